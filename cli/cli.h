@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// What a zorbitctl command works with: its arguments, the front-end folder (the
+// current folder, as for the windows) and the two output streams. Cabinet text goes
+// out as Windows-1252 bytes; messages go to stderr as UTF-8.
+class Cli
+{
+public:
+    explicit Cli(QString frontEndFolder);
+
+    QString frontEndFolder() const { return m_frontEndFolder; }
+
+    void writeBytes(const QByteArray &bytes);
+    void print(const QString &text);  // one line of UTF-8 text on stdout
+    void error(const QString &text);  // one line on stderr, prefixed "zorbitctl: "
+
+    // Exit statuses shared by every command.
+    static constexpr int Success = 0;
+    static constexpr int Usage = 1;
+    static constexpr int Failure = 2;
+
+private:
+    QString m_frontEndFolder;
+};
+
+// One command of zorbitctl: `zorbitctl <name> ...`.
+struct CliCommand
+{
+    const char *name;
+    const char *summary;
+    QString (*help)();
+    int (*run)(Cli &cli, const QStringList &args);
+};
+
+// The commands, each defined in its own file.
+QString configHelp();
+int runConfig(Cli &cli, const QStringList &args);
+QString layoutHelp();
+int runLayout(Cli &cli, const QStringList &args);
+QString ledHelp();
+int runLed(Cli &cli, const QStringList &args);
+QString modulesHelp();
+int runModules(Cli &cli, const QStringList &args);
+QString globalHelp();
+int runGlobal(Cli &cli, const QStringList &args);
+
+// True when the arguments ask for the command's help.
+bool wantsHelp(const QStringList &args);

@@ -1,0 +1,89 @@
+#include "cli.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+#include <iterator>
+
+namespace {
+
+const CliCommand commands[] = {
+    {"config", "show or rewrite a front-end configuration file", configHelp, runConfig},
+    {"layout", "decode, encode, rewrite or check a layout file", layoutHelp, runLayout},
+    {"led", "list LED-Wiz boards and play animation scripts", ledHelp, runLed},
+    {"modules", "list, enable and disable plug'n play modules", modulesHelp, runModules},
+    {"global", "show or rewrite the global front-end parameters", globalHelp, runGlobal},
+};
+
+QString usage()
+{
+    QString text = QStringLiteral("Usage: zorbitctl <command> [arguments]\n\n"
+                                  "Batch work on the files of a Zorbit cabinet. The current folder is the\n"
+                                  "front-end folder: relative paths in cabinet files are taken from it.\n\n"
+                                  "Commands:\n");
+    for (const CliCommand &command : commands)
+        text += QStringLiteral("  %1%2\n").arg(QLatin1String(command.name), -10).arg(QLatin1String(command.summary));
+    text += QStringLiteral("\n'zorbitctl <command> --help' describes a command. Exit status: 0 on success,\n"
+                           "1 for a usage error, 2 when the work could not be done (nothing is written then).\n");
+    for (const CliCommand &command : commands)
+        text += QLatin1Char('\n') + command.help();
+    return text;
+}
+
+} // namespace
+
+Cli::Cli(QString frontEndFolder) : m_frontEndFolder(std::move(frontEndFolder)) {}
+
+void Cli::writeBytes(const QByteArray &bytes)
+{
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+void Cli::print(const QString &text)
+{
+    writeBytes(text.toUtf8() + '\n');
+}
+
+void Cli::error(const QString &text)
+{
+    const QByteArray line = "zorbitctl: " + text.toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    std::fflush(stderr);
+}
+
+bool wantsHelp(const QStringList &args)
+{
+    return args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"));
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zorbitctl"));
+    QStringList args = QCoreApplication::arguments().mid(1);
+    Cli cli(QDir::currentPath());
+
+    if (args.isEmpty()) {
+        cli.error(QStringLiteral("no command given; see 'zorbitctl --help'"));
+        return Cli::Usage;
+    }
+    const QString name = args.takeFirst();
+    if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
+        cli.writeBytes(usage().toUtf8());
+        return Cli::Success;
+    }
+    for (const CliCommand &command : commands) {
+        if (name == QLatin1String(command.name)) {
+            if (wantsHelp(args)) {
+                cli.writeBytes(command.help().toUtf8());
+                return Cli::Success;
+            }
+            return command.run(cli, args);
+        }
+    }
+    cli.error(QStringLiteral("unknown command \"%1\"; see 'zorbitctl --help'").arg(name));
+    return Cli::Usage;
+}

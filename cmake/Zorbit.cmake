@@ -1,0 +1,32 @@
+# Settings shared by every target of the suite: warnings, Qt safety defines and,
+# for the test build, the sanitizers.
+add_library(zorbit_options INTERFACE)
+target_compile_options(zorbit_options INTERFACE -Wall -Wextra)
+target_compile_definitions(zorbit_options INTERFACE
+    QT_NO_CAST_FROM_ASCII
+    QT_NO_CONTEXTLESS_CONNECT)
+
+if(ZORBIT_SANITIZE)
+    set(_zorbit_san -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_compile_options(zorbit_options INTERFACE ${_zorbit_san})
+    target_link_options(zorbit_options INTERFACE ${_zorbit_san})
+endif()
+
+# zorbit_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI])
+# One QtTest executable per test class; GUI tests run on the offscreen platform.
+function(zorbit_add_test name)
+    cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE zorbit_options Qt6::Test ${ARG_LIBS})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+    target_compile_definitions(${name} PRIVATE
+        ZORBIT_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+        ZORBIT_DEMO_DIR="${PROJECT_SOURCE_DIR}/demo")
+    add_test(NAME ${name} COMMAND ${name})
+    set(env
+        "QT_QPA_PLATFORM=offscreen"
+        "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=1"
+        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+endfunction()

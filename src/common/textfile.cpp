@@ -1,0 +1,145 @@
+#include "common/textfile.h"
+
+#include "common/frontendpath.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace TextFile {
+
+namespace {
+
+constexpr const char *codePage = "windows-1252";
+
+QString describe(QChar c)
+{
+    return QStringLiteral("\"%1\" (U+%2)").arg(c).arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+QString inFile(const QString &fileName)
+{
+    return fileName.isEmpty() ? QString() : QStringLiteral(" in \"%1\"").arg(QDir::toNativeSeparators(fileName));
+}
+
+} // namespace
+
+QString decode(const QByteArray &bytes)
+{
+    QStringDecoder decoder(codePage);
+    return decoder.decode(bytes);
+}
+
+bool encode(const QString &text, QByteArray *bytes, QString *error, const QString &fileName)
+{
+    QStringEncoder encoder(codePage);
+    QByteArray encoded = encoder.encode(text);
+    // The converter may quietly replace a character by a look-alike, so the bytes
+    // are read back: any character that does not come back unchanged is refused.
+    const QString back = decode(encoded);
+    if (encoder.hasError() || back != text) {
+        qsizetype at = 0;
+        while (at < text.size() && at < back.size() && text.at(at) == back.at(at))
+            ++at;
+        if (error) {
+            const QChar bad = at < text.size() ? text.at(at) : QChar();
+            *error = QCoreApplication::translate("TextFile",
+                                                 "The character %1%2 cannot be stored in a Windows-1252 text "
+                                                 "file; nothing was written.")
+                         .arg(describe(bad), inFile(fileName));
+        }
+        return false;
+    }
+    *bytes = std::move(encoded);
+    return true;
+}
+
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        const bool last = end < 0;
+        if (last)
+            end = text.size();
+        qsizetype stop = end;
+        if (!last && stop > start && text.at(stop - 1) == QLatin1Char('\r'))
+            --stop;
+        lines.append(text.mid(start, stop - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool encodeLines(const QStringList &lines, QByteArray *bytes, QString *error, const QString &fileName)
+{
+    QString text;
+    for (const QString &line : lines) {
+        if (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r'))) {
+            if (error)
+                *error = QCoreApplication::translate("TextFile",
+                                                     "The text \"%1\" holds a line break and cannot be stored "
+                                                     "as one line%2; nothing was written.")
+                             .arg(line.simplified(), inFile(fileName));
+            return false;
+        }
+        text += line;
+        text += QLatin1String("\r\n");
+    }
+    return encode(text, bytes, error, fileName);
+}
+
+bool read(const QString &path, QStringList *lines, QString *error)
+{
+    const QString found = FrontEndPath::findCaseInsensitive(path);
+    QFile file(found);
+    if (QFileInfo(found).isDir() || !file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QCoreApplication::translate("TextFile", "Cannot open file \"%1\": %2")
+                         .arg(QDir::toNativeSeparators(path),
+                              QFileInfo(found).isDir() ? QStringLiteral("it is a folder") : file.errorString());
+        return false;
+    }
+    *lines = splitLines(decode(file.readAll()));
+    return true;
+}
+
+bool write(const QString &path, const QStringList &lines, QString *error)
+{
+    QByteArray bytes;
+    if (!encodeLines(lines, &bytes, error, path))
+        return false;
+    return writeBytes(path, bytes, error);
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
+{
+    const QString target = FrontEndPath::findCaseInsensitive(path);
+    auto fail = [&](const QString &reason) {
+        if (error)
+            *error = QCoreApplication::translate("TextFile", "Cannot write file \"%1\": %2")
+                         .arg(QDir::toNativeSeparators(path), reason);
+        return false;
+    };
+    if (QFileInfo(target).isDir())
+        return fail(QCoreApplication::translate("TextFile", "a folder of that name is in the way"));
+
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(reason);
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
+
+} // namespace TextFile

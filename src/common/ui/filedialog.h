@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The open, save and folder pickers of the suite, with a test hook so that tests
+// can pick a file (or cancel) without a modal dialog.
+class FileDialog
+{
+public:
+    // Filters use Qt's form, e.g. "(*.cfg) (*.cfg)". An empty result means cancelled.
+    static QString open(QWidget *parent, const QString &title, const QString &startFolder, const QString &filter);
+    static QString save(QWidget *parent, const QString &title, const QString &proposed, const QString &filter);
+    // The folder browser titled "Please specify a directory".
+    static QString folder(QWidget *parent, const QString &startFolder);
+
+    // Test hooks: once automatic answering is on, no dialog is shown and each call
+    // takes the next queued path (empty, that is cancelled, when none is queued).
+    static void setAutoAnswer(bool on);
+    static void setNextPath(const QString &path);
+    // What the last dialog proposed (start folder or file name), for tests.
+    static QString lastProposed();
+};
