@@ -1,0 +1,463 @@
+#include "common/configfile.h"
+
+#include "common/configkeys.h"
+#include "common/configrules.h"
+#include "common/frontendpath.h"
+#include "common/textfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <limits>
+
+using ConfigKeys::Key;
+using ConfigKeys::Read;
+using ConfigKeys::Special;
+using ConfigKeys::Type;
+
+namespace {
+
+const QString yes = QStringLiteral("YES");
+const QString no = QStringLiteral("NO");
+
+// Keys and values compare after ASCII upper-casing only, as the front end does.
+QString asciiUpper(const QString &text)
+{
+    QString upper = text;
+    for (QChar &c : upper) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    }
+    return upper;
+}
+
+bool isPlugAndPlay(const QString &path)
+{
+    return path.contains(QLatin1String("plugnplay.cfg"), Qt::CaseSensitive);
+}
+
+// The kind each kind key selects.
+ConfigKind kindOfKey(QLatin1String name)
+{
+    if (name == QLatin1String("IsSelectionScreen"))
+        return ConfigKind::Selector;
+    if (name == QLatin1String("JukeBox"))
+        return ConfigKind::MusicJukebox;
+    if (name == QLatin1String("Video"))
+        return ConfigKind::VideoJukebox;
+    return ConfigKind::RunWithoutEmulator;
+}
+
+QString notANumber(const QString &path, int lineNumber, const QString &value, QLatin1String key)
+{
+    return QCoreApplication::translate("ConfigFile", "Line %1 of \"%2\": \"%3\" is not a valid whole number for %4.")
+        .arg(lineNumber)
+        .arg(QDir::toNativeSeparators(path), value, key);
+}
+
+// Fills the active plug-in list of the configuration being read from the
+// plug-in folder, or empties it when the folder or the list file is missing.
+void reloadActivePlugins(ConfigSettings &settings, const QString &configPath)
+{
+    settings.activePlugins.clear();
+    if (!QFileInfo(settings.resolve(settings.text(u"PLUGINDIR"))).isDir())
+        return;
+    const QString listFile = pluginListPath(settings, configPath);
+    if (QFileInfo::exists(listFile))
+        TextFile::read(listFile, &settings.activePlugins);
+}
+
+class LineReader
+{
+public:
+    LineReader(ConfigSettings &settings, const QString &path) : m_settings(settings), m_path(path) {}
+
+    // Applies one line; false with *error set when its value is not a whole number.
+    bool apply(const QString &line, int lineNumber, QString *error);
+
+    bool configNameSeen = false;
+    QString avgaHolder = QStringLiteral("-1");
+
+private:
+    bool applyKey(const Key &key, const QString &value, int lineNumber, QString *error);
+
+    ConfigSettings &m_settings;
+    const QString &m_path;
+};
+
+bool LineReader::apply(const QString &line, int lineNumber, QString *error)
+{
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    if (equals < 0)
+        return true;
+    const Key *key = ConfigKeys::find(asciiUpper(line.left(equals)));
+    if (!key) {
+        if (equals >= 1)
+            m_settings.extraLines.append(line);
+        return true;
+    }
+    return applyKey(*key, line.mid(equals + 1), lineNumber, error);
+}
+
+bool LineReader::applyKey(const Key &key, const QString &value, int lineNumber, QString *error)
+{
+    if (key.read == Read::Ignored || key.read == Read::Dropped)
+        return true;
+
+    const QString name(key.name);
+    switch (key.special) {
+    case Special::ConfigName:
+        configNameSeen = true;
+        m_settings.setText(name, value);
+        return true;
+    case Special::RomExtension:
+        m_settings.setText(name, isPlugAndPlay(m_path) ? QStringLiteral("pnp") : value);
+        return true;
+    case Special::TransFile: {
+        QString chosen;
+        for (const QString &file : m_settings.transFiles()) {
+            if (file.compare(value, Qt::CaseInsensitive) == 0) {
+                chosen = file;
+                break;
+            }
+        }
+        m_settings.setText(name, chosen);
+        return true;
+    }
+    case Special::PluginDir:
+        m_settings.setText(name, value);
+        reloadActivePlugins(m_settings, m_path);
+        return true;
+    case Special::Kind:
+        if (key.name == QLatin1String("IsSelectionScreen")) {
+            if (value != no) {
+                m_settings.setKind(ConfigKind::Selector);
+                m_settings.setText(u"ROMEXTENSION", QStringLiteral("CFG"));
+            }
+        } else if (value == yes) {
+            m_settings.setKind(kindOfKey(key.name));
+        }
+        return true;
+    case Special::MouseType: {
+        const QString upper = asciiUpper(value);
+        for (const char *choice : {"0", "1", "2", "4"}) {
+            if (upper == QLatin1String(choice))
+                m_settings.setNumber(name, upper.toInt());
+        }
+        return true;
+    }
+    case Special::LedMode:
+        for (int mode = key.min; mode <= key.max; ++mode) {
+            if (value == QString::number(mode))
+                m_settings.setNumber(name, mode);
+        }
+        return true;
+    case Special::TextAlign:
+        for (const char *align : {"LEFT", "CENTER", "RIGHT"}) {
+            if (value == QLatin1String(align))
+                m_settings.setText(name, value);
+        }
+        return true;
+    case Special::LoadingScreen:
+        m_settings.setText(name, value);
+        m_settings.setLoadingScreen(asciiUpper(value) != QLatin1String("NONE"));
+        return true;
+    case Special::AvgaIndex:
+        avgaHolder = value;
+        return true;
+    case Special::Extension:
+        m_settings.extensions.append(value);
+        return true;
+    case Special::Choice: {
+        int chosen = 0;
+        if (!parseWholeNumber(value, &chosen)) {
+            if (error)
+                *error = notANumber(m_path, lineNumber, value, key.name);
+            return false;
+        }
+        m_settings.setNumber(name, chosen >= key.min && chosen <= key.max ? chosen : key.min - 1);
+        return true;
+    }
+    default:
+        break;
+    }
+
+    switch (key.type) {
+    case Type::Text:
+        m_settings.setText(name, value);
+        return true;
+    case Type::Flag:
+        m_settings.setFlag(name, key.read == Read::Exact ? value == yes : asciiUpper(value) == yes);
+        return true;
+    case Type::Number: {
+        int number = 0;
+        if (!parseWholeNumber(value, &number)) {
+            if (error)
+                *error = notANumber(m_path, lineNumber, value, key.name);
+            return false;
+        }
+        m_settings.setNumber(name, number);
+        return true;
+    }
+    }
+    return true;
+}
+
+// The list files that travel with the configuration, taken from the front-end
+// folder when their path is relative.
+void readListFiles(ConfigSettings &settings)
+{
+    QStringList &list = settings.flag(u"USEENHANCELIST") ? settings.multiEmuList : settings.gameList;
+    list.clear();
+    const QString gameList = settings.resolve(settings.text(u"GAMELIST"));
+    if (QFileInfo(gameList).isFile())
+        TextFile::read(gameList, &list);
+
+    const QString metadata = settings.resolve(settings.text(u"METADATADIR") + QStringLiteral("\\FullList.txt"));
+    if (QFileInfo(metadata).isFile())
+        TextFile::read(metadata, &settings.metadataList);
+}
+
+bool isWritten(const Key &key, const ConfigSettings &settings)
+{
+    if (key.writtenWhen.isEmpty())
+        return true;
+    const QString condition(key.writtenWhen);
+    const qsizetype equals = condition.indexOf(QLatin1Char('='));
+    if (equals < 0)
+        return settings.flag(condition);
+    return settings.number(QStringView(condition).left(equals)) == condition.mid(equals + 1).toInt();
+}
+
+QString resolutionPart(const ConfigSettings &settings, bool width)
+{
+    if (!settings.arcadeVga())
+        return settings.text(width ? u"RESOLUTIONX" : u"RESOLUTIONY");
+    const int index = settings.resolutionIndex();
+    if (index < 0 || index >= ConfigKeys::resolutions().size())
+        return {};
+    const QString entry(ConfigKeys::resolutions().at(index));
+    const qsizetype x = entry.indexOf(QLatin1Char('x'));
+    return width ? entry.left(x) : entry.mid(x + 1);
+}
+
+} // namespace
+
+bool parseWholeNumber(const QString &text, int *value)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == QLatin1Char(' '))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+'))) {
+        negative = text.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    int base = 10;
+    if (i < text.size() && text.at(i) == QLatin1Char('$')) {
+        base = 16;
+        ++i;
+    } else if (i + 1 < text.size() && text.at(i) == QLatin1Char('0') &&
+               (text.at(i + 1) == QLatin1Char('x') || text.at(i + 1) == QLatin1Char('X'))) {
+        base = 16;
+        i += 2;
+    }
+    const QStringView digits = QStringView(text).mid(i);
+    if (digits.isEmpty())
+        return false;
+    for (QChar c : digits) {
+        const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        const bool hexDigit = (c >= QLatin1Char('a') && c <= QLatin1Char('f')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+        if (!digit && !(base == 16 && hexDigit))
+            return false;
+    }
+    bool ok = false;
+    const qlonglong magnitude = digits.toLongLong(&ok, base);
+    if (!ok)
+        return false;
+    const qlonglong number = negative ? -magnitude : magnitude;
+    // Hexadecimal stands for the 32 bits of a colour, so $FF000008 is negative.
+    if (base == 16 && !negative && number <= std::numeric_limits<quint32>::max()) {
+        *value = int(quint32(number));
+        return true;
+    }
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        return false;
+    *value = int(number);
+    return true;
+}
+
+QString pluginListPath(const ConfigSettings &settings, const QString &configPath)
+{
+    const QString folder = settings.resolve(settings.text(u"PLUGINDIR"));
+    return FrontEndPath::findCaseInsensitive(
+        FrontEndPath::join(folder, FrontEndPath::fileNamePart(configPath) + QStringLiteral(".plugin.load")));
+}
+
+ConfigReadResult ReadConfigFile(const QString &path, ConfigSettings &settings, QString *error)
+{
+    settings.multiEmuList.clear();
+    settings.setNumber(u"LAYOUTORIENTATION", 2);
+
+    const QString file = settings.resolve(path);
+    if (!QFileInfo(file).isFile())
+        return ConfigReadResult::Missing;
+    QStringList lines;
+    if (!TextFile::read(file, &lines, error))
+        return ConfigReadResult::Failed;
+
+    settings.setKind(ConfigKind::RunWithEmulator);
+    settings.setText(u"ROMEXTENSION", QStringLiteral("ZIP"));
+    settings.extraLines.clear();
+    settings.extensions.clear();
+
+    LineReader reader(settings, path);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!reader.apply(lines.at(i), int(i + 1), error))
+            return ConfigReadResult::Failed;
+    }
+
+    if (reader.avgaHolder.trimmed() != QLatin1String("-1")) {
+        int index = 0;
+        if (!parseWholeNumber(reader.avgaHolder, &index)) {
+            if (error)
+                *error = QCoreApplication::translate("ConfigFile", "\"%1\": \"%2\" is not a valid whole number for AVGAIDX.")
+                             .arg(QDir::toNativeSeparators(path), reader.avgaHolder);
+            return ConfigReadResult::Failed;
+        }
+        settings.setArcadeVga(true);
+        settings.setText(u"RESOLUTIONX", QStringLiteral("640"));
+        settings.setText(u"RESOLUTIONY", QStringLiteral("480"));
+        settings.setResolutionIndex(index >= 0 && index < ConfigKeys::resolutions().size() ? index : -1);
+    } else {
+        settings.setArcadeVga(false);
+    }
+
+    settings.path = path;
+    ConfigRules::deriveListNames(settings);
+    readListFiles(settings);
+    ConfigRules::deriveScreenSaverSource(settings);
+    ConfigRules::applyScreenSaverRules(settings);
+    ConfigRules::deriveListNames(settings);
+    if (!reader.configNameSeen)
+        settings.setText(u"CONFIGNAME", FrontEndPath::fileNamePart(path));
+    return ConfigReadResult::Read;
+}
+
+QStringList configLines(const ConfigSettings &settings)
+{
+    QStringList lines;
+    for (const Key &key : ConfigKeys::all()) {
+        if (key.read == Read::Dropped || !isWritten(key, settings))
+            continue;
+        const QString name(key.name);
+        auto add = [&](const QString &value) { lines.append(name + QLatin1Char('=') + value); };
+        switch (key.special) {
+        case Special::Kind:
+            if (settings.kind() == kindOfKey(key.name))
+                add(yes);
+            continue;
+        case Special::GpWizMode: {
+            const int index = settings.number(u"GPWIZFRONTENDMODEIDX");
+            const QList<QLatin1String> &modes = ConfigKeys::gp49Modes();
+            add(index >= 0 && index < modes.size() ? QString(modes.at(index)) : QString());
+            continue;
+        }
+        case Special::MouseType:
+        case Special::LedMode: {
+            const int choice = settings.number(name);
+            const bool chosen = key.special == Special::MouseType ? (choice >= 0 && choice <= 4 && choice != 3)
+                                                                   : (choice >= key.min && choice <= key.max);
+            if (chosen)
+                add(QString::number(choice));
+            continue;
+        }
+        case Special::ResolutionX:
+        case Special::ResolutionY:
+            add(resolutionPart(settings, key.special == Special::ResolutionX));
+            continue;
+        case Special::AvgaIndex: {
+            const int index = settings.resolutionIndex();
+            const bool valid = settings.arcadeVga() && index >= 0 && index < ConfigKeys::resolutions().size();
+            add(QString::number(valid ? index : -1));
+            continue;
+        }
+        case Special::ExtraLines:
+            lines.append(settings.extraLines);
+            continue;
+        case Special::LoadingScreen:
+            add(settings.loadingScreen() ? settings.text(name) : QStringLiteral("NONE"));
+            continue;
+        case Special::MultiExtension:
+            if (!settings.extensions.isEmpty())
+                add(yes);
+            continue;
+        case Special::Extension:
+            for (const QString &extension : settings.extensions)
+                add(extension);
+            continue;
+        default:
+            break;
+        }
+        switch (key.type) {
+        case Type::Text:
+            add(settings.text(name));
+            break;
+        case Type::Flag:
+            add(settings.flag(name) ? yes : no);
+            break;
+        case Type::Number:
+            add(QString::number(settings.number(name)));
+            break;
+        }
+    }
+    return lines;
+}
+
+void prepareForWrite(const QString &path, ConfigSettings &settings)
+{
+    settings.path = path;
+    ConfigRules::deriveListNames(settings);
+    if (isPlugAndPlay(path))
+        settings.setText(u"ROMEXTENSION", QStringLiteral("pnp"));
+}
+
+bool WriteConfigFile(const QString &path, ConfigSettings &settings, QString *error)
+{
+    ConfigSettings written = settings;
+    prepareForWrite(path, written);
+    if (!TextFile::write(written.resolve(path), configLines(written), error))
+        return false;
+    settings = written;
+
+    if (QFileInfo(settings.resolve(settings.text(u"PLUGINDIR"))).isDir()) {
+        QString listError;
+        if (!TextFile::write(pluginListPath(settings, path), settings.activePlugins, &listError)) {
+            if (error)
+                *error = QCoreApplication::translate("ConfigFile",
+                                                     "The configuration was saved, but its active plug-in list "
+                                                     "was not: %1")
+                             .arg(listError);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ReadStartupPointer(const QString &frontEndFolder, QString *path, QString *error)
+{
+    QStringList lines;
+    if (!TextFile::read(FrontEndPath::join(frontEndFolder, QStringLiteral("config.zorbit")), &lines, error))
+        return false;
+    const QString first = lines.value(0);
+    const qsizetype equals = first.indexOf(QLatin1Char('='));
+    *path = equals < 0 ? first : first.mid(equals + 1);
+    return true;
+}
+
+bool WriteStartupPointer(const QString &frontEndFolder, const QString &path, QString *error)
+{
+    return TextFile::write(FrontEndPath::join(frontEndFolder, QStringLiteral("config.zorbit")),
+                           {QStringLiteral("ConfigName=") + path}, error);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "common/configsettings.h"
+
+#include <QString>
+#include <QStringList>
+
+// Reading and writing front-end configuration files and the start-up pointer
+// `config.zorbit` of the front-end folder.
+
+enum class ConfigReadResult {
+    Read,    // the file was read to its end
+    Missing, // no such file: only the unconditional resets happened
+    Failed,  // a line could not be applied (or the file not opened); see the error
+};
+
+// Lays the file at `path` over `settings`. Before anything else the multi-emulator
+// list is emptied and the orientation reset; a key the file lacks keeps its value.
+// A value that is not a whole number stops the read at its line: what was applied
+// before stays, and the path, list files and derived settings are not updated.
+ConfigReadResult ReadConfigFile(const QString &path, ConfigSettings &settings, QString *error = nullptr);
+
+// The lines the writer stores for `settings`, in the key table's order. Pure: call
+// prepareForWrite first to get what WriteConfigFile writes for a path.
+QStringList configLines(const ConfigSettings &settings);
+
+// What writing to `path` changes in the settings before the lines are made: the
+// current path, the automatic list names, and `pnp` as the extension of a
+// plug'n play configuration.
+void prepareForWrite(const QString &path, ConfigSettings &settings);
+
+// Writes the whole file at `path` (whole and atomic), then the active plug-in list
+// beside the plug-ins. The settings take the new path only when the file was
+// written; on failure they are left as they were and nothing is written.
+bool WriteConfigFile(const QString &path, ConfigSettings &settings, QString *error = nullptr);
+
+// The configuration named by `config.zorbit` in the front-end folder: the text
+// after the first "=" of its first line. False when the file cannot be read.
+bool ReadStartupPointer(const QString &frontEndFolder, QString *path, QString *error = nullptr);
+
+// Makes `path` the start-up configuration: `config.zorbit` becomes the one line
+// `ConfigName=<path>`.
+bool WriteStartupPointer(const QString &frontEndFolder, const QString &path, QString *error = nullptr);
+
+// The active plug-in list file of a configuration: `<plug-in folder>/<file name>.plugin.load`.
+QString pluginListPath(const ConfigSettings &settings, const QString &configPath);
+
+// Parses a whole number the way the front end's files have always been read:
+// leading blanks, an optional sign, decimal digits or `$`/`0x` hexadecimal, within
+// 32 bits. False for anything else.
+bool parseWholeNumber(const QString &text, int *value);
