@@ -1,0 +1,83 @@
+#include "common/languagechoice.h"
+
+#include "common/frontendpath.h"
+#include "common/textfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+// Only a to z: the French names are plain ASCII, and a letter such as the dotless
+// i must not turn into one of them.
+QString asciiUpper(const QString &text)
+{
+    QString upper = text;
+    for (QChar &c : upper) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    }
+    return upper;
+}
+
+} // namespace
+
+LanguageFiles LanguageFiles::zorbitManager()
+{
+    return {QStringLiteral("ZORBITMANAGER.LANG"), QStringLiteral("ZORBITMANAGER_FRANCAIS.LANG"),
+            QStringLiteral("Z*.LANG")};
+}
+
+LanguageFiles LanguageFiles::treewright()
+{
+    return {QStringLiteral("TREEWRIGHT.LANG"), QStringLiteral("TREEWRIGHT_FRANCAIS.LANG"),
+            QStringLiteral("T*.LANG")};
+}
+
+LanguageFiles LanguageFiles::slotwright()
+{
+    return {QStringLiteral("SLOTWRIGHT.LANG"), QStringLiteral("SLOTWRIGHT_FRANCAIS.LANG"),
+            QStringLiteral("S*.LANG")};
+}
+
+namespace LanguageChoice {
+
+bool readPointer(const QString &startFolder, const LanguageFiles &files, QString *path)
+{
+    const QString pointer =
+        FrontEndPath::findCaseInsensitive(FrontEndPath::join(startFolder, files.pointerFile));
+    if (!QFileInfo(pointer).isFile())
+        return false;
+    QStringList lines;
+    // A pointer that exists but cannot be read still means "do not ask again";
+    // the windows keep their built-in texts, as for a language file that is gone.
+    path->clear();
+    if (TextFile::read(pointer, &lines) && !lines.isEmpty())
+        *path = lines.first();
+    return true;
+}
+
+bool writePointer(const QString &startFolder, const LanguageFiles &files, const QString &path, QString *error)
+{
+    return TextFile::write(FrontEndPath::join(startFolder, files.pointerFile), {path}, error);
+}
+
+bool keepsBuiltInTexts(const QString &path, const LanguageFiles &files)
+{
+    return asciiUpper(path) == files.frenchFile;
+}
+
+QString chosenPath(const QString &startFolder, const QString &fileName)
+{
+    return QDir::toNativeSeparators(QDir(startFolder).absoluteFilePath(fileName));
+}
+
+QString locate(const QString &path, const QString &startFolder)
+{
+    if (path.isEmpty())
+        return {};
+    return FrontEndPath::resolve(path, startFolder);
+}
+
+} // namespace LanguageChoice

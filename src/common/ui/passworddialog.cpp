@@ -1,0 +1,141 @@
+#include "common/ui/passworddialog.h"
+
+#include "common/textfile.h"
+#include "ui_passworddialog.h"
+
+#include <QByteArray>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QStringList>
+
+namespace {
+
+struct TestState
+{
+    bool autoAnswer = false;
+    QStringList sequences;
+};
+
+TestState &testState()
+{
+    static TestState state;
+    return state;
+}
+
+// The front end compares the sequence with the keys pressed on the cabinet and the
+// sequence is stored as one value of a Windows-1252 file: Enter, Escape, Backspace,
+// Tab and other control characters would break that line, and a character the code
+// page cannot hold could not be saved at all.
+bool canBeStored(QChar c)
+{
+    if (!c.isPrint())
+        return false;
+    QByteArray bytes;
+    return TextFile::encode(QString(c), &bytes, nullptr);
+}
+
+} // namespace
+
+PasswordDialog::PasswordDialog(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_ui(std::make_unique<Ui::PasswordDialog>())
+{
+    m_ui->setupUi(this);
+    setFocusPolicy(Qt::StrongFocus);
+    restart();
+}
+
+PasswordDialog::~PasswordDialog() = default;
+
+QString PasswordDialog::run()
+{
+    TestState &state = testState();
+    if (state.autoAnswer) {
+        restart();
+        type(state.sequences.isEmpty() ? QString() : state.sequences.takeFirst());
+        return m_sequence;
+    }
+    exec();
+    return m_sequence;
+}
+
+QString PasswordDialog::sequence() const
+{
+    return m_sequence;
+}
+
+QString PasswordDialog::upperCased(const QString &sequence)
+{
+    QString upper = sequence;
+    for (QChar &c : upper) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    }
+    return upper;
+}
+
+void PasswordDialog::setAutoAnswer(bool on)
+{
+    testState().autoAnswer = on;
+    testState().sequences.clear();
+}
+
+void PasswordDialog::setNextSequence(const QString &typed)
+{
+    testState().sequences.append(typed);
+}
+
+void PasswordDialog::showEvent(QShowEvent *event)
+{
+    // Every showing starts again from "XXXXXX"; the old password cannot be kept.
+    restart();
+    if (QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    QDialog::showEvent(event);
+}
+
+void PasswordDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Every key stays here: Escape and Enter must not close the dialog early.
+    type(event->text());
+    event->accept();
+}
+
+bool PasswordDialog::focusNextPrevChild(bool)
+{
+    // Tab belongs to the typed keys (and is refused there), not to focus moves.
+    return false;
+}
+
+void PasswordDialog::reject()
+{
+    // No way out before the sixth character: not Escape, not the window manager.
+    if (isComplete())
+        QDialog::reject();
+}
+
+void PasswordDialog::restart()
+{
+    m_sequence = QString(sequenceLength, QLatin1Char('X'));
+    m_position = 0;
+    m_ui->LabelSeq->setText(m_sequence);
+}
+
+void PasswordDialog::type(const QString &text)
+{
+    for (const QChar c : text) {
+        if (isComplete())
+            break;
+        if (!canBeStored(c))
+            continue;
+        m_sequence[m_position++] = c;
+        m_ui->LabelSeq->setText(m_sequence);
+    }
+    if (isComplete() && isVisible())
+        accept();
+}
+
+bool PasswordDialog::isComplete() const
+{
+    return m_position >= sequenceLength;
+}

@@ -1,0 +1,104 @@
+#include "common/ui/selectlanguage.h"
+
+#include "common/frontendpath.h"
+#include "common/ui/messagebox.h"
+#include "ui_selectlanguage.h"
+
+#include <QList>
+#include <QPushButton>
+
+namespace {
+
+struct TestAnswer
+{
+    bool close = true;
+    QString fileName;
+    bool save = false;
+};
+
+struct TestState
+{
+    bool autoAnswer = false;
+    QList<TestAnswer> answers;
+    int asked = 0;
+};
+
+TestState &testState()
+{
+    static TestState state;
+    return state;
+}
+
+} // namespace
+
+SelectLanguage::SelectLanguage(const QString &startFolder, const LanguageFiles &files, QWidget *parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::SelectLanguage>()), m_startFolder(startFolder),
+      m_files(files)
+{
+    m_ui->setupUi(this);
+    m_ui->FileListBox1->addItems(FrontEndPath::listFiles(m_startFolder, m_files.mask));
+    m_ui->FileListBox1->setCurrentRow(-1);
+    m_ui->FileListBox1->clearSelection();
+    connect(m_ui->Button1, &QPushButton::clicked, this, &SelectLanguage::Button1Click);
+}
+
+SelectLanguage::~SelectLanguage() = default;
+
+QString SelectLanguage::run()
+{
+    TestState &state = testState();
+    ++state.asked;
+    if (!state.autoAnswer) {
+        exec();
+        return m_chosenPath;
+    }
+    const TestAnswer answer = state.answers.isEmpty() ? TestAnswer() : state.answers.takeFirst();
+    if (answer.close)
+        return m_chosenPath;
+    const auto items = m_ui->FileListBox1->findItems(answer.fileName, Qt::MatchExactly);
+    if (!answer.fileName.isEmpty() && !items.isEmpty())
+        m_ui->FileListBox1->setCurrentItem(items.first());
+    m_ui->CheckBox1->setChecked(answer.save);
+    Button1Click();
+    return m_chosenPath;
+}
+
+QString SelectLanguage::chosenPath() const
+{
+    return m_chosenPath;
+}
+
+void SelectLanguage::setAutoAnswer(bool on)
+{
+    testState() = TestState();
+    testState().autoAnswer = on;
+}
+
+void SelectLanguage::setNextAnswer(const QString &fileName, bool save)
+{
+    testState().answers.append({false, fileName, save});
+}
+
+void SelectLanguage::setNextClose()
+{
+    testState().answers.append(TestAnswer());
+}
+
+int SelectLanguage::timesAsked()
+{
+    return testState().asked;
+}
+
+void SelectLanguage::Button1Click()
+{
+    const QList<QListWidgetItem *> selected = m_ui->FileListBox1->selectedItems();
+    m_chosenPath =
+        selected.isEmpty() ? QString() : LanguageChoice::chosenPath(m_startFolder, selected.first()->text());
+    if (m_ui->CheckBox1->isChecked()) {
+        QString error;
+        // The choice still applies to this run when it cannot be remembered.
+        if (!LanguageChoice::writePointer(m_startFolder, m_files, m_chosenPath, &error))
+            MessageBox::error(this, error);
+    }
+    accept();
+}
