@@ -1,0 +1,97 @@
+#include "testsupport.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestCliConfig : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void showPrintsWhatTheManagerWrites();
+    void rewriteWritesTheFile();
+    void errorsWriteNothing_data();
+    void errorsWriteNothing();
+    void helpDescribesCommands();
+
+private:
+    int run(const QStringList &args);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QByteArray m_out;
+    QByteArray m_err;
+};
+
+void TestCliConfig::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(TestSupport::copyFolder(QStringLiteral(ZORBIT_DEMO_DIR), m_dir->path()));
+}
+
+int TestCliConfig::run(const QStringList &args)
+{
+    QProcess process;
+    process.setWorkingDirectory(m_dir->path());
+    process.start(QStringLiteral(ZORBITCTL), args);
+    if (!process.waitForFinished(30000))
+        return -1;
+    m_out = process.readAllStandardOutput();
+    m_err = process.readAllStandardError();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+void TestCliConfig::showPrintsWhatTheManagerWrites()
+{
+    // The demo configurations were saved by the writer: show gives them back as they are.
+    QCOMPARE(run({QStringLiteral("config"), QStringLiteral("show"), QStringLiteral("mame.cfg")}), 0);
+    QCOMPARE(m_out, TestSupport::readBytes(m_dir->filePath(QStringLiteral("mame.cfg"))));
+
+    QVERIFY(TestSupport::writeBytes(m_dir->filePath(QStringLiteral("hand.cfg")), "romdir=D:\\Jeux\\R\xE9gl\xE9\nCONFIGNAME=x\n"));
+    QCOMPARE(run({QStringLiteral("config"), QStringLiteral("show"), QStringLiteral("hand.cfg")}), 0);
+    QVERIFY(m_out.startsWith("CONFIGNAME=x\r\nROMDIR=D:\\Jeux\\R\xE9gl\xE9\r\n"));
+}
+
+void TestCliConfig::rewriteWritesTheFile()
+{
+    QCOMPARE(run({QStringLiteral("config"), QStringLiteral("rewrite"), QStringLiteral("selector.cfg"), QStringLiteral("copy.cfg")}), 0);
+    QCOMPARE(TestSupport::readBytes(m_dir->filePath(QStringLiteral("copy.cfg"))),
+             TestSupport::readBytes(m_dir->filePath(QStringLiteral("selector.cfg"))));
+    QVERIFY(m_out.isEmpty());
+}
+
+void TestCliConfig::errorsWriteNothing_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("not a number") << QByteArray("ROMDIR=x\r\nFONTRATIO=abc\r\n") << QByteArray("Line 2");
+    QTest::newRow("missing file") << QByteArray() << QByteArray("no configuration file");
+}
+
+void TestCliConfig::errorsWriteNothing()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, message);
+    if (!content.isEmpty())
+        QVERIFY(TestSupport::writeBytes(m_dir->filePath(QStringLiteral("in.cfg")), content));
+    QCOMPARE(run({QStringLiteral("config"), QStringLiteral("show"), QStringLiteral("in.cfg")}), 2);
+    QVERIFY(m_out.isEmpty());
+    QVERIFY2(m_err.contains(message), m_err.constData());
+    QCOMPARE(run({QStringLiteral("config"), QStringLiteral("rewrite"), QStringLiteral("in.cfg"), QStringLiteral("out.cfg")}), 2);
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("out.cfg"))));
+}
+
+void TestCliConfig::helpDescribesCommands()
+{
+    QCOMPARE(run({QStringLiteral("--help")}), 0);
+    for (const char *command : {"config show", "config rewrite", "layout", "led", "modules", "global"})
+        QVERIFY2(m_out.contains(command), command);
+    QCOMPARE(run({QStringLiteral("config"), QStringLiteral("--help")}), 0);
+    QVERIFY(m_out.contains("zorbitctl config show FILE"));
+    QCOMPARE(run({QStringLiteral("config"), QStringLiteral("bogus")}), 1);
+    QVERIFY(!m_err.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestCliConfig)
+#include "tst_cliconfig.moc"
