@@ -1,12 +1,133 @@
 #include "cli.h"
+#include "common/textfile.h"
+#include "layout/layoutdocument.h"
+#include "layout/layoutfile.h"
+
+namespace {
+
+int usageError(Cli &cli, const QString &text)
+{
+    cli.error(text + QStringLiteral("; see 'zorbitctl layout --help'"));
+    return Cli::Usage;
+}
+
+int fail(Cli &cli, const QString &error)
+{
+    cli.error(error);
+    return Cli::Failure;
+}
+
+// The lines as the front end reads them, so that layouts compare with diff.
+int decode(Cli &cli, const QStringList &files)
+{
+    const QString &layout = files.at(0);
+    QStringList lines;
+    int generation = 0;
+    QString error;
+    if (!LayoutFile::readLines(layout, &lines, &generation, &error))
+        return fail(cli, error);
+    QByteArray bytes;
+    for (const QString &line : std::as_const(lines)) {
+        QByteArray encoded;
+        TextFile::encode(line, &encoded, nullptr); // every byte read decodes and encodes back
+        bytes += encoded + "\r\n";
+    }
+    cli.writeBytes(bytes);
+    return Cli::Success;
+}
+
+int encode(Cli &cli, const QStringList &files)
+{
+    const QString &plain = files.at(0);
+    const QString &out = files.at(1);
+    QStringList lines;
+    QString error;
+    if (!TextFile::read(plain, &lines, &error) || !LayoutFile::writeLines(out, lines, &error))
+        return fail(cli, error);
+    return Cli::Success;
+}
+
+bool loadAndBuild(LayoutDocument &document, const QString &path, QString *warning, QString *error)
+{
+    return document.LoadLayout(path, error, warning) && document.BuildObjectsFromLines(error);
+}
+
+int rewrite(Cli &cli, const QStringList &files)
+{
+    const QString &in = files.at(0);
+    const QString &out = files.at(1);
+    LayoutDocument document;
+    QString warning;
+    QString error;
+    if (!loadAndBuild(document, in, &warning, &error) || !document.WriteLayout(out, &error))
+        return fail(cli, error);
+    if (!warning.isEmpty())
+        cli.error(QStringLiteral("%1 is an old-generation layout; %2 is written as a new-generation layout.")
+                      .arg(in, out));
+    return Cli::Success;
+}
+
+int check(Cli &cli, const QStringList &files)
+{
+    const QString &in = files.at(0);
+    LayoutDocument document;
+    QString warning;
+    QString error;
+    const bool loaded = document.LoadLayout(in, &error, &warning);
+    if (!loaded)
+        return fail(cli, error);
+    cli.print(QStringLiteral("Generation: %1").arg(document.generation()));
+    cli.print(QStringLiteral("Lines: %1").arg(document.loadedLines().size()));
+    if (!warning.isEmpty())
+        cli.print(QStringLiteral("Warning: ") + warning);
+    if (!document.BuildObjectsFromLines(&error)) {
+        cli.print(QStringLiteral("Loads: no"));
+        return fail(cli, error);
+    }
+    cli.print(QStringLiteral("Loads: yes"));
+    return Cli::Success;
+}
+
+} // namespace
 
 QString layoutHelp()
 {
-    return QStringLiteral("zorbitctl layout: not built yet.\n");
+    return QStringLiteral("Usage: zorbitctl layout decode LAYOUT\n"
+                          "       zorbitctl layout encode PLAIN OUT\n"
+                          "       zorbitctl layout rewrite IN OUT\n"
+                          "       zorbitctl layout check IN\n"
+                          "\n"
+                          "Work on a layout file (layout.cfg) without the editor.\n"
+                          "  decode   print the lines of LAYOUT unscrambled, as the front end reads them\n"
+                          "           (CR LF), so that two layouts can be compared with diff\n"
+                          "  encode   scramble the plain lines of PLAIN as the editor writes a layout (the\n"
+                          "           first line, the generation tag, stays plain) and write OUT\n"
+                          "  rewrite  read IN into its 39 objects and write them to OUT as the editor\n"
+                          "           saves: a new-generation layout of 2891 lines; no file is deleted\n"
+                          "  check    report the generation of IN, the old-generation warning and the first\n"
+                          "           value that does not convert, with its line; status 0 when IN loads\n");
 }
 
-int runLayout(Cli &cli, const QStringList &)
+int runLayout(Cli &cli, const QStringList &args)
 {
-    cli.error(QStringLiteral("the layout command is not built yet"));
-    return Cli::Failure;
+    const struct
+    {
+        const char *name;
+        qsizetype files;
+        int (*run)(Cli &, const QStringList &);
+    } actions[] = {
+        {"decode", 1, decode}, {"encode", 2, encode}, {"rewrite", 2, rewrite}, {"check", 1, check}};
+
+    if (args.isEmpty())
+        return usageError(cli, QStringLiteral("layout: no action given"));
+    const QString action = args.first();
+    for (const auto &known : actions) {
+        if (action != QLatin1String(known.name))
+            continue;
+        if (args.size() - 1 != known.files)
+            return usageError(cli,
+                              QStringLiteral("layout %1 takes %2 file name(s)").arg(action).arg(known.files));
+        return known.run(cli, args.mid(1));
+    }
+    return usageError(cli, QStringLiteral("layout: unknown action \"%1\"").arg(action));
 }

@@ -1,0 +1,312 @@
+#include "layout/layoutdocument.h"
+
+#include "common/frontendpath.h"
+#include "common/textfile.h"
+#include "layout/layoutattributes.h"
+#include "layout/layoutfile.h"
+#include "layout/layoutobject.h"
+#include "layout/layoutslots.h"
+
+#include <algorithm>
+#include <numeric>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Files a layout folder keeps whether objects name them or not: the front end's
+// event sounds, background music and videos.
+const char *const fixedFiles[] = {
+    "bkmusic.mp3",    "gameexit.wav",       "navigatepage.wav", "navigate.wav", "intro.wav",
+    "gamelaunch.wav", "removefromlist.wav", "addtolist.wav",    "layout.avi",   "image1.avi",
+    "image2.avi",     "image3.avi",         "image4.avi",       "image5.avi",   "image6.avi",
+    "image7.avi",     "selection.avi",
+};
+
+bool isKeptAlways(const QString &fileName)
+{
+    const QString lower = fileName.toLower();
+    // Protected pictures (".zor") belong to the front end: the editor cannot open
+    // them, so it never judges them unused.
+    if (lower.contains(QLatin1String(".zor")))
+        return true;
+    return std::any_of(std::begin(fixedFiles), std::end(fixedFiles),
+                       [&](const char *fixed) { return lower == QLatin1String(fixed); });
+}
+
+QString nativePath(const QString &folder, const QString &fileName)
+{
+    return QDir::toNativeSeparators(FrontEndPath::join(folder, fileName));
+}
+
+} // namespace
+
+LayoutDocument::LayoutDocument()
+{
+    createObjects();
+    RebuildObjectList();
+}
+
+LayoutDocument::~LayoutDocument() = default;
+
+TLayoutObject &LayoutDocument::object(int slot)
+{
+    return m_objects.at(size_t(slot));
+}
+
+const TLayoutObject &LayoutDocument::object(int slot) const
+{
+    return m_objects.at(size_t(slot));
+}
+
+QString LayoutDocument::layoutFilePath() const
+{
+    return FrontEndPath::join(m_layoutFolder, QStringLiteral("layout.cfg"));
+}
+
+QString LayoutDocument::undefinedRow()
+{
+    return QStringLiteral("[UNDEF]");
+}
+
+QString LayoutDocument::oldGenerationMessage()
+{
+    return QStringLiteral("You attempt to load a layout old generation.(ZorbitFE 0.15 or below)\n"
+                          " The result is not warranty.\n"
+                          "In the best case you will have to change font for ListText object , in the worst "
+                          "nothing will appear.\n"
+                          "If you save the layout it will be saved as a new generation layout loadable only "
+                          "with ZorbitFE 0.16 or above.");
+}
+
+void LayoutDocument::createObjects()
+{
+    m_objects.assign(LayoutSlots::Count, TLayoutObject());
+    for (int slot = 0; slot < LayoutSlots::Count; ++slot) {
+        const LayoutSlot &kind = LayoutSlots::at(slot);
+        TLayoutObject &object = m_objects[size_t(slot)];
+        object.name = QLatin1String(kind.name);
+        object.dynamik = kind.dynamik;
+        object.hasSelection = kind.hasSelection;
+        object.layer = kind.loadLayer;
+        object.transparentcolor = 0;
+    }
+}
+
+bool LayoutDocument::LoadLayout(const QString &path, QString *error, QString *warning)
+{
+    QStringList lines;
+    int generation = 1;
+    if (!LayoutFile::readLines(path, &lines, &generation, error))
+        return false;
+    m_loadedLines = lines;
+    m_generation = generation;
+    if (warning)
+        *warning = generation == 1 ? oldGenerationMessage() : QString();
+    LayoutScript::read(QFileInfo(path).absolutePath(), &m_script);
+    return true;
+}
+
+bool LayoutDocument::BuildObjectsFromLines(QString *error)
+{
+    createObjects();
+
+    bool built = true;
+    for (qsizetype n = 0; n < m_loadedLines.size() && built; ++n) {
+        const QString &line = m_loadedLines.at(n);
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0)
+            continue; // holds no setting
+        const QString head = line.left(equals);
+        const qsizetype underscore = head.indexOf(QLatin1Char('_'));
+        QString name = underscore < 0 ? QString() : head.left(underscore).toLower();
+        QString key = head.mid(underscore + 1).toLower();
+        QString value = line.mid(equals + 1);
+        // Scroll texts show their text as typed; everything else reads in lower case.
+        if (key != QLatin1String("defaultext"))
+            value = value.toLower();
+
+        QString why;
+        auto apply = [&](int slot, const QString &objectName) {
+            // Old layouts name the kind's fixed picture; it is kept in lower case like
+            // every file name read from a layout, so that it reads back the same.
+            const QString oldPicture = QString::fromLatin1(LayoutSlots::at(slot).oldPicture).toLower();
+            return ApplyLayoutLine(object(slot), objectName, oldPicture, value, key, &why);
+        };
+        auto setting = [&](int *target) { return LayoutAttributes::toInteger(value, target, &why); };
+
+        const int slot = LayoutSlots::find(name);
+        if (slot >= 0 && slot < LayoutSlots::BackgroundSlot)
+            built = apply(slot, name);
+
+        if (built && (name == QLatin1String("layout") || name == QLatin1String("background") ||
+                      key == QLatin1String("resolutionx") || key == QLatin1String("resolutiony"))) {
+            name = QStringLiteral("layout");
+            if (key == QLatin1String("foreground")) {
+                key = QStringLiteral("layer");
+                value = value == QLatin1String("yes") ? QStringLiteral("10") : QStringLiteral("0");
+            }
+            if (m_generation == 1 && key == QLatin1String("resolutionx"))
+                key = QStringLiteral("width");
+            else if (m_generation == 1 && key == QLatin1String("resolutiony"))
+                key = QStringLiteral("height");
+            built = apply(LayoutSlots::BackgroundSlot, name);
+        }
+
+        if (built && key == QLatin1String("resolutionx"))
+            built = setting(&m_resolutionX);
+        else if (built && key == QLatin1String("resolutiony"))
+            built = setting(&m_resolutionY);
+        else if (built && key == QLatin1String("color"))
+            built = setting(&m_transparentColor);
+        if (built && name == QLatin1String("control"))
+            built = setting(&m_controlType);
+
+        if (built && slot > LayoutSlots::BackgroundSlot && name == QLatin1String(LayoutSlots::at(slot).name))
+            built = apply(slot, name);
+
+        if (!built && error)
+            *error = QCoreApplication::translate("LayoutDocument", "Line %1 of the layout (\"%2\"): %3.")
+                         .arg(n + 1)
+                         .arg(line, why);
+    }
+
+    // Even a build stopped by a bad value leaves every object its own layer, so the
+    // object list and the canvas stay usable.
+    for (TLayoutObject &object : m_objects)
+        object.transparentcolor = m_transparentColor;
+    RebuildObjectList();
+    return built;
+}
+
+bool LayoutDocument::ApplyLayoutLine(TLayoutObject &object, const QString &name, const QString &oldPicture,
+                                     const QString &value, const QString &key, QString *error)
+{
+    // Old layouts have no picture lines: each kind used its fixed picture.
+    if (m_generation == 1)
+        object.imagefilename = oldPicture;
+    object.name = name;
+    const LayoutAttribute *attribute = LayoutAttributes::find(key);
+    if (!attribute)
+        return true;
+    return LayoutAttributes::setValue(object, *attribute, value, error);
+}
+
+bool LayoutDocument::WriteLayout(const QString &target, QString *error)
+{
+    QStringList lines{LayoutFile::tagLine(), QStringLiteral("RESOLUTIONX=%1").arg(m_resolutionX),
+                      QStringLiteral("RESOLUTIONY=%1").arg(m_resolutionY),
+                      QStringLiteral("Transparent_color=%1").arg(m_transparentColor),
+                      QStringLiteral("Control_type=%1").arg(m_controlType)};
+    QStringList used;
+    for (const TLayoutObject &object : m_objects) {
+        object.SaveToLines(lines);
+        for (const QString &file : {object.imagefilename, object.selectionfilename, object.imagemaskfilename,
+                                    object.selectionmaskfilename, object.trajectoryFile}) {
+            if (!file.isEmpty())
+                used.append(file.toLower());
+        }
+    }
+    used.append(QStringLiteral("layout.cfg"));
+    for (const QString &file : std::as_const(used)) {
+        if (!m_usedFiles.contains(file))
+            m_usedFiles.append(file);
+    }
+
+    if (!LayoutFile::writeLines(target, lines, error))
+        return false;
+    // Cleaning comes after the write, so that a layout that could not be saved
+    // never loses a file.
+    if (m_cleaning)
+        cleanFolder(QFileInfo(target).absolutePath());
+    return true;
+}
+
+void LayoutDocument::cleanFolder(const QString &folder)
+{
+    const QStringList files = FrontEndPath::listFiles(folder, QStringLiteral("*"));
+    for (const QString &file : files) {
+        if (isKeptAlways(file) || m_usedFiles.contains(file, Qt::CaseInsensitive))
+            continue;
+        const QString path = nativePath(folder, file);
+        if (m_confirmDelete &&
+            m_confirmDelete(QStringLiteral("The  file ") + path + QStringLiteral(" will be deleted .")))
+            QFile::remove(FrontEndPath::join(folder, file)); // a file that stays is no harm
+    }
+}
+
+void LayoutDocument::RebuildObjectList()
+{
+    m_objectList = QList<QString>(LayoutSlots::Count, undefinedRow());
+    std::vector<int> order(m_objects.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        return m_objects[size_t(a)].layer < m_objects[size_t(b)].layer;
+    });
+    for (int slot : order) {
+        const int layer = std::clamp(m_objects[size_t(slot)].layer, 0, LayoutSlots::Count);
+        // The first free row at the object's layer or after it; when none is left
+        // there (layers past the last row, or many objects on one), the first free row.
+        qsizetype row = m_objectList.indexOf(undefinedRow(), layer);
+        if (row < 0)
+            row = m_objectList.indexOf(undefinedRow());
+        m_objectList[row] = m_objects[size_t(slot)].name;
+    }
+    LayersFromObjectList();
+}
+
+void LayoutDocument::LayersFromObjectList()
+{
+    for (qsizetype row = 0; row < m_objectList.size(); ++row) {
+        const int slot = LayoutSlots::find(m_objectList.at(row));
+        if (slot >= 0)
+            m_objects[size_t(slot)].layer = int(row);
+    }
+}
+
+QString LayoutDocument::saveQuestion() const
+{
+    return QStringLiteral("Save ") + QDir::toNativeSeparators(layoutFilePath()) + QLatin1Char('?');
+}
+
+QString LayoutDocument::cleanAndSaveQuestion() const
+{
+    return QStringLiteral("Clean layout folder by deleting unused files and Save ") +
+           QDir::toNativeSeparators(layoutFilePath()) + QLatin1Char('?');
+}
+
+bool LayoutDocument::Save(QString *error)
+{
+    return WriteLayout(layoutFilePath(), error);
+}
+
+bool LayoutDocument::CleanAndSave(const ConfirmDelete &confirm, QString *error)
+{
+    m_cleaning = true;
+    m_confirmDelete = confirm;
+    const bool saved = WriteLayout(layoutFilePath(), error);
+    m_cleaning = false;
+    m_confirmDelete = nullptr;
+    return saved;
+}
+
+QString LayoutDocument::previewFilePath() const
+{
+    return FrontEndPath::join(m_layoutFolder, QStringLiteral("tmplayout.cfg"));
+}
+
+bool LayoutDocument::Preview(LayoutPreview::Orientation orientation, const QString &startFolder,
+                             QString *error)
+{
+    const LayoutPreview::Command command =
+        LayoutPreview::command(orientation, startFolder, QFileInfo(previewFilePath()).absoluteFilePath());
+    return LayoutPreview::available(command, startFolder, error) && WriteLayout(previewFilePath(), error) &&
+           LayoutPreview::start(command, startFolder, error);
+}
+
+void LayoutDocument::removePreviewFile()
+{
+    QFile::remove(previewFilePath());
+}

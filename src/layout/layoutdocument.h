@@ -1,0 +1,116 @@
+#pragma once
+
+#include "layout/layoutpreview.h"
+#include "layout/layoutscript.h"
+
+#include <functional>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class TLayoutObject;
+
+// An open layout: the 39 objects, the layout-wide settings and the layout folder,
+// with reading and writing layout.cfg, cleaning the folder and previews. The
+// editor's main window shows and edits it; zorbitctl works on it without a window.
+class LayoutDocument
+{
+public:
+    // Asked before cleaning deletes a file; true deletes it.
+    using ConfirmDelete = std::function<bool(const QString &question)>;
+
+    LayoutDocument();
+    ~LayoutDocument();
+    LayoutDocument(const LayoutDocument &) = delete;
+    LayoutDocument &operator=(const LayoutDocument &) = delete;
+
+    TLayoutObject &object(int slot);
+    const TLayoutObject &object(int slot) const;
+
+    int resolutionX() const { return m_resolutionX; }
+    void setResolutionX(int value) { m_resolutionX = value; }
+    int resolutionY() const { return m_resolutionY; }
+    void setResolutionY(int value) { m_resolutionY = value; }
+    int transparentColor() const { return m_transparentColor; }
+    void setTransparentColor(int value) { m_transparentColor = value; }
+    int controlType() const { return m_controlType; } // 1 up/down, 2 left/right
+    void setControlType(int value) { m_controlType = value; }
+    int generation() const { return m_generation; } // of the last file read
+
+    // The folder of layout.cfg and of every file the objects name.
+    QString layoutFolder() const { return m_layoutFolder; }
+    void setLayoutFolder(const QString &folder) { m_layoutFolder = folder; }
+    QString layoutFilePath() const;
+
+    // The lines of the last file read, unscrambled.
+    const QStringList &loadedLines() const { return m_loadedLines; }
+    // Names (lower case) of the files the objects named at any write since start:
+    // cleaning never deletes them.
+    const QStringList &usedFiles() const { return m_usedFiles; }
+    const LayoutScript::Sections &script() const { return m_script; }
+
+    // The object list: one row per layer holding the name of the object drawn on
+    // it, "[UNDEF]" for a row nobody took.
+    const QStringList &objectList() const { return m_objectList; }
+    void setObjectList(const QStringList &rows) { m_objectList = rows; }
+    static QString undefinedRow();
+
+    // What the editor shows after reading a layout of an old front end.
+    static QString oldGenerationMessage();
+
+    // Reads the file into the loaded lines, sets the generation and reads the
+    // folder's Zorbit.vbs. For an old-generation file *warning gets
+    // oldGenerationMessage(). Objects are not touched: BuildObjectsFromLines.
+    bool LoadLayout(const QString &path, QString *error, QString *warning = nullptr);
+
+    // Makes the 39 objects anew from the loaded lines, then gives each a layer of
+    // its own. A value that does not convert stops the build with an error naming
+    // the line; the lines before it stay applied.
+    bool BuildObjectsFromLines(QString *error);
+
+    // Applies one line, already split and lower-cased, to one object.
+    bool ApplyLayoutLine(TLayoutObject &object, const QString &name, const QString &oldPicture,
+                         const QString &value, const QString &key, QString *error);
+
+    // Writes the layout (always generation 2) to `target`. With cleaning on, files
+    // of the target's folder that no object uses are then offered for deletion.
+    bool WriteLayout(const QString &target, QString *error);
+
+    // Fills the object list by layer and gives every object its row as layer, so
+    // that no two objects share one.
+    void RebuildObjectList();
+    // Every object takes the index of its row as layer.
+    void LayersFromObjectList();
+
+    // Save and Clean and Save on <layout folder>/layout.cfg; the questions the
+    // window asks first.
+    QString saveQuestion() const;
+    QString cleanAndSaveQuestion() const;
+    bool Save(QString *error);
+    bool CleanAndSave(const ConfirmDelete &confirm, QString *error);
+
+    // Writes <layout folder>/tmplayout.cfg and starts the front end of
+    // `startFolder` on it. The file stays for the front end to read; the next
+    // preview replaces it and removePreviewFile deletes it.
+    bool Preview(LayoutPreview::Orientation orientation, const QString &startFolder, QString *error);
+    QString previewFilePath() const;
+    void removePreviewFile();
+
+private:
+    void createObjects();
+    void cleanFolder(const QString &folder);
+
+    std::vector<TLayoutObject> m_objects;
+    int m_resolutionX = 640;
+    int m_resolutionY = 480;
+    int m_transparentColor = 0;
+    int m_controlType = 1;
+    int m_generation = 2;
+    QString m_layoutFolder;
+    QStringList m_loadedLines;
+    QStringList m_usedFiles;
+    QStringList m_objectList;
+    LayoutScript::Sections m_script;
+    bool m_cleaning = false;
+    ConfirmDelete m_confirmDelete;
+};

@@ -1,0 +1,113 @@
+#include "layout/layoutfile.h"
+
+#include "common/textfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace LayoutFile {
+
+namespace {
+
+int shiftOf(int lineNumber, int generation)
+{
+    // Generation 1 shifts by the whole line number; only its value mod 256 matters.
+    return generation == 1 ? (lineNumber + Offset) % 256 : lineNumber % Modulus + Offset;
+}
+
+QByteArray shifted(QByteArray line, int shift)
+{
+    for (char &byte : line)
+        byte = char((quint8(byte) + shift) & 0xFF);
+    return line;
+}
+
+// A byte no layout line may hold: CR, LF and the other control characters but TAB.
+bool isForbidden(char byte)
+{
+    return quint8(byte) < 32 && byte != '\t';
+}
+
+} // namespace
+
+QString tagLine()
+{
+    return QStringLiteral("LQX=0119990101");
+}
+
+QByteArray Crypte(QByteArray line, int lineNumber)
+{
+    return shifted(std::move(line), shiftOf(lineNumber, 2));
+}
+
+QByteArray DeCrypte(QByteArray line, int lineNumber, int generation)
+{
+    return shifted(std::move(line), 256 - shiftOf(lineNumber, generation));
+}
+
+bool readLines(const QString &path, QStringList *lines, int *generation, QString *error)
+{
+    QStringList raw;
+    if (!TextFile::read(path, &raw, error))
+        return false;
+
+    lines->clear();
+    int found = 1;
+    bool tagSeen = false;
+    for (qsizetype n = 0; n < raw.size(); ++n) {
+        QString line = raw.at(n);
+        if (n > 0 && tagSeen) {
+            // Every byte decodes to a character and back, so the bytes are the file's.
+            QByteArray bytes;
+            TextFile::encode(line, &bytes, nullptr);
+            line = TextFile::decode(DeCrypte(bytes, int(n), found));
+        }
+        lines->append(line);
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        const QString key = equals < 0 ? line : line.left(equals);
+        if (key.toUpper() == QLatin1String("LQX")) {
+            tagSeen = true;
+            found = line.mid(equals + 1).trimmed().startsWith(QLatin1String("01")) ? 2 : 1;
+        }
+    }
+    *generation = found;
+    return true;
+}
+
+bool encode(const QStringList &lines, QByteArray *bytes, QString *error, const QString &fileName)
+{
+    QByteArray out;
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QString &line = lines.at(n);
+        QByteArray encoded;
+        if (!TextFile::encode(line, &encoded, error, fileName))
+            return false;
+        const auto bad = std::find_if(encoded.cbegin(), encoded.cend(), isForbidden);
+        if (bad != encoded.cend()) {
+            if (error) {
+                const qsizetype equals = line.indexOf(QLatin1Char('='));
+                *error = QCoreApplication::translate("LayoutFile",
+                                                     "The value of \"%1\" holds a line break or a control "
+                                                     "character (code %2), which a layout line cannot hold; "
+                                                     "nothing was written.")
+                             .arg(equals < 0 ? line.simplified() : line.left(equals))
+                             .arg(int(quint8(*bad)));
+            }
+            return false;
+        }
+        out += n == 0 ? encoded : Crypte(encoded, int(n));
+        out += "\r\n";
+    }
+    *bytes = std::move(out);
+    return true;
+}
+
+bool writeLines(const QString &path, const QStringList &lines, QString *error)
+{
+    QByteArray bytes;
+    if (!encode(lines, &bytes, error, path))
+        return false;
+    return TextFile::writeBytes(path, bytes, error);
+}
+
+} // namespace LayoutFile

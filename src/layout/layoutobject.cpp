@@ -1,0 +1,139 @@
+#include "layout/layoutobject.h"
+
+#include "layout/layoutattributes.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The parts of one list entry: the first `count - 1` pieces before a comma each,
+// and everything after the last of those commas as the final piece (a font name
+// may hold commas). Missing pieces are empty, so they fail to convert.
+QStringList entryParts(const QString &entry, int count)
+{
+    QStringList parts;
+    qsizetype from = 0;
+    for (int i = 0; i < count - 1; ++i) {
+        const qsizetype comma = entry.indexOf(QLatin1Char(','), from);
+        if (comma < 0) {
+            parts.append(entry.mid(from));
+            from = entry.size();
+            while (parts.size() < count)
+                parts.append(QString());
+            return parts;
+        }
+        parts.append(entry.mid(from, comma - from));
+        from = comma + 1;
+    }
+    parts.append(entry.mid(from));
+    return parts;
+}
+
+bool toIntegers(const QStringList &parts, qsizetype count, int *values, QString *error)
+{
+    for (qsizetype i = 0; i < count; ++i) {
+        if (!LayoutAttributes::toInteger(parts.at(i), &values[i], error))
+            return false;
+    }
+    return true;
+}
+
+// The scheme every per-item list shares: entries each ended by `terminator`, the
+// k-th entry going to table index k. A list whose last entry lost its terminator
+// gets it back in the attribute itself; a text without any terminator is not a
+// list and leaves the table alone. An empty entry ends the list, and entries
+// beyond the table are dropped.
+template <typename Convert>
+bool parseEntries(QString &text, QChar terminator, const char *attribute, QString *error, Convert convert)
+{
+    if (!text.contains(terminator))
+        return true;
+    if (!text.endsWith(terminator))
+        text.append(terminator);
+
+    qsizetype from = 0;
+    for (int index = 0; index < TLayoutObject::TableSize; ++index) {
+        const qsizetype end = text.indexOf(terminator, from);
+        if (end <= from)
+            break;
+        if (!convert(text.mid(from, end - from), index, error)) {
+            if (error)
+                *error = QCoreApplication::translate("TLayoutObject", "%1 in %2")
+                             .arg(*error, QLatin1String(attribute));
+            return false;
+        }
+        from = end + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+TLayoutObject::TLayoutObject()
+{
+    for (const LayoutAttribute &attribute : LayoutAttributes::all())
+        LayoutAttributes::setValue(*this, attribute, QString::fromLatin1(attribute.defaultValue), nullptr);
+    itemalphas.fill(255);
+}
+
+QStringList &TLayoutObject::SaveToLines(QStringList &lines) const
+{
+    for (const LayoutAttribute &attribute : LayoutAttributes::all())
+        lines.append(name + QLatin1Char('_') + QLatin1String(attribute.key) + QLatin1Char('=') +
+                     LayoutAttributes::valueText(*this, attribute));
+    return lines;
+}
+
+LayoutRect TLayoutObject::GetBounds() const
+{
+    // Computed wide and cut to 32 bits, as the front end's own arithmetic does,
+    // so absurd values in a file cannot overflow here.
+    return {left, top, int(qint64(left) + width), int(qint64(top) + height)};
+}
+
+bool TLayoutObject::ParseDynamicOffset(QString *error)
+{
+    return parseEntries(dynamicoffset, QLatin1Char(','), "dynamicoffset", error,
+                        [this](const QString &entry, int index, QString *why) {
+                            return LayoutAttributes::toInteger(entry, &offsets[index], why);
+                        });
+}
+
+bool TLayoutObject::ParseListItemsPositions(QString *error)
+{
+    return parseEntries(
+        listitemspositions, QLatin1Char(';'), "listitemspositions", error,
+        [this](const QString &entry, int index, QString *why) {
+            int v[4];
+            if (!toIntegers(entryParts(entry, 4), 4, v, why))
+                return false;
+            itemrects[index] = {v[0], v[1], int(qint64(v[0]) + v[2]), int(qint64(v[1]) + v[3])};
+            return true;
+        });
+}
+
+bool TLayoutObject::ParseListFontDefinitions(QString *error)
+{
+    return parseEntries(listfontdefinitions, QLatin1Char(';'), "listfontdefinitions", error,
+                        [this](const QString &entry, int index, QString *why) {
+                            const QStringList parts = entryParts(entry, 4);
+                            int v[3];
+                            if (!toIntegers(parts, 3, v, why))
+                                return false;
+                            itemfonts[index] = {v[0], v[1], v[2], parts.at(3)};
+                            return true;
+                        });
+}
+
+bool TLayoutObject::ParseListAlphaDefinitions(QString *error)
+{
+    return parseEntries(listalphadefinitions, QLatin1Char(';'), "listalphadefinitions", error,
+                        [this](const QString &entry, int index, QString *why) {
+                            // The second number is reserved: it must be a number, and is not used.
+                            int v[2];
+                            if (!toIntegers(entryParts(entry, 2), 2, v, why))
+                                return false;
+                            itemalphas[index] = v[0];
+                            return true;
+                        });
+}

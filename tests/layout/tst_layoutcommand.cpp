@@ -1,0 +1,167 @@
+#include "common/textfile.h"
+#include "layout/layoutfile.h"
+#include "testsupport.h"
+
+#include <memory>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+} // namespace
+
+class TestLayoutCommand : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void decodeThenEncodeGivesFileBack();
+    void rewriteOldGeneration();
+    void checkReports_data();
+    void checkReports();
+    void errorsWriteNothing_data();
+    void errorsWriteNothing();
+
+private:
+    Run zorbitctl(const QStringList &arguments);
+    QString path(const char *name) const { return m_dir->filePath(QString::fromLatin1(name)); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_demo;
+};
+
+void TestLayoutCommand::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_demo = QStringLiteral(ZORBIT_DEMO_DIR "/TEMPLATE/Arcade/layout.cfg");
+}
+
+Run TestLayoutCommand::zorbitctl(const QStringList &arguments)
+{
+    QProcess process;
+    process.setWorkingDirectory(m_dir->path());
+    process.start(QStringLiteral(ZORBITCTL), QStringList{QStringLiteral("layout")} + arguments);
+    Run run;
+    if (!process.waitForFinished(60000))
+        return run;
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+void TestLayoutCommand::decodeThenEncodeGivesFileBack()
+{
+    const Run decoded = zorbitctl({QStringLiteral("decode"), m_demo});
+    QCOMPARE(decoded.status, 0);
+    QVERIFY(decoded.out.startsWith("LQX=0119990101\r\nRESOLUTIONX="));
+    QCOMPARE(decoded.out.count("\r\n"), 2891);
+    QVERIFY(decoded.out.contains("\r\nlisttxt_visible=-1\r\n"));
+
+    QVERIFY(TestSupport::writeBytes(path("plain.txt"), decoded.out));
+    const Run encoded =
+        zorbitctl({QStringLiteral("encode"), QStringLiteral("plain.txt"), QStringLiteral("out.cfg")});
+    QCOMPARE(encoded.status, 0);
+    QCOMPARE(TestSupport::readBytes(path("out.cfg")), TestSupport::readBytes(m_demo));
+}
+
+void TestLayoutCommand::rewriteOldGeneration()
+{
+    QVERIFY(QFile::copy(QStringLiteral(ZORBIT_TEST_DATA "/oldgen.cfg"), path("old.cfg")));
+    const Run run =
+        zorbitctl({QStringLiteral("rewrite"), QStringLiteral("old.cfg"), QStringLiteral("new.cfg")});
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.err.contains("old-generation"));
+    QStringList lines;
+    int generation = 0;
+    QString error;
+    QVERIFY(LayoutFile::readLines(path("new.cfg"), &lines, &generation, &error));
+    QCOMPARE(generation, 2);
+    QCOMPARE(lines.size(), 2891);
+    QVERIFY(lines.contains(QStringLiteral("layout_width=800")));
+    QVERIFY(lines.contains(QStringLiteral("snap_imagefilename=missingsnapshot.png")));
+}
+
+void TestLayoutCommand::checkReports_data()
+{
+    QTest::addColumn<QByteArray>("file"); // written plain: a generation-1 layout
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    QTest::newRow("demo") << QByteArray() << 0 << QByteArray("Generation: 2\nLines: 2891\nLoads: yes\n")
+                          << QByteArray();
+    QTest::newRow("old generation")
+        << QByteArray("snap_top=1\r\n") << 0
+        << QByteArray("Generation: 1\nLines: 1\nWarning: You attempt to load a layout old "
+                      "generation.(ZorbitFE 0.15 or below)\n")
+        << QByteArray();
+    QTest::newRow("bad value") << QByteArray("snap_top=1\r\nsnap_left=x1\r\n") << 2
+                               << QByteArray("Loads: no\n")
+                               << QByteArray("Line 2 of the layout (\"snap_left=x1\")");
+}
+
+void TestLayoutCommand::checkReports()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    QString layout = m_demo;
+    if (!file.isEmpty()) {
+        layout = path("layout.cfg");
+        QVERIFY(TestSupport::writeBytes(layout, file));
+    }
+    const Run run = zorbitctl({QStringLiteral("check"), layout});
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.out.contains(out), run.out.constData());
+    QVERIFY2(run.err.contains(err), run.err.constData());
+}
+
+void TestLayoutCommand::errorsWriteNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("err");
+    const QString bad = QStringLiteral("bad.cfg");
+    const QString out = QStringLiteral("out.cfg");
+    QTest::newRow("missing input") << QStringList{QStringLiteral("rewrite"), QStringLiteral("none.cfg"), out}
+                                   << 2 << QByteArray("none.cfg");
+    QTest::newRow("bad value") << QStringList{QStringLiteral("rewrite"), bad, out} << 2
+                               << QByteArray("Line 3");
+    QTest::newRow("control character")
+        << QStringList{QStringLiteral("encode"), QStringLiteral("ctrl.txt"), out} << 2
+        << QByteArray("snap_text");
+    QTest::newRow("no action") << QStringList() << 1 << QByteArray("no action");
+    QTest::newRow("unknown action") << QStringList{QStringLiteral("explode"), bad} << 1
+                                    << QByteArray("explode");
+    QTest::newRow("missing file name")
+        << QStringList{QStringLiteral("rewrite"), bad} << 1 << QByteArray("2 file");
+}
+
+void TestLayoutCommand::errorsWriteNothing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArray, err);
+    QVERIFY(TestSupport::writeBytes(path("bad.cfg"), "snap_top=1\r\nsnap_left=2\r\nsnap_width=wide\r\n"));
+    QVERIFY(TestSupport::writeBytes(path("ctrl.txt"), "LQX=0119990101\r\nsnap_text=a\x01"
+                                                      "b\r\n"));
+    const Run run = zorbitctl(arguments);
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.err.contains(err), run.err.constData());
+    QVERIFY(run.out.isEmpty());
+    QVERIFY(!QFile::exists(path("out.cfg")));
+}
+
+QTEST_GUILESS_MAIN(TestLayoutCommand)
+#include "tst_layoutcommand.moc"
