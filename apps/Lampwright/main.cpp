@@ -1,0 +1,33 @@
+#include "common/ui/display.h"
+#include "common/ui/singleinstance.h"
+#include "hardware/hidapitransport.h"
+#include "hardware/ledwizfanout.h"
+#include "hardware/ui/ledwizmain.h"
+#include "hardware/usbledwiz.h"
+#include "hardware/virtualledwiz.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+
+int main(int argc, char *argv[])
+{
+    if (!haveDisplay(argv[0]))
+        return 1;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lampwright"));
+    QApplication::setApplicationDisplayName(QStringLiteral("ZorbitFE Hardware Manager"));
+
+    // Every board call goes to the real boards and to the virtual board at once.
+    HidApiTransport transport;
+    UsbLedWiz usb(&transport);
+    VirtualLedWiz virtualBoard;
+    LedWizFanOut boards({&usb, &virtualBoard});
+
+    LedWizMain window(QDir::currentPath(), &boards, &virtualBoard, &usb);
+    new SingleInstance(&window, QStringLiteral("ZorbitFE Hardware Manager"));
+    if (const QScreen *screen = window.screen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,145 @@
+#include "hardware/boardwiring.h"
+
+#include "common/frontendpath.h"
+#include "common/textfile.h"
+#include "hardware/controltable.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The text between the first `from` and the first `to` after it, as the board
+// file's reader has always cut its fields; empty when a mark is missing.
+QString between(const QString &line, QChar from, QChar to)
+{
+    const qsizetype start = line.indexOf(from);
+    const qsizetype end = line.indexOf(to);
+    if (start < 0 || end < 0 || end <= start)
+        return {};
+    return line.mid(start + 1, end - start - 1);
+}
+
+} // namespace
+
+BoardWiring::BoardWiring()
+{
+    m_controls.fill(ControlTable::Nothing);
+    m_profiles.fill(DefaultProfile);
+}
+
+QString BoardWiring::controlText(int output) const
+{
+    const int index = control(output);
+    return index == NoEntry ? QString() : ControlTable::entries().at(index);
+}
+
+void BoardWiring::setControl(int output, int index)
+{
+    m_controls[output - 1] = index >= 0 && index < ControlTable::Count ? index : NoEntry;
+    m_changed = true;
+}
+
+bool BoardWiring::setProfile(int output, int profile)
+{
+    profile = qBound(MinProfile, profile, MaxProfile);
+    if (m_profiles[output - 1] == profile)
+        return false;
+    m_profiles[output - 1] = profile;
+    m_changed = true;
+    return true;
+}
+
+bool BoardWiring::setPulse(int pulse)
+{
+    pulse = qBound(MinPulse, pulse, MaxPulse);
+    if (m_pulse == pulse)
+        return false;
+    m_pulse = pulse;
+    m_changed = true;
+    return true;
+}
+
+void BoardWiring::clearControls()
+{
+    m_controls.fill(ControlTable::Nothing);
+}
+
+QStringList BoardWiring::lines(int board) const
+{
+    QStringList result;
+    for (int output = 1; output <= LedWiz::Outputs; ++output) {
+        result.append(QStringLiteral("%1/%2:%3,%4;%5")
+                          .arg(board)
+                          .arg(output)
+                          .arg(controlText(output))
+                          .arg(profile(output))
+                          .arg(m_pulse));
+    }
+    return result;
+}
+
+bool BoardWiring::read(const QStringList &lines, QList<int> *changedProfiles, QString *error)
+{
+    for (const QString &line : lines) {
+        // Every line carries the board's pulse, so the last line's wins.
+        const qsizetype semicolon = line.indexOf(QLatin1Char(';'));
+        const QString pulseText = semicolon < 0 ? QString() : line.mid(semicolon + 1, 3);
+        bool ok = false;
+        const int pulse = pulseText.toInt(&ok);
+        if (!ok) {
+            *error = QStringLiteral("'%1' is not a valid integer value (pulse of the line \"%2\")")
+                         .arg(pulseText, line);
+            return false;
+        }
+        setPulse(pulse);
+
+        const QString outputText = between(line, QLatin1Char('/'), QLatin1Char(':'));
+        int output = 0;
+        for (int candidate = 1; candidate <= LedWiz::Outputs; ++candidate) {
+            if (outputText == QString::number(candidate))
+                output = candidate;
+        }
+        if (output == 0)
+            continue;
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        const qsizetype comma = line.indexOf(QLatin1Char(','), colon + 1);
+        const QString controlText = comma < 0 ? line.mid(colon + 1) : line.mid(colon + 1, comma - colon - 1);
+        m_controls[output - 1] = ControlTable::indexOf(controlText);
+        if (comma >= 0) {
+            const qsizetype end = line.indexOf(QLatin1Char(';'), comma + 1);
+            const QString profileText = line.mid(comma + 1, end < 0 ? -1 : end - comma - 1);
+            bool number = false;
+            const int value = profileText.toInt(&number);
+            // The profile field holds whole numbers 1-52 only: anything else leaves it as it is.
+            if (number && setProfile(output, value) && changedProfiles)
+                changedProfiles->append(output);
+        }
+    }
+    return true;
+}
+
+QString BoardWiring::fileName(int board)
+{
+    return QStringLiteral("LedWiz%1.conf").arg(board);
+}
+
+bool BoardWiring::load(const QString &path, QList<int> *changedProfiles, QString *error)
+{
+    const QString found = FrontEndPath::findCaseInsensitive(path);
+    if (!QFileInfo(found).isFile())
+        return true;
+    QStringList fileLines;
+    if (!TextFile::read(found, &fileLines, error))
+        return false;
+    if (!read(fileLines, changedProfiles, error)) {
+        *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(found), *error);
+        return false;
+    }
+    return true;
+}
+
+bool BoardWiring::save(const QString &path, int board, QString *error) const
+{
+    return TextFile::write(path, lines(board), error);
+}

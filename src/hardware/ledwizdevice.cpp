@@ -1,0 +1,8 @@
+#include "hardware/ledwizdevice.h"
+
+LedWizDevice::~LedWizDevice() = default;
+
+QString LedWizDevice::initFailure(quint8) const
+{
+    return {};
+}

@@ -1,0 +1,3 @@
+#include "hardware/ledwiztransport.h"
+
+LedWizTransport::~LedWizTransport() = default;

@@ -1,0 +1,158 @@
+#include "hardware/scriptplayer.h"
+
+namespace {
+
+bool toNumber(const QString &text, int *value, QString *error)
+{
+    bool ok = false;
+    *value = text.toInt(&ok);
+    if (!ok)
+        *error = QStringLiteral("'%1' is not a valid integer value").arg(text);
+    return ok;
+}
+
+// A pause cannot run backwards: a negative time would wait for weeks.
+bool toTime(const QString &text, int *value, QString *error)
+{
+    if (!toNumber(text, value, error))
+        return false;
+    if (*value < 0) {
+        *error = QStringLiteral("'%1' is not a valid time: it must be 0 ms or more").arg(text);
+        return false;
+    }
+    return true;
+}
+
+// Splits the arguments of a command that takes `count` numbers: every field but the
+// last lies between two commas; the last is at most three characters after its
+// comma, so a line with more fields fails on a last field such as "2,7".
+bool splitNumbers(const QString &arguments, int count, QList<int> *numbers, QString *error)
+{
+    const QStringList fields = arguments.split(QLatin1Char(','));
+    if (fields.size() < count) {
+        *error = QStringLiteral("%1 numbers needed, %2 found").arg(count).arg(fields.size());
+        return false;
+    }
+    numbers->clear();
+    for (int i = 0; i < count; ++i) {
+        const QString text = i < count - 1 ? fields.at(i) : fields.mid(i).join(QLatin1Char(',')).left(3);
+        int value = 0;
+        if (!toNumber(text, &value, error))
+            return false;
+        numbers->append(value);
+    }
+    return true;
+}
+
+quint8 lowByte(int value)
+{
+    return quint8(value & 0xFF);
+}
+
+LedWizProfiles profilesFrom(const QList<int> &numbers)
+{
+    LedWizProfiles profiles{};
+    for (int i = 0; i < LedWiz::Outputs; ++i)
+        profiles[size_t(i)] = lowByte(numbers.at(i + 1));
+    return profiles;
+}
+
+void initAll(LedWizDevice &device)
+{
+    for (int number = LedWiz::FirstDevice; number <= LedWiz::LastDevice; ++number)
+        device.Init(quint8(number));
+}
+
+} // namespace
+
+bool ScriptPlayer::play(const QStringList &script, LedWizDevice &device, const PauseFunction &pause,
+                        QString *error, const LineFunction &onLine)
+{
+    initAll(device);
+    for (int i = 0; i < script.size(); ++i) {
+        if (onLine)
+            onLine(i);
+        QString reason;
+        if (!playLine(script.at(i), device, pause, Mode::Full, &reason)) {
+            *error = QStringLiteral("Line %1 \"%2\": %3").arg(i + 1).arg(script.at(i), reason);
+            // The boards are released even so: a stopped playback must not keep them.
+            device.FreeAll();
+            return false;
+        }
+    }
+    device.FreeAll();
+    return true;
+}
+
+bool ScriptPlayer::simpleTest(const QString &pbaLine, const QString &sbaLine, LedWizDevice &device,
+                              QString *error)
+{
+    initAll(device);
+    const PauseFunction noPause = [](int) {};
+    bool ok = true;
+    for (const QString &line : {pbaLine, sbaLine}) {
+        QString reason;
+        if (!playLine(line, device, noPause, Mode::Simple, &reason)) {
+            *error = QStringLiteral("\"%1\": %2").arg(line, reason);
+            ok = false;
+            break;
+        }
+    }
+    device.FreeAll();
+    return ok;
+}
+
+bool ScriptPlayer::playLine(const QString &line, LedWizDevice &device, const PauseFunction &pause, Mode mode,
+                            QString *error)
+{
+    const qsizetype colon = line.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return true;
+    const QString word = line.left(colon);
+    const QString arguments = line.mid(colon + 1);
+    const bool full = mode == Mode::Full;
+    QList<int> numbers;
+
+    if (word == QLatin1String("WAIT") && full) {
+        int ms = 0;
+        if (!toTime(arguments, &ms, error))
+            return false;
+        pause(ms);
+    } else if (word == QLatin1String("FDEL") && full) {
+        int ms = 0;
+        if (!toTime(arguments, &ms, error))
+            return false;
+        m_fadeDelay = ms;
+    } else if (word == QLatin1String("SBA")) {
+        if (!splitNumbers(arguments, 6, &numbers, error))
+            return false;
+        device.SBA(lowByte(numbers[0] + 239), lowByte(numbers[1]), lowByte(numbers[2]), lowByte(numbers[3]),
+                   lowByte(numbers[4]), lowByte(numbers[5]));
+    } else if (word == QLatin1String("PBA")) {
+        if (!splitNumbers(arguments, 33, &numbers, error))
+            return false;
+        const LedWizProfiles profiles = profilesFrom(numbers);
+        device.PBA(lowByte(numbers[0] + 239), profiles);
+        if (full)
+            m_levels = profiles;
+    } else if (word == QLatin1String("FAD") && full) {
+        if (!splitNumbers(arguments, 33, &numbers, error))
+            return false;
+        const quint8 number = lowByte(numbers[0] + 239);
+        const LedWizProfiles targets = profilesFrom(numbers);
+        for (int step = 0; step < FadeSteps; ++step) {
+            for (int i = 0; i < LedWiz::Outputs; ++i) {
+                if (m_levels[size_t(i)] < targets[size_t(i)])
+                    ++m_levels[size_t(i)];
+                else if (m_levels[size_t(i)] > targets[size_t(i)])
+                    --m_levels[size_t(i)];
+            }
+            device.PBA(number, m_levels);
+            if (m_fadeDelay > 0)
+                pause(m_fadeDelay);
+        }
+        device.PBA(number, targets);
+        m_levels = targets;
+    }
+    return true;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "hardware/xmlgeneration.h"
+
+#include <memory>
+#include <QWidget>
+
+struct LampwrightContext;
+namespace Ui {
+class FolderSettingsPage;
+}
+
+// "Folder Settings": the LED-Wiz folder, the MAME executable and the run that has
+// MAME write its XML game list.
+class FolderSettingsPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FolderSettingsPage(LampwrightContext *context, QWidget *parent = nullptr);
+    ~FolderSettingsPage() override;
+
+    // Puts the settings into the fields; the XML path follows the MAME path.
+    void showPage();
+    XmlGeneration &xmlGeneration() { return m_xml; }
+
+private:
+    void Button3Click();
+    void Button4Click();
+    void ButtonCancelXmlClick();
+    void SpinReportSpacingChange(int ms);
+    void xmlTick();
+    void xmlFinished(XmlGeneration::Result result, const QString &detail);
+    void endWait();
+
+    std::unique_ptr<Ui::FolderSettingsPage> m_ui;
+    LampwrightContext *m_context;
+    XmlGeneration m_xml;
+    bool m_busyCursor = false;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "hardware/boardwiring.h"
+
+#include <array>
+#include <memory>
+#include <QWidget>
+
+class QComboBox;
+class QSpinBox;
+struct LampwrightContext;
+namespace Ui {
+class HardwareSettingsPage;
+}
+
+// "LED-Wiz Hardware Settings": which cabinet control each output of the selected
+// board is wired to, with the profiles and the pulse, and the board's own tests.
+// It owns the changed mark: leaving the board or the tab saves a changed board.
+class HardwareSettingsPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit HardwareSettingsPage(LampwrightContext *context, QWidget *parent = nullptr);
+    ~HardwareSettingsPage() override;
+
+    void showPage();
+    // Writes a changed board to its file without asking and says so. False when
+    // it could not be written (the message was shown and the mark stays).
+    bool saveOnLeave();
+
+    int currentBoard() const { return m_board; }
+    const BoardWiring &wiring() const { return m_wiring; }
+
+private:
+    void ComboBoxLedwizChange(int index);
+    void TrackBar1Change(int pulse);
+    void ComboBoxChange(int output, int index);
+    void SpinEditChange(int output, int profile);
+    void ButtonTestSelectedClick();
+    void btSaveHDWClick();
+    void ButtonLoadSettingClick();
+    void CheckBoxRealTimeClick(bool on);
+
+    QString boardPath(int board) const;
+    // Reads the board file into the wiring and the fields; false after a message.
+    bool readBoard(int board);
+    void showWiring();
+    void setRealTimeOff();
+
+    std::unique_ptr<Ui::HardwareSettingsPage> m_ui;
+    LampwrightContext *m_context;
+    BoardWiring m_wiring;
+    int m_board = 1;
+    std::array<QComboBox *, 32> m_controls{};
+    std::array<QSpinBox *, 32> m_profiles{};
+};

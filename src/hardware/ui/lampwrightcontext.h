@@ -1,0 +1,30 @@
+#pragma once
+
+#include "hardware/lampwrightsettings.h"
+#include "hardware/ledwizdevice.h"
+#include "hardware/scriptplayer.h"
+
+#include <QString>
+
+class UsbLedWiz;
+
+// What the tabs of the hardware manager share for the whole run: the front-end
+// folder it started in, its settings, the boards and the script player's state.
+struct LampwrightContext
+{
+    QString startFolder;
+    LampwrightSettings settings;
+    // MAME's XML game list; follows the MAME path.
+    QString xmlPath;
+    // Every board call goes here: the real boards and the virtual board.
+    LedWizDevice *device = nullptr;
+    // The real boards, to set their report spacing; none in tests.
+    UsbLedWiz *usb = nullptr;
+    ScriptPlayer player;
+    // The board test's and the playback's pauses.
+    PauseFunction pause;
+    // Set while the board test or a playback holds the window: it cannot close then.
+    bool busy = false;
+
+    QString ledWizFolder() const { return settings.resolvedLedWizFolder(startFolder); }
+};

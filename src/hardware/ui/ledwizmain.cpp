@@ -1,0 +1,106 @@
+#include "hardware/ui/ledwizmain.h"
+
+#include "common/ui/messagebox.h"
+#include "hardware/ui/foldersettingspage.h"
+#include "hardware/ui/gamesettingspage.h"
+#include "hardware/ui/gpwizpage.h"
+#include "hardware/ui/hardwaresettingspage.h"
+#include "hardware/ui/scripteditorpage.h"
+#include "hardware/ui/virtualboardwindow.h"
+#include "hardware/ui/windowpause.h"
+#include "hardware/usbledwiz.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QTabWidget>
+
+LedWizMain::LedWizMain(const QString &startFolder, LedWizDevice *device, VirtualLedWiz *virtualBoard,
+                       UsbLedWiz *usb, PauseFunction pause, QWidget *parent)
+    : QMainWindow(parent), m_virtualBoard(virtualBoard)
+{
+    setObjectName(QStringLiteral("LedWizMain"));
+    setWindowTitle(QStringLiteral("ZorbitFE Hardware Manager"));
+    m_context.startFolder = startFolder;
+    m_context.device = device;
+    m_context.usb = usb;
+    m_context.pause = pause ? std::move(pause) : windowPause();
+
+    QString error;
+    if (!m_context.settings.load(startFolder, &error))
+        MessageBox::error(this, error);
+    if (usb)
+        usb->setReportSpacing(m_context.settings.reportSpacingMs);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("PageControl1"));
+    m_folder = new FolderSettingsPage(&m_context, m_tabs);
+    m_hardware = new HardwareSettingsPage(&m_context, m_tabs);
+    m_game = new GameSettingsPage(&m_context, m_tabs);
+    m_script = new ScriptEditorPage(&m_context, m_tabs);
+    m_gpwiz = new GpWizPage(&m_context, m_tabs);
+    m_tabs->addTab(m_folder, QStringLiteral("Folder Settings"));
+    m_tabs->addTab(m_hardware, QStringLiteral("LED-Wiz Hardware Settings"));
+    m_tabs->addTab(m_game, QStringLiteral("LED-Wiz Game Settings"));
+    m_tabs->addTab(m_script, QStringLiteral("LED-Wiz Animation Script Editor"));
+    m_tabs->addTab(m_gpwiz, QStringLiteral("GP49-Wiz Game Settings"));
+    setCentralWidget(m_tabs);
+
+    QMenu *boards = menuBar()->addMenu(QStringLiteral("LED-Wiz"));
+    QAction *virtualAction = boards->addAction(QStringLiteral("Virtual LED-Wiz..."));
+    virtualAction->setObjectName(QStringLiteral("ActionVirtualBoard"));
+    virtualAction->setEnabled(m_virtualBoard != nullptr);
+    connect(virtualAction, &QAction::triggered, this, &LedWizMain::showVirtualBoard);
+    connect(m_script, &ScriptEditorPage::virtualBoardRequested, this, &LedWizMain::showVirtualBoard);
+
+    connect(m_tabs, &QTabWidget::currentChanged, this, &LedWizMain::PageControl1Change);
+    m_folder->showPage();
+    setFixedSize(sizeHint());
+}
+
+LedWizMain::~LedWizMain() = default;
+
+void LedWizMain::showVirtualBoard()
+{
+    if (!m_virtualBoard)
+        return;
+    if (!m_virtualWindow)
+        m_virtualWindow = new VirtualBoardWindow(m_virtualBoard, this);
+    m_virtualWindow->show();
+    m_virtualWindow->raise();
+}
+
+void LedWizMain::PageControl1Change(int index)
+{
+    QWidget *page = m_tabs->widget(index);
+    if (page != m_hardware)
+        m_hardware->saveOnLeave();
+    if (page == m_folder)
+        m_folder->showPage();
+    else if (page == m_hardware)
+        m_hardware->showPage();
+    else if (page == m_game)
+        m_game->showPage();
+    else if (page == m_gpwiz)
+        m_gpwiz->showPage();
+}
+
+void LedWizMain::closeEvent(QCloseEvent *event)
+{
+    // The board test and a playback hold the window until they end.
+    if (m_context.busy) {
+        event->ignore();
+        return;
+    }
+    bool saved = m_hardware->saveOnLeave();
+    QString error;
+    if (!m_context.settings.save(m_context.startFolder, &error)) {
+        MessageBox::error(this, error);
+        saved = false;
+    }
+    if (!saved &&
+        !MessageBox::confirm(this, QStringLiteral("Some settings could not be saved. Close anyway ?"))) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "hardware/ui/lampwrightcontext.h"
+
+#include <QMainWindow>
+
+class FolderSettingsPage;
+class GameSettingsPage;
+class GpWizPage;
+class HardwareSettingsPage;
+class QTabWidget;
+class ScriptEditorPage;
+class VirtualBoardWindow;
+class VirtualLedWiz;
+
+// Lampwright's main window, "ZorbitFE Hardware Manager": five tabs over the
+// settings of one cabinet. Leaving the hardware tab, or closing, saves a changed
+// board; closing also keeps the folders in lampwright.wizcfg.
+class LedWizMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // `device` takes every board call; `virtualBoard` (may be null) is what the
+    // virtual board window shows; `usb` (may be null) the real boards; `pause`
+    // holds the window for the board test and playback (a painting pause when empty).
+    LedWizMain(const QString &startFolder, LedWizDevice *device, VirtualLedWiz *virtualBoard, UsbLedWiz *usb,
+               PauseFunction pause = {}, QWidget *parent = nullptr);
+    ~LedWizMain() override;
+
+    LampwrightContext &context() { return m_context; }
+    void showVirtualBoard();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void PageControl1Change(int index);
+
+    LampwrightContext m_context;
+    QTabWidget *m_tabs = nullptr;
+    FolderSettingsPage *m_folder = nullptr;
+    HardwareSettingsPage *m_hardware = nullptr;
+    GameSettingsPage *m_game = nullptr;
+    ScriptEditorPage *m_script = nullptr;
+    GpWizPage *m_gpwiz = nullptr;
+    VirtualLedWiz *m_virtualBoard = nullptr;
+    VirtualBoardWindow *m_virtualWindow = nullptr;
+};

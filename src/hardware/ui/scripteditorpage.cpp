@@ -1,0 +1,296 @@
+#include "hardware/ui/scripteditorpage.h"
+
+#include "common/textfile.h"
+#include "common/ui/filedialog.h"
+#include "common/ui/messagebox.h"
+#include "hardware/boardwiring.h"
+#include "hardware/scriptcommands.h"
+#include "hardware/ui/lampwrightcontext.h"
+#include "hardware/ui/windowpause.h"
+#include "ui_scripteditorpage.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSpinBox>
+
+namespace {
+
+const QString seqFilter = QStringLiteral("Animated Sequence (*.Seq *.seq *.SEQ)");
+
+// The command list shows each kind of command in its own colour.
+QColor lineColour(const QString &line, const QColor &normal)
+{
+    if (line.contains(QLatin1String("WAIT:")))
+        return QColor(255, 0, 0);
+    if (line.contains(QLatin1String("PBA")))
+        return QColor(58, 165, 5);
+    if (line.contains(QLatin1String("SBA")))
+        return QColor(0, 0, 255);
+    if (line.contains(QLatin1String("FDEL")))
+        return QColor(255, 0, 255);
+    return normal;
+}
+
+} // namespace
+
+ScriptEditorPage::ScriptEditorPage(LampwrightContext *context, QWidget *parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::ScriptEditorPage>()), m_context(context)
+{
+    m_ui->setupUi(this);
+    for (int board = 1; board <= LedWiz::Boards; ++board)
+        m_ui->ComboBoxDeviceNumber->addItem(QString::number(board));
+
+    // Ports and profiles in four rows of eight, outputs 01-32.
+    auto *ports = new QGridLayout(m_ui->PanelPorts);
+    auto *profiles = new QGridLayout(m_ui->PanelProfiles);
+    for (int output = 1; output <= LedWiz::Outputs; ++output) {
+        const int row = (output - 1) / 8;
+        const int column = (output - 1) % 8;
+        const QString caption = QStringLiteral("%1").arg(output, 2, 10, QLatin1Char('0'));
+        auto *box = new QCheckBox(caption, m_ui->PanelPorts);
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(88 + output));
+        ports->addWidget(box, row, column);
+        m_ports[size_t(output - 1)] = box;
+        connect(box, &QCheckBox::toggled, this, &ScriptEditorPage::fieldChanged);
+
+        auto *cell = new QWidget(m_ui->PanelProfiles);
+        auto *cellLayout = new QHBoxLayout(cell);
+        cellLayout->setContentsMargins(0, 0, 0, 0);
+        cellLayout->addWidget(new QLabel(caption, cell));
+        auto *spin = new QSpinBox(cell);
+        spin->setObjectName(QStringLiteral("SpinEdit%1").arg(32 + output));
+        spin->setRange(BoardWiring::MinProfile, BoardWiring::MaxProfile);
+        spin->setValue(BoardWiring::DefaultProfile);
+        cellLayout->addWidget(spin);
+        profiles->addWidget(cell, row, column);
+        m_profiles[size_t(output - 1)] = spin;
+        connect(spin, &QSpinBox::valueChanged, this, &ScriptEditorPage::fieldChanged);
+    }
+    m_ui->BtChange->setEnabled(false);
+
+    connect(m_ui->btAddSBA, &QPushButton::clicked, this, &ScriptEditorPage::btAddSBAClick);
+    connect(m_ui->btAddPBA, &QPushButton::clicked, this, &ScriptEditorPage::btAddPBAClick);
+    connect(m_ui->ButtonFADE, &QPushButton::clicked, this, &ScriptEditorPage::ButtonFADEClick);
+    connect(m_ui->btAddWait, &QPushButton::clicked, this, &ScriptEditorPage::btAddWaitClick);
+    connect(m_ui->btFadeDelay, &QPushButton::clicked, this, &ScriptEditorPage::btFadeDelayClick);
+    connect(m_ui->BtAllOnOff, &QPushButton::clicked, this, &ScriptEditorPage::BtAllOnOffClick);
+    connect(m_ui->BtInvert, &QPushButton::clicked, this, &ScriptEditorPage::BtInvertClick);
+    connect(m_ui->Button1, &QPushButton::clicked, this, &ScriptEditorPage::Button1Click);
+    connect(m_ui->ButtonSimpleTest, &QPushButton::clicked, this, &ScriptEditorPage::ButtonSimpleTestClick);
+    connect(m_ui->CheckBoxTestRealTimePreview, &QCheckBox::toggled, this,
+            &ScriptEditorPage::CheckBoxTestRealTimePreviewClick);
+    connect(m_ui->PageControlScript, &QTabWidget::currentChanged, this,
+            &ScriptEditorPage::PageControlScriptChange);
+    connect(m_ui->MemoEditor, &QPlainTextEdit::textChanged, this, &ScriptEditorPage::MemoEditorChange);
+    connect(m_ui->BtChange, &QPushButton::clicked, this, &ScriptEditorPage::BtChangeClick);
+    connect(m_ui->BtRemove, &QPushButton::clicked, this, &ScriptEditorPage::BtRemoveClick);
+    connect(m_ui->btLoadAnim, &QPushButton::clicked, this, &ScriptEditorPage::btLoadAnimClick);
+    connect(m_ui->btSaveAnim, &QPushButton::clicked, this, &ScriptEditorPage::btSaveAnimClick);
+    connect(m_ui->BtTest, &QPushButton::clicked, this, &ScriptEditorPage::BtTestClick);
+    connect(m_ui->btVirtualBoard, &QPushButton::clicked, this, &ScriptEditorPage::virtualBoardRequested);
+}
+
+ScriptEditorPage::~ScriptEditorPage() = default;
+
+QStringList ScriptEditorPage::script() const
+{
+    QStringList lines;
+    for (int row = 0; row < m_ui->ListBoxSequence->count(); ++row)
+        lines.append(m_ui->ListBoxSequence->item(row)->text());
+    return lines;
+}
+
+void ScriptEditorPage::setScript(const QStringList &lines)
+{
+    m_ui->ListBoxSequence->clear();
+    for (const QString &line : lines)
+        appendLine(line);
+}
+
+void ScriptEditorPage::appendLine(const QString &line)
+{
+    auto *item = new QListWidgetItem(line, m_ui->ListBoxSequence);
+    item->setForeground(lineColour(line, m_ui->ListBoxSequence->palette().color(QPalette::Text)));
+}
+
+QString ScriptEditorPage::board() const
+{
+    return m_ui->ComboBoxDeviceNumber->currentText();
+}
+
+QString ScriptEditorPage::sbaLine() const
+{
+    std::array<bool, 32> on{};
+    for (size_t i = 0; i < on.size(); ++i)
+        on[i] = m_ports[i]->isChecked();
+    return ScriptCommands::sba(board(), on, m_ui->TrackBar33->value());
+}
+
+QString ScriptEditorPage::profileLine(const QString &word) const
+{
+    QStringList values;
+    for (const QSpinBox *spin : m_profiles)
+        values.append(spin->text());
+    return ScriptCommands::profiles(word, board(), values);
+}
+
+void ScriptEditorPage::btAddSBAClick()
+{
+    appendLine(sbaLine());
+    m_ui->ListBoxSequence->setCurrentRow(m_ui->ListBoxSequence->count() - 1);
+}
+
+void ScriptEditorPage::btAddPBAClick()
+{
+    appendLine(profileLine(QStringLiteral("PBA")));
+    m_ui->ListBoxSequence->setCurrentRow(m_ui->ListBoxSequence->count() - 1);
+}
+
+void ScriptEditorPage::ButtonFADEClick()
+{
+    appendLine(profileLine(QStringLiteral("FAD")));
+    m_ui->ListBoxSequence->setCurrentRow(m_ui->ListBoxSequence->count() - 1);
+}
+
+void ScriptEditorPage::btAddWaitClick()
+{
+    appendLine(ScriptCommands::time(QStringLiteral("WAIT"), m_ui->SpinWait->text()));
+    m_ui->ListBoxSequence->setCurrentRow(m_ui->ListBoxSequence->count() - 1);
+}
+
+void ScriptEditorPage::btFadeDelayClick()
+{
+    appendLine(ScriptCommands::time(QStringLiteral("FDEL"), m_ui->SpinWait->text()));
+    m_ui->ListBoxSequence->setCurrentRow(m_ui->ListBoxSequence->count() - 1);
+}
+
+void ScriptEditorPage::BtAllOnOffClick()
+{
+    for (QCheckBox *box : m_ports)
+        box->setChecked(false);
+}
+
+void ScriptEditorPage::BtInvertClick()
+{
+    for (QCheckBox *box : m_ports)
+        box->setChecked(!box->isChecked());
+}
+
+void ScriptEditorPage::Button1Click()
+{
+    for (size_t i = 1; i < m_profiles.size(); ++i)
+        m_profiles[i]->setValue(m_profiles[0]->value());
+}
+
+void ScriptEditorPage::fieldChanged()
+{
+    if (m_ui->CheckBoxTestRealTimePreview->isChecked())
+        ButtonSimpleTestClick();
+}
+
+void ScriptEditorPage::ButtonSimpleTestClick()
+{
+    QString error;
+    if (!m_context->player.simpleTest(profileLine(QStringLiteral("PBA")), sbaLine(), *m_context->device,
+                                      &error))
+        MessageBox::error(this, error);
+}
+
+void ScriptEditorPage::CheckBoxTestRealTimePreviewClick(bool on)
+{
+    m_ui->ButtonSimpleTest->setEnabled(!on);
+}
+
+void ScriptEditorPage::PageControlScriptChange(int index)
+{
+    const bool editor = m_ui->PageControlScript->widget(index) == m_ui->TabSheetEditor;
+    if (editor)
+        copyListToEditor();
+    m_ui->BtRemove->setEnabled(!editor);
+    m_ui->btAddWait->setEnabled(!editor);
+    m_ui->btAddSBA->setEnabled(!editor);
+    m_ui->btAddPBA->setEnabled(!editor);
+    m_ui->BtChange->setEnabled(false);
+}
+
+void ScriptEditorPage::copyListToEditor()
+{
+    const QSignalBlocker blocker(m_ui->MemoEditor);
+    m_ui->MemoEditor->setPlainText(script().join(QLatin1Char('\n')));
+}
+
+void ScriptEditorPage::MemoEditorChange()
+{
+    m_ui->BtChange->setEnabled(true);
+}
+
+void ScriptEditorPage::BtChangeClick()
+{
+    QStringList lines = m_ui->MemoEditor->toPlainText().split(QLatin1Char('\n'));
+    // A line break after the last line starts no new command.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    setScript(lines);
+    m_ui->BtChange->setEnabled(false);
+}
+
+void ScriptEditorPage::BtRemoveClick()
+{
+    const int row = m_ui->ListBoxSequence->currentRow();
+    if (row < 0 || !m_ui->ListBoxSequence->currentItem()->isSelected())
+        return;
+    delete m_ui->ListBoxSequence->takeItem(row);
+}
+
+QString ScriptEditorPage::startFolder() const
+{
+    const QString folder = m_context->ledWizFolder();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : m_context->startFolder;
+}
+
+void ScriptEditorPage::btLoadAnimClick()
+{
+    const QString path = FileDialog::open(this, QStringLiteral("Load"), startFolder(), seqFilter);
+    if (path.isEmpty())
+        return;
+    QStringList lines;
+    QString error;
+    if (!TextFile::read(path, &lines, &error)) {
+        MessageBox::error(this, error);
+        return;
+    }
+    setScript(lines);
+    copyListToEditor();
+}
+
+void ScriptEditorPage::btSaveAnimClick()
+{
+    QString path = FileDialog::save(this, QStringLiteral("Save"), startFolder(), seqFilter);
+    if (path.isEmpty())
+        return;
+    if (!QFileInfo(path).fileName().toLower().contains(QLatin1String(".seq")))
+        path += QStringLiteral(".seq");
+    QString error;
+    if (!TextFile::write(path, script(), &error))
+        MessageBox::error(this, error);
+}
+
+void ScriptEditorPage::BtTestClick()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_context->busy = true;
+    QString error;
+    const bool ok =
+        m_context->player.play(script(), *m_context->device, m_context->pause, &error, [this](int line) {
+            m_ui->ListBoxSequence->setCurrentRow(line);
+            repaintPending();
+        });
+    m_context->busy = false;
+    QApplication::restoreOverrideCursor();
+    if (!ok)
+        MessageBox::error(this, error);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <QStringList>
+#include <QWidget>
+
+class QCheckBox;
+class QSpinBox;
+struct LampwrightContext;
+namespace Ui {
+class ScriptEditorPage;
+}
+
+// "LED-Wiz Animation Script Editor": builds scripts command by command, edits their
+// text, loads and saves `.seq` files and plays them on the boards.
+class ScriptEditorPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ScriptEditorPage(LampwrightContext *context, QWidget *parent = nullptr);
+    ~ScriptEditorPage() override;
+
+    QStringList script() const;
+    void setScript(const QStringList &lines);
+
+Q_SIGNALS:
+    void virtualBoardRequested();
+
+private:
+    void btAddSBAClick();
+    void btAddPBAClick();
+    void ButtonFADEClick();
+    void btAddWaitClick();
+    void btFadeDelayClick();
+    void BtAllOnOffClick();
+    void BtInvertClick();
+    void Button1Click();
+    void ButtonSimpleTestClick();
+    void CheckBoxTestRealTimePreviewClick(bool on);
+    void PageControlScriptChange(int index);
+    void MemoEditorChange();
+    void BtChangeClick();
+    void BtRemoveClick();
+    void btLoadAnimClick();
+    void btSaveAnimClick();
+    void BtTestClick();
+
+    QString board() const;
+    QString sbaLine() const;
+    QString profileLine(const QString &word) const;
+    void appendLine(const QString &line);
+    void fieldChanged();
+    void copyListToEditor();
+    QString startFolder() const;
+
+    std::unique_ptr<Ui::ScriptEditorPage> m_ui;
+    LampwrightContext *m_context;
+    std::array<QCheckBox *, 32> m_ports{};
+    std::array<QSpinBox *, 32> m_profiles{};
+};

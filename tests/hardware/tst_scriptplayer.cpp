@@ -1,0 +1,219 @@
+#include "hardware/recordingledwiz.h"
+#include "hardware/scriptcommands.h"
+#include "hardware/scriptplayer.h"
+
+#include <QTest>
+
+namespace {
+
+QString repeated(int value)
+{
+    QStringList values;
+    for (int i = 0; i < 32; ++i)
+        values.append(QString::number(value));
+    return values.join(QLatin1Char(' '));
+}
+
+QStringList initAll()
+{
+    QStringList calls;
+    for (int device = 240; device <= 255; ++device)
+        calls.append(QStringLiteral("Init %1").arg(device));
+    return calls;
+}
+
+QStringList values(int value)
+{
+    QStringList list;
+    for (int i = 0; i < 32; ++i)
+        list.append(QString::number(value));
+    return list;
+}
+
+} // namespace
+
+class TestScriptPlayer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void buildsCommands();
+    void plays_data();
+    void plays();
+    void fadeRisesThenHolds();
+    void fadeDownStopsAtZero();
+    void levelsAndDelayLastAcrossPlaybacks();
+    void badNumberStops_data();
+    void badNumberStops();
+    void simpleTestKeepsPlayerState();
+};
+
+void TestScriptPlayer::buildsCommands()
+{
+    std::array<bool, 32> ports{};
+    ports[0] = ports[2] = ports[31] = true;
+    QCOMPARE(ScriptCommands::sba(QStringLiteral("1"), ports, 2), QStringLiteral("SBA:1,5,0,0,128,2"));
+    ports.fill(true);
+    QCOMPARE(ScriptCommands::sba(QStringLiteral("16"), ports, 7), QStringLiteral("SBA:16,255,255,255,255,7"));
+    QCOMPARE(ScriptCommands::profiles(QStringLiteral("PBA"), QStringLiteral("2"), values(48)),
+             QStringLiteral("PBA:2,") + values(48).join(QLatin1Char(',')));
+    QCOMPARE(ScriptCommands::profiles(QStringLiteral("FAD"), QStringLiteral("1"), values(5)),
+             QStringLiteral("FAD:1,") + values(5).join(QLatin1Char(',')));
+    QCOMPARE(ScriptCommands::time(QStringLiteral("WAIT"), QStringLiteral("1000")),
+             QStringLiteral("WAIT:1000"));
+    QCOMPARE(ScriptCommands::time(QStringLiteral("FDEL"), QStringLiteral("20")), QStringLiteral("FDEL:20"));
+}
+
+void TestScriptPlayer::plays_data()
+{
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("empty script opens and releases") << QStringList() << QStringList();
+    QTest::newRow("sba") << QStringList{QStringLiteral("SBA:1,5,0,0,128,2")}
+                         << QStringList{QStringLiteral("SBA 240 5 0 0 128 2")};
+    QTest::newRow("banks sent as low bytes") << QStringList{QStringLiteral("SBA:16,256,257,0,0,2")}
+                                             << QStringList{QStringLiteral("SBA 255 0 1 0 0 2")};
+    QTest::newRow("pba") << QStringList{QStringLiteral("PBA:2,") + values(49).join(QLatin1Char(','))}
+                         << QStringList{QStringLiteral("PBA 241 ") + repeated(49)};
+    QTest::newRow("wait") << QStringList{QStringLiteral("WAIT:250")}
+                          << QStringList{QStringLiteral("PAUSE 250")};
+    QTest::newRow("words compared with case")
+        << QStringList{QStringLiteral("wait:100"), QStringLiteral("Sba:1,1,0,0,0,2")} << QStringList();
+    QTest::newRow("lines without colon passed over")
+        << QStringList{QStringLiteral("WAIT 100"), QString(), QStringLiteral("# comment")} << QStringList();
+    QTest::newRow("fdel alone sends nothing") << QStringList{QStringLiteral("FDEL:30")} << QStringList();
+}
+
+void TestScriptPlayer::plays()
+{
+    QFETCH(QStringList, script);
+    QFETCH(QStringList, calls);
+    ScriptPlayer player;
+    RecordingLedWiz device;
+    QString error;
+    QList<int> reached;
+    QVERIFY2(
+        player.play(script, device, device.pauseRecorder(), &error, [&](int line) { reached.append(line); }),
+        qPrintable(error));
+    const QStringList expected = initAll() + calls + QStringList{QStringLiteral("FreeAll")};
+    QCOMPARE(device.calls(), expected);
+    QCOMPARE(reached.size(), script.size());
+}
+
+void TestScriptPlayer::fadeRisesThenHolds()
+{
+    ScriptPlayer player;
+    RecordingLedWiz device;
+    QString error;
+    const QStringList script{QStringLiteral("PBA:1,") + values(5).join(QLatin1Char(',')),
+                             QStringLiteral("FDEL:20"),
+                             QStringLiteral("FAD:1,") + values(10).join(QLatin1Char(','))};
+    QVERIFY2(player.play(script, device, device.pauseRecorder(), &error), qPrintable(error));
+
+    QStringList expected = initAll();
+    expected << QStringLiteral("PBA 240 ") + repeated(5);
+    for (int step = 1; step <= 53; ++step)
+        expected << QStringLiteral("PBA 240 ") + repeated(qMin(5 + step, 10)) << QStringLiteral("PAUSE 20");
+    expected << QStringLiteral("PBA 240 ") + repeated(10) << QStringLiteral("FreeAll");
+    QCOMPARE(device.calls(), expected);
+    QCOMPARE(player.levels()[0], quint8(10));
+}
+
+void TestScriptPlayer::fadeDownStopsAtZero()
+{
+    ScriptPlayer player;
+    RecordingLedWiz device;
+    QString error;
+    QStringList targets = values(0);
+    targets[31] = QStringLiteral("60"); // rises past 53 steps: the last PBA jumps to it
+    const QStringList script{QStringLiteral("PBA:1,") + values(3).join(QLatin1Char(',')),
+                             QStringLiteral("FAD:1,") + targets.join(QLatin1Char(','))};
+    QVERIFY(player.play(script, device, device.pauseRecorder(), &error));
+    // No fade delay yet: 54 PBA calls without a pause.
+    QVERIFY(!device.calls().join(QLatin1Char('\n')).contains(QStringLiteral("PAUSE")));
+    const QStringList step4 = device.calls().at(16 + 4).split(QLatin1Char(' '));
+    QCOMPARE(step4.at(2), QStringLiteral("0"));
+    QCOMPARE(step4.at(33), QStringLiteral("7"));
+    const QStringList lastStep = device.calls().at(16 + 53).split(QLatin1Char(' '));
+    QCOMPARE(lastStep.at(2), QStringLiteral("0"));
+    QCOMPARE(lastStep.at(33), QStringLiteral("56"));
+    QCOMPARE(device.calls().at(16 + 54).split(QLatin1Char(' ')).at(33), QStringLiteral("60"));
+}
+
+void TestScriptPlayer::levelsAndDelayLastAcrossPlaybacks()
+{
+    ScriptPlayer player;
+    RecordingLedWiz device;
+    QString error;
+    QVERIFY(
+        player.play({QStringLiteral("PBA:1,") + values(20).join(QLatin1Char(',')), QStringLiteral("FDEL:50")},
+                    device, device.pauseRecorder(), &error));
+    device.clear();
+    // A fade on board 2 starts from the levels board 1 was given, with the delay of
+    // the last playback; a simple test in between changes neither.
+    QVERIFY(player.simpleTest(QStringLiteral("PBA:3,") + values(1).join(QLatin1Char(',')),
+                              QStringLiteral("SBA:3,0,0,0,0,2"), device, &error));
+    device.clear();
+    QVERIFY(player.play({QStringLiteral("FAD:2,") + values(18).join(QLatin1Char(','))}, device,
+                        device.pauseRecorder(), &error));
+    QCOMPARE(device.calls().at(16), QStringLiteral("PBA 241 ") + repeated(19));
+    QCOMPARE(device.calls().at(17), QStringLiteral("PAUSE 50"));
+    QCOMPARE(player.fadeDelay(), 50);
+}
+
+void TestScriptPlayer::badNumberStops_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("wait") << "WAIT:1s"
+                          << "'1s' is not a valid integer value";
+    QTest::newRow("negative wait") << "WAIT:-5"
+                                   << "'-5' is not a valid time";
+    QTest::newRow("bank") << "SBA:1,5,x,0,0,2"
+                          << "'x' is not a valid integer value";
+    QTest::newRow("too few fields") << "SBA:1,5,0,0"
+                                    << "6 numbers needed, 4 found";
+    QTest::newRow("field after pulse") << "SBA:1,5,0,0,0,2,7"
+                                       << "'2,7' is not a valid integer value";
+    QTest::newRow("pba short") << "PBA:1,48,48"
+                               << "33 numbers needed, 3 found";
+    QTest::newRow("fad board") << QStringLiteral("FAD:one,") + values(1).join(QLatin1Char(','))
+                               << QStringLiteral("'one' is not a valid integer");
+}
+
+void TestScriptPlayer::badNumberStops()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, message);
+    ScriptPlayer player;
+    RecordingLedWiz device;
+    QString error;
+    QVERIFY(!player.play({QStringLiteral("SBA:1,1,0,0,0,2"), line, QStringLiteral("SBA:1,2,0,0,0,2")}, device,
+                         device.pauseRecorder(), &error));
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QVERIFY(error.startsWith(QStringLiteral("Line 2 ")));
+    // What came before was sent, nothing after, and the boards are released.
+    const QStringList expected =
+        initAll() + QStringList{QStringLiteral("SBA 240 1 0 0 0 2"), QStringLiteral("FreeAll")};
+    QCOMPARE(device.calls(), expected);
+}
+
+void TestScriptPlayer::simpleTestKeepsPlayerState()
+{
+    ScriptPlayer player;
+    RecordingLedWiz device;
+    QString error;
+    std::array<bool, 32> ports{};
+    ports[1] = true;
+    QVERIFY(
+        player.simpleTest(ScriptCommands::profiles(QStringLiteral("PBA"), QStringLiteral("4"), values(30)),
+                          ScriptCommands::sba(QStringLiteral("4"), ports, 3), device, &error));
+    const QStringList expected =
+        initAll() + QStringList{QStringLiteral("PBA 243 ") + repeated(30),
+                                QStringLiteral("SBA 243 2 0 0 0 3"), QStringLiteral("FreeAll")};
+    QCOMPARE(device.calls(), expected);
+    QCOMPARE(player.levels()[0], quint8(0));
+}
+
+QTEST_GUILESS_MAIN(TestScriptPlayer)
+#include "tst_scriptplayer.moc"

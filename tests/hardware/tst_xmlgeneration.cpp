@@ -1,0 +1,169 @@
+#include "hardware/lampwrightsettings.h"
+#include "hardware/xmlgeneration.h"
+#include "testsupport.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestXmlGeneration : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void writesXmlAndMarker();
+    void scriptEndingWithoutMarkerIsReported();
+    void refusesMissingMameOrScript();
+    void cancelStopsTheScript();
+    void xmlGoesToFrontEndFolderWhenMameFolderIsReadOnly();
+    void settingsRoundTrip();
+
+private:
+    // A stand-in MAME: prints a tiny list, or fails, or hangs.
+    QString fakeMame(const QByteArray &body);
+    bool waitFor(XmlGeneration &run, XmlGeneration::Result *result, QString *detail);
+
+    QTemporaryDir *m_dir = nullptr;
+    QString m_frontEnd;
+};
+
+void TestXmlGeneration::cleanup()
+{
+    delete m_dir;
+    m_dir = nullptr;
+}
+
+void TestXmlGeneration::init()
+{
+    m_dir = new QTemporaryDir;
+    m_frontEnd = m_dir->filePath(QStringLiteral("cabinet"));
+    QVERIFY(QDir().mkpath(m_frontEnd));
+    QVERIFY(QFile::copy(QStringLiteral(ZORBIT_DEMO_DIR "/LedWizMakeXML.sh"),
+                        m_frontEnd + QStringLiteral("/LedWizMakeXML.sh")));
+}
+
+QString TestXmlGeneration::fakeMame(const QByteArray &body)
+{
+    const QString folder = m_dir->filePath(QStringLiteral("mame"));
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/mame");
+    TestSupport::writeBytes(path, "#!/bin/sh\n" + body + "\n");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+bool TestXmlGeneration::waitFor(XmlGeneration &run, XmlGeneration::Result *result, QString *detail)
+{
+    QSignalSpy spy(&run, &XmlGeneration::finished);
+    if (!spy.wait(20000))
+        return false;
+    *result = spy.first().at(0).value<XmlGeneration::Result>();
+    *detail = spy.first().at(1).toString();
+    return true;
+}
+
+void TestXmlGeneration::writesXmlAndMarker()
+{
+    const QString mame = fakeMame("[ \"$1\" = -listxml ] || exit 3\necho '<game name=\"pacman\">'");
+    const QString xml = XmlGeneration::xmlPathFor(mame, m_frontEnd);
+    QCOMPARE(xml, m_dir->filePath(QStringLiteral("mame/ZorbitMame.Xml")));
+    XmlGeneration run;
+    run.setInterval(20);
+    QString error;
+    QVERIFY2(run.start(m_frontEnd, mame, xml, &error), qPrintable(error));
+    XmlGeneration::Result result;
+    QString detail;
+    QVERIFY(waitFor(run, &result, &detail));
+    QCOMPARE(result, XmlGeneration::Result::Completed);
+    QCOMPARE(TestSupport::readBytes(xml), QByteArray("<game name=\"pacman\">\n"));
+    // The marker is taken away once seen.
+    QVERIFY(!QFile::exists(m_frontEnd + QStringLiteral("/completed.ledwiz")));
+}
+
+void TestXmlGeneration::scriptEndingWithoutMarkerIsReported()
+{
+    const QString mame = fakeMame("exit 1");
+    XmlGeneration run;
+    run.setInterval(20);
+    QString error;
+    QVERIFY(run.start(m_frontEnd, mame, XmlGeneration::xmlPathFor(mame, m_frontEnd), &error));
+    XmlGeneration::Result result;
+    QString detail;
+    QVERIFY(waitFor(run, &result, &detail));
+    QCOMPARE(result, XmlGeneration::Result::NotMade);
+    QCOMPARE(detail, QStringLiteral("the script ended with status 1"));
+    QVERIFY(!QFile::exists(XmlGeneration::xmlPathFor(mame, m_frontEnd)));
+}
+
+void TestXmlGeneration::refusesMissingMameOrScript()
+{
+    XmlGeneration run;
+    QString error;
+    QVERIFY(!run.start(m_frontEnd, m_dir->filePath(QStringLiteral("nowhere/mame.exe")), QString(), &error));
+    QVERIFY(error.startsWith(QStringLiteral("Can not start the XML generation:")));
+    QVERIFY(!run.isRunning());
+    QFile::remove(m_frontEnd + QStringLiteral("/LedWizMakeXML.sh"));
+    QVERIFY(!run.start(m_frontEnd, fakeMame("true"), QString(), &error));
+    QVERIFY(error.contains(QStringLiteral("LedWizMakeXML.sh is missing")));
+}
+
+void TestXmlGeneration::cancelStopsTheScript()
+{
+    const QString mame = fakeMame("sleep 30");
+    XmlGeneration run;
+    run.setInterval(20);
+    QSignalSpy ticks(&run, &XmlGeneration::tick);
+    QSignalSpy done(&run, &XmlGeneration::finished);
+    QString error;
+    QVERIFY(run.start(m_frontEnd, mame, XmlGeneration::xmlPathFor(mame, m_frontEnd), &error));
+    QVERIFY(ticks.wait(5000));
+    run.cancel();
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(done.first().at(0).value<XmlGeneration::Result>(), XmlGeneration::Result::Cancelled);
+    QVERIFY(!run.isRunning());
+}
+
+void TestXmlGeneration::xmlGoesToFrontEndFolderWhenMameFolderIsReadOnly()
+{
+    QCOMPARE(XmlGeneration::xmlPathFor(QString(), m_frontEnd), QString());
+    const QString mame = fakeMame("true");
+    const QString folder = QFileInfo(mame).absolutePath();
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    bool fallBack = false;
+    const QString xml = XmlGeneration::xmlPathFor(mame, m_frontEnd, &fallBack);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (QFileInfo(folder).isWritable() && !fallBack)
+        QSKIP("running as root: every folder can be written");
+    QVERIFY(fallBack);
+    QCOMPARE(xml, m_frontEnd + QStringLiteral("/ZorbitMame.Xml"));
+}
+
+void TestXmlGeneration::settingsRoundTrip()
+{
+    LampwrightSettings settings;
+    QString error;
+    QVERIFY(settings.load(m_frontEnd, &error)); // no file: all empty
+    QVERIFY(settings.ledWizFolder.isEmpty());
+    QVERIFY(settings.mamePath.isEmpty());
+    QCOMPARE(settings.reportSpacingMs, 10);
+
+    // ZorbitManager reads line 1; a file of one line leaves the MAME path empty.
+    QVERIFY(TestSupport::writeBytes(m_frontEnd + QStringLiteral("/LAMPWRIGHT.WIZCFG"), "LEDWIZ\r\n"));
+    QVERIFY(settings.load(m_frontEnd, &error));
+    QCOMPARE(settings.ledWizFolder, QStringLiteral("LEDWIZ"));
+    QVERIFY(settings.mamePath.isEmpty());
+    QCOMPARE(settings.resolvedLedWizFolder(m_frontEnd), m_frontEnd + QStringLiteral("/LEDWIZ"));
+
+    settings.mamePath = QStringLiteral("C:\\MAME\\mame.exe");
+    settings.reportSpacingMs = 15;
+    QVERIFY(settings.save(m_frontEnd, &error));
+    // Saving keeps the name the file already had.
+    QCOMPARE(TestSupport::readBytes(m_frontEnd + QStringLiteral("/LAMPWRIGHT.WIZCFG")),
+             QByteArray("LEDWIZ\r\nC:\\MAME\\mame.exe\r\n15\r\n"));
+}
+
+QTEST_GUILESS_MAIN(TestXmlGeneration)
+#include "tst_xmlgeneration.moc"
