@@ -1,12 +1,93 @@
 #include "cli.h"
+#include "modules/modulefolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+bool haveFolder(Cli &cli, const ModuleFolder &modules)
+{
+    if (QFileInfo(modules.path()).isDir())
+        return true;
+    cli.error(QStringLiteral("there is no plugnplay folder in \"%1\"")
+                  .arg(QDir::toNativeSeparators(cli.frontEndFolder())));
+    return false;
+}
+
+int list(Cli &cli)
+{
+    const ModuleFolder modules(cli.frontEndFolder());
+    if (!haveFolder(cli, modules))
+        return Cli::Failure;
+    for (const QString &entry : modules.ListModules()) {
+        cli.print(ModuleFolder::moduleName(entry) + QLatin1Char('\t') +
+                  (ModuleFolder::isEnabled(entry) ? QStringLiteral("enabled") : QStringLiteral("disabled")));
+    }
+    return Cli::Success;
+}
+
+// Switches the module NAME to the state `enable`, as Slotwright's switch button does.
+// The name is matched as written first, then without regard to case.
+int setState(Cli &cli, const QString &name, bool enable)
+{
+    const ModuleFolder modules(cli.frontEndFolder());
+    if (!haveFolder(cli, modules))
+        return Cli::Failure;
+    const QStringList entries = modules.ListModules();
+    QStringList matches;
+    for (Qt::CaseSensitivity sensitivity : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+        for (const QString &entry : entries) {
+            if (ModuleFolder::moduleName(entry).compare(name, sensitivity) == 0)
+                matches.append(entry);
+        }
+        if (!matches.isEmpty())
+            break;
+    }
+    if (matches.isEmpty()) {
+        cli.error(QStringLiteral("there is no module \"%1\"; 'zorbitctl modules list' shows them").arg(name));
+        return Cli::Failure;
+    }
+    for (const QString &entry : std::as_const(matches)) {
+        if (ModuleFolder::isEnabled(entry) == enable)
+            continue;
+        QString error;
+        if (!modules.ToggleModule(entry, nullptr, &error)) {
+            cli.error(error);
+            return Cli::Failure;
+        }
+        return Cli::Success;
+    }
+    // Every file of that name is in the wanted state already.
+    return Cli::Success;
+}
+
+} // namespace
 
 QString modulesHelp()
 {
-    return QStringLiteral("zorbitctl modules: not built yet.\n");
+    return QStringLiteral(
+        "zorbitctl modules list\n"
+        "    Lists the plug'n play modules of the plugnplay folder, one a line: the module's\n"
+        "    name, a TAB, then \"enabled\" (a .pnp file) or \"disabled\" (a .pnx file), sorted\n"
+        "    as Slotwright shows them.\n"
+        "zorbitctl modules enable NAME\n"
+        "zorbitctl modules disable NAME\n"
+        "    Switches the module NAME on or off by renaming its file, as Slotwright's switch\n"
+        "    button does; a module already in that state is left alone. It is an error\n"
+        "    (status 2, nothing renamed) when there is no such module, or when both NAME.pnp\n"
+        "    and NAME.pnx exist.\n");
 }
 
-int runModules(Cli &cli, const QStringList &)
+int runModules(Cli &cli, const QStringList &args)
 {
-    cli.error(QStringLiteral("the modules command is not built yet"));
-    return Cli::Failure;
+    if (args.size() == 1 && args.at(0) == QLatin1String("list"))
+        return list(cli);
+    if (args.size() == 2 && args.at(0) == QLatin1String("enable"))
+        return setState(cli, args.at(1), true);
+    if (args.size() == 2 && args.at(0) == QLatin1String("disable"))
+        return setState(cli, args.at(1), false);
+    cli.error(QStringLiteral("usage: zorbitctl modules list | zorbitctl modules enable NAME | "
+                             "zorbitctl modules disable NAME"));
+    return Cli::Usage;
 }

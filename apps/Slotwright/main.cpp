@@ -1,0 +1,27 @@
+#include "common/ui/display.h"
+#include "common/ui/singleinstance.h"
+#include "modules/ui/slotwrightwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+
+int main(int argc, char *argv[])
+{
+    if (!haveDisplay(argv[0]))
+        return 1;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Slotwright"));
+    QApplication::setApplicationDisplayName(SlotwrightWindow::title());
+
+    // The folder Slotwright is started in is the front-end folder.
+    SlotwrightWindow window(QDir::currentPath());
+    // ZorbitManager's "Outils" button brings this window forward instead of
+    // starting a second Slotwright.
+    new SingleInstance(&window, SlotwrightWindow::title());
+    window.adjustSize();
+    if (const QScreen *screen = window.screen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,199 @@
+#include "modules/globalfile.h"
+
+#include "common/configkeys.h"
+#include "common/frontendpath.h"
+#include "common/textfile.h"
+#include "modules/globalkeys.h"
+
+#include <algorithm>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+using GlobalKeys::Form;
+using GlobalKeys::Key;
+
+namespace {
+
+const QString yes = QStringLiteral("YES");
+const QString no = QStringLiteral("NO");
+
+// Keys and values compare after ASCII upper-casing only, as the front end does.
+QString asciiUpper(const QString &text)
+{
+    QString upper = text;
+    for (QChar &c : upper) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    }
+    return upper;
+}
+
+QString notANumber(const QString &path, int lineNumber, const QString &value, QLatin1String key)
+{
+    return QCoreApplication::translate("GlobalFile",
+                                       "Line %1 of \"%2\": \"%3\" is not a valid whole number for %4.")
+        .arg(lineNumber)
+        .arg(QDir::toNativeSeparators(path), value, key);
+}
+
+template <typename T> T &field(GlobalSettings &settings, const Key &key)
+{
+    return settings.*std::get<T GlobalSettings::*>(key.field);
+}
+
+template <typename T> const T &field(const GlobalSettings &settings, const Key &key)
+{
+    return settings.*std::get<T GlobalSettings::*>(key.field);
+}
+
+// Applies one value; false when a whole number was expected and the value is none.
+bool apply(const Key &key, const QString &value, GlobalSettings &settings)
+{
+    switch (key.form) {
+    case Form::Flag:
+        field<bool>(settings, key) = asciiUpper(value) == yes;
+        return true;
+    case Form::ExactFlag:
+        field<bool>(settings, key) = value == yes;
+        return true;
+    case Form::InvertedFlag:
+        field<bool>(settings, key) = value != yes;
+        return true;
+    case Form::Number: {
+        int number = 0;
+        if (!parseWholeNumber(value, &number))
+            return false;
+        field<int>(settings, key) = std::clamp(number, key.min, key.max);
+        return true;
+    }
+    case Form::Text:
+    case Form::ResolutionX:
+    case Form::ResolutionY:
+        field<QString>(settings, key) = value;
+        return true;
+    case Form::MouseType:
+        if (value == QLatin1String("0") || value == QLatin1String("1") || value == QLatin1String("2"))
+            field<int>(settings, key) = value.toInt();
+        return true;
+    case Form::Orientation: {
+        int number = 0;
+        if (!parseWholeNumber(value, &number))
+            return false;
+        const int count = int(GlobalKeys::orientations().size());
+        field<int>(settings, key) = number >= 1 && number <= count ? number - 1 : -1;
+        return true;
+    }
+    case Form::AvgaIndex:
+        break; // remembered by the reader
+    }
+    return true;
+}
+
+// The chosen ArcadeVGA entry, or an empty text when none is chosen.
+QString arcadeEntry(const GlobalSettings &settings)
+{
+    const auto &entries = ConfigKeys::resolutions();
+    if (settings.resolutionIndex < 0 || settings.resolutionIndex >= entries.size())
+        return {};
+    return QString(entries.at(settings.resolutionIndex));
+}
+
+QString valueOf(const Key &key, const GlobalSettings &settings)
+{
+    switch (key.form) {
+    case Form::Flag:
+    case Form::ExactFlag:
+        return field<bool>(settings, key) ? yes : no;
+    case Form::InvertedFlag:
+        return field<bool>(settings, key) ? no : yes;
+    case Form::Number:
+    case Form::MouseType:
+        return QString::number(field<int>(settings, key));
+    case Form::Text:
+        return field<QString>(settings, key);
+    case Form::Orientation:
+        return QString::number(field<int>(settings, key) + 1);
+    case Form::ResolutionX:
+    case Form::ResolutionY: {
+        if (!settings.arcadeVga)
+            return field<QString>(settings, key);
+        // ArcadeVGA with no entry chosen writes both values empty.
+        const QString entry = arcadeEntry(settings);
+        const qsizetype x = entry.indexOf(QLatin1Char('x'));
+        return key.form == Form::ResolutionX ? entry.left(x) : entry.mid(x + 1);
+    }
+    case Form::AvgaIndex:
+        return QString::number(
+            settings.arcadeVga && !arcadeEntry(settings).isEmpty() ? settings.resolutionIndex : -1);
+    }
+    return {};
+}
+
+} // namespace
+
+ConfigReadResult LoadConfig(const QString &path, GlobalSettings &settings, QString *error)
+{
+    settings.orientation = 1;
+    QString avgaIndex = QStringLiteral("-1");
+
+    const QString found = FrontEndPath::findCaseInsensitive(path);
+    if (!QFileInfo::exists(found))
+        return ConfigReadResult::Missing;
+    QStringList lines;
+    if (!TextFile::read(found, &lines, error))
+        return ConfigReadResult::Failed;
+
+    int lineNumber = 0;
+    for (const QString &line : std::as_const(lines)) {
+        ++lineNumber;
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0)
+            continue;
+        const Key *key = GlobalKeys::find(asciiUpper(line.left(equals)));
+        if (!key)
+            continue;
+        const QString value = line.mid(equals + 1);
+        if (key->form == Form::AvgaIndex) {
+            avgaIndex = value;
+        } else if (!apply(*key, value, settings)) {
+            if (error)
+                *error = notANumber(path, lineNumber, value, key->name);
+            return ConfigReadResult::Failed;
+        }
+    }
+
+    if (avgaIndex.trimmed() == QLatin1String("-1")) {
+        settings.arcadeVga = false;
+        return ConfigReadResult::Read;
+    }
+    int index = 0;
+    if (!parseWholeNumber(avgaIndex, &index)) {
+        if (error)
+            *error = QCoreApplication::translate("GlobalFile",
+                                                 "\"%1\": \"%2\" is not a valid whole number for AVGAIDX.")
+                         .arg(QDir::toNativeSeparators(path), avgaIndex);
+        return ConfigReadResult::Failed;
+    }
+    settings.arcadeVga = true;
+    settings.resolutionX = QStringLiteral("640");
+    settings.resolutionY = QStringLiteral("480");
+    settings.resolutionIndex = index >= 0 && index < ConfigKeys::resolutions().size() ? index : -1;
+    return ConfigReadResult::Read;
+}
+
+QStringList globalLines(const GlobalSettings &settings)
+{
+    QStringList lines;
+    for (const Key &key : GlobalKeys::all()) {
+        if (key.writtenWhen && !(settings.*key.writtenWhen))
+            continue;
+        lines.append(key.name + QLatin1Char('=') + valueOf(key, settings));
+    }
+    return lines;
+}
+
+bool SaveConfig(const QString &path, const GlobalSettings &settings, QString *error)
+{
+    return TextFile::write(path, globalLines(settings), error);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// `plugnplay.cfg`, the configuration of the front end's module-selection screen.
+// Slotwright only sets the screen's layout folder in it: it reads the file's lines
+// once at start, and "Appliquer" writes them back with every TEMPLATEDIR line
+// replaced, all other lines unchanged and in order.
+class PlugnplayConfig
+{
+public:
+    // How "Appliquer" put the folder into the file.
+    enum class Applied
+    {
+        Replaced, // every TEMPLATEDIR line now names the folder
+        Added,    // the file had no TEMPLATEDIR line; one was added at its end
+        Created,  // there was no file; it now holds the TEMPLATEDIR line alone
+    };
+
+    // The layout folder shown before any file names one.
+    static QString defaultLayoutFolder();
+
+    // True for a line whose first 12 characters, upper-cased, are "TEMPLATEDIR=".
+    static bool isLayoutLine(const QString &line);
+
+    // Reads the lines of the file at `path` (found without regard to case). The
+    // last TEMPLATEDIR line gives the layout folder. A missing file is no error: no
+    // lines are kept and the folder keeps its value. False when the file exists but
+    // cannot be read; "Appliquer" then refuses to replace it.
+    bool ReadLayoutFolder(const QString &path, QString *error = nullptr);
+
+    QString layoutFolder() const { return m_layoutFolder; }
+    QStringList lines() const { return m_lines; }
+    bool fileFound() const { return m_fileFound; }
+
+    // The lines "Appliquer" writes for `folder`.
+    QStringList linesWith(const QString &folder) const;
+
+    // Writes the lines for `folder` to the file at `path` (the folder that holds it
+    // is created when needed) and keeps them as the lines read.
+    bool ApplyLayoutFolder(const QString &path, const QString &folder, Applied *how = nullptr,
+                           QString *error = nullptr);
+
+private:
+    QStringList m_lines;
+    QString m_layoutFolder = defaultLayoutFolder();
+    bool m_fileFound = false;
+    bool m_readFailed = false;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "modules/globalsettings.h"
+
+#include <memory>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class MessageSlots;
+class PasswordDialog;
+class QAbstractButton;
+class QLineEdit;
+
+namespace Ui {
+class GlobalPage;
+}
+
+// The "Parametres Globaux" tab: the parameters every module shares, kept in
+// `global.cfg` of the plug'n play folder. Edits stay in the tab until
+// "Sauvegarder" rewrites the file.
+class GlobalPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // `messages` holds the question asked before saving (its `SaveMessage` slot).
+    GlobalPage(const QString &frontEndFolder, MessageSlots *messages, QWidget *parent = nullptr);
+    ~GlobalPage() override;
+
+    void load(const GlobalSettings &settings);
+    void save(GlobalSettings &settings) const;
+
+    // Fills the tab from the file at `path` over what it shows; a value that is not
+    // a whole number is reported, the lines before it stay applied.
+    void LoadConfig(const QString &path);
+
+    // `global.cfg` of the module folder.
+    QString configPath() const;
+
+    // Created with the tab, so that a language file can translate its prompt.
+    PasswordDialog *passwordDialog() const { return m_passwordDialog; }
+
+private:
+    void ButtonSaveGlobalClick();
+    void ButtonDefinePasswordClick();
+
+    struct FlagBinding
+    {
+        QAbstractButton *box;
+        bool GlobalSettings::*field;
+    };
+    struct TextBinding
+    {
+        QLineEdit *field;
+        QString GlobalSettings::*value;
+    };
+    struct MouseTypeBinding
+    {
+        QAbstractButton *radio;
+        int mouseType;
+    };
+
+    std::unique_ptr<Ui::GlobalPage> m_ui;
+    QString m_frontEndFolder;
+    MessageSlots *m_messages;
+    PasswordDialog *m_passwordDialog;
+    QList<FlagBinding> m_flags;
+    QList<TextBinding> m_texts;
+    QList<MouseTypeBinding> m_mouseTypes;
+};

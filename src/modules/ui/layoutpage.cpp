@@ -1,0 +1,63 @@
+#include "modules/ui/layoutpage.h"
+
+#include "common/frontendpath.h"
+#include "common/ui/filedialog.h"
+#include "common/ui/messagebox.h"
+#include "modules/modulefolder.h"
+#include "ui_layoutpage.h"
+
+#include <QDir>
+
+LayoutPage::LayoutPage(const QString &frontEndFolder, QWidget *parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::LayoutPage>()), m_frontEndFolder(frontEndFolder)
+{
+    m_ui->setupUi(this);
+    m_ui->EditTEMPLATEDIR->setText(m_config.layoutFolder());
+    connect(m_ui->ButtonTEMPLATEDIR, &QPushButton::clicked, this, &LayoutPage::ButtonTEMPLATEDIRClick);
+    connect(m_ui->Appliquer, &QPushButton::clicked, this, &LayoutPage::AppliquerClick);
+}
+
+LayoutPage::~LayoutPage() = default;
+
+QString LayoutPage::configPath() const
+{
+    return ModuleFolder(m_frontEndFolder).filePath(QStringLiteral("plugnplay.cfg"));
+}
+
+void LayoutPage::ReadLayoutFolder()
+{
+    QString error;
+    if (!m_config.ReadLayoutFolder(configPath(), &error))
+        MessageBox::error(this, error);
+    m_ui->EditTEMPLATEDIR->setText(m_config.layoutFolder());
+}
+
+void LayoutPage::ButtonTEMPLATEDIRClick()
+{
+    // A cancelled browser leaves the field as it was.
+    const QString folder = FileDialog::folder(this, m_frontEndFolder);
+    if (!folder.isEmpty())
+        m_ui->EditTEMPLATEDIR->setText(FrontEndPath::makeRelative(folder, m_frontEndFolder));
+}
+
+void LayoutPage::AppliquerClick()
+{
+    const QString path = configPath();
+    PlugnplayConfig::Applied how = PlugnplayConfig::Applied::Replaced;
+    QString error;
+    if (!m_config.ApplyLayoutFolder(path, m_ui->EditTEMPLATEDIR->text(), &how, &error)) {
+        MessageBox::error(this, error);
+        return;
+    }
+    const QString file = QDir::toNativeSeparators(path);
+    if (how == PlugnplayConfig::Applied::Created)
+        MessageBox::information(this,
+                                QStringLiteral("\"%1\" did not exist; it was created with the layout folder "
+                                               "line TEMPLATEDIR=%2.")
+                                    .arg(file, m_ui->EditTEMPLATEDIR->text()));
+    else if (how == PlugnplayConfig::Applied::Added)
+        MessageBox::information(this,
+                                QStringLiteral("\"%1\" had no TEMPLATEDIR line; the line TEMPLATEDIR=%2 was "
+                                               "added at its end.")
+                                    .arg(file, m_ui->EditTEMPLATEDIR->text()));
+}
