@@ -21,17 +21,6 @@ namespace {
 const QString yes = QStringLiteral("YES");
 const QString no = QStringLiteral("NO");
 
-// Keys and values compare after ASCII upper-casing only, as the front end does.
-QString asciiUpper(const QString &text)
-{
-    QString upper = text;
-    for (QChar &c : upper) {
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 'a' + 'A');
-    }
-    return upper;
-}
-
 bool isPlugAndPlay(const QString &path)
 {
     return path.contains(QLatin1String("plugnplay.cfg"), Qt::CaseSensitive);
@@ -47,13 +36,6 @@ ConfigKind kindOfKey(QLatin1String name)
     if (name == QLatin1String("Video"))
         return ConfigKind::VideoJukebox;
     return ConfigKind::RunWithoutEmulator;
-}
-
-QString notANumber(const QString &path, int lineNumber, const QString &value, QLatin1String key)
-{
-    return QCoreApplication::translate("ConfigFile", "Line %1 of \"%2\": \"%3\" is not a valid whole number for %4.")
-        .arg(lineNumber)
-        .arg(QDir::toNativeSeparators(path), value, key);
 }
 
 // Fills the active plug-in list of the configuration being read from the
@@ -173,7 +155,7 @@ bool LineReader::applyKey(const Key &key, const QString &value, int lineNumber, 
         int chosen = 0;
         if (!parseWholeNumber(value, &chosen)) {
             if (error)
-                *error = notANumber(m_path, lineNumber, value, key.name);
+                *error = notAWholeNumber(m_path, lineNumber, value, key.name);
             return false;
         }
         m_settings.setNumber(name, chosen >= key.min && chosen <= key.max ? chosen : key.min - 1);
@@ -194,7 +176,7 @@ bool LineReader::applyKey(const Key &key, const QString &value, int lineNumber, 
         int number = 0;
         if (!parseWholeNumber(value, &number)) {
             if (error)
-                *error = notANumber(m_path, lineNumber, value, key.name);
+                *error = notAWholeNumber(m_path, lineNumber, value, key.name);
             return false;
         }
         m_settings.setNumber(name, number);
@@ -243,6 +225,23 @@ QString resolutionPart(const ConfigSettings &settings, bool width)
 }
 
 } // namespace
+
+QString asciiUpper(const QString &text)
+{
+    QString upper = text;
+    for (QChar &c : upper) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    }
+    return upper;
+}
+
+QString notAWholeNumber(const QString &path, int lineNumber, const QString &value, const QString &key)
+{
+    return QCoreApplication::translate("ConfigFile", "Line %1 of \"%2\": \"%3\" is not a valid whole number for %4.")
+        .arg(lineNumber)
+        .arg(QDir::toNativeSeparators(path), value, key);
+}
 
 bool parseWholeNumber(const QString &text, int *value)
 {

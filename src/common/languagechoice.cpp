@@ -1,27 +1,12 @@
 #include "common/languagechoice.h"
 
+#include "common/configfile.h"
 #include "common/frontendpath.h"
 #include "common/textfile.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
-
-namespace {
-
-// Only a to z: the French names are plain ASCII, and a letter such as the dotless
-// i must not turn into one of them.
-QString asciiUpper(const QString &text)
-{
-    QString upper = text;
-    for (QChar &c : upper) {
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 'a' + 'A');
-    }
-    return upper;
-}
-
-} // namespace
 
 LanguageFiles LanguageFiles::zorbitManager()
 {

@@ -1,5 +1,6 @@
 #include "modules/globalfile.h"
 
+#include "common/configfile.h"
 #include "common/configkeys.h"
 #include "common/frontendpath.h"
 #include "common/textfile.h"
@@ -17,25 +18,6 @@ namespace {
 
 const QString yes = QStringLiteral("YES");
 const QString no = QStringLiteral("NO");
-
-// Keys and values compare after ASCII upper-casing only, as the front end does.
-QString asciiUpper(const QString &text)
-{
-    QString upper = text;
-    for (QChar &c : upper) {
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 'a' + 'A');
-    }
-    return upper;
-}
-
-QString notANumber(const QString &path, int lineNumber, const QString &value, QLatin1String key)
-{
-    return QCoreApplication::translate("GlobalFile",
-                                       "Line %1 of \"%2\": \"%3\" is not a valid whole number for %4.")
-        .arg(lineNumber)
-        .arg(QDir::toNativeSeparators(path), value, key);
-}
 
 template <typename T> T &field(GlobalSettings &settings, const Key &key)
 {
@@ -158,7 +140,7 @@ ConfigReadResult LoadConfig(const QString &path, GlobalSettings &settings, QStri
             avgaIndex = value;
         } else if (!apply(*key, value, settings)) {
             if (error)
-                *error = notANumber(path, lineNumber, value, key->name);
+                *error = notAWholeNumber(path, lineNumber, value, key->name);
             return ConfigReadResult::Failed;
         }
     }
