@@ -1,0 +1,34 @@
+#pragma once
+
+#include "common/languagechoice.h"
+
+#include <QLatin1String>
+
+class MessageSlots;
+class TranslationTable;
+
+// What ZorbitManager's language files may change: the captions of its windows and
+// its message texts.
+namespace ManagerLanguage {
+
+// The message slots, by the identifier a language file names them with.
+inline constexpr QLatin1String saveMessage{"SaveMessage"};
+inline constexpr QLatin1String quitMessage{"QuitMessage"};
+inline constexpr QLatin1String saveDone{"sSaveDone"};
+inline constexpr QLatin1String doneMessage{"DoneMessage"};
+inline constexpr QLatin1String gameListHidden{"sGAMELISTHIDDEN"};
+inline constexpr QLatin1String creditDirError{"sCreditDirError"};
+// The credits manager's own two.
+inline constexpr QLatin1String defaultMessage{"sDefaultMessage"};
+inline constexpr QLatin1String creditSaveMessage{"sSaveMessage"};
+
+// The manager's translation table: 281 keys.
+const TranslationTable &table();
+
+// Gives every message slot its built-in French text.
+void defineMessages(MessageSlots &messages);
+
+// `ZORBITMANAGER.LANG`, `ZORBITMANAGER_FRANCAIS.LANG` and the mask `Z*.LANG`.
+LanguageFiles files();
+
+} // namespace ManagerLanguage

@@ -1,0 +1,293 @@
+#include "manager/managersession.h"
+
+#include "common/configkeys.h"
+#include "common/configrules.h"
+#include "common/frontendpath.h"
+#include "common/textfile.h"
+
+#include <array>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Settings whose change makes a list stale: the game list follows the ROM folders,
+// the LED-Wiz folder and the list names; the metadata and plug-in folders make both
+// lists stale.
+struct Watched
+{
+    QStringView key;
+    bool metadataToo;
+};
+
+constexpr std::array<Watched, 8> watched{{
+    {u"ROMDIR", false},
+    {u"RELATIVEROMDIR", false},
+    {u"LEDWIZDIR", false},
+    {u"GAMELIST", false},
+    {u"EXCLUDELIST", false},
+    {u"UseGameList", false},
+    {u"METADATADIR", true},
+    {u"PLUGINDIR", true},
+}};
+
+// The folders "Rendre les chemins relatif..." cuts the front-end folder off, in
+// the order the front end's own tool has always done it.
+constexpr std::array<QStringView, 11> relativeKeys{
+    u"MARQUEEDIR",  u"CUSTOMDIR1", u"CUSTOMDIR2",   u"ROMDIR",         u"SNAPDIR",       u"TEMPLATEDIR",
+    u"METADATADIR", u"MAMEEXE",    u"SNAPVIDEODIR", u"PICTURELISTDIR", u"LOADINGSCREEN",
+};
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ManagerSession", text);
+}
+
+} // namespace
+
+ManagerSession::ManagerSession(const QString &frontEndFolder)
+    : m_settings(frontEndFolder), m_dialogFolder(frontEndFolder)
+{
+}
+
+void ManagerSession::beginStartup()
+{
+    m_settings.setNumber(u"FONTRATIO", 4);
+    m_settings.setNumber(u"FONTHEIGHTDIVISOR", 3);
+}
+
+bool ManagerSession::readStartupPointer(QString *error)
+{
+    return ReadStartupPointer(frontEndFolder(), &m_startupPath, error);
+}
+
+ConfigReadResult ManagerSession::readStartupConfiguration(QString *error)
+{
+    return open(m_startupPath, error);
+}
+
+void ManagerSession::finishStartup()
+{
+    m_metadataReload = true;
+    m_dialogFolder = frontEndFolder();
+    m_settings.path = m_startupPath;
+}
+
+bool ManagerSession::categoryFiles(QStringList *names, QString *error) const
+{
+    names->clear();
+    const QString folder = m_settings.resolve(m_settings.text(u"METADATADIR"));
+    if (!QFileInfo(folder).isDir()) {
+        if (error)
+            *error = tr("Le repertoire METADATA est introuvable : %1").arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    *names = FrontEndPath::listFiles(folder, QStringLiteral("*.ini"));
+    return true;
+}
+
+void ManagerSession::fillLedWizDir()
+{
+    if (!m_settings.text(u"LEDWIZDIR").trimmed().isEmpty())
+        return;
+    const QString file = FrontEndPath::findCaseInsensitive(
+        FrontEndPath::join(frontEndFolder(), QStringLiteral("lampwright.wizcfg")));
+    QStringList lines;
+    if (!QFileInfo(file).isFile() || !TextFile::read(file, &lines) || lines.isEmpty())
+        return;
+    m_settings.setText(u"LEDWIZDIR", lines.first());
+    noteChanged(u"LEDWIZDIR");
+}
+
+ConfigReadResult ManagerSession::open(const QString &path, QString *error)
+{
+    const QStringList before = watchedValues();
+    const ConfigReadResult result = ReadConfigFile(path, m_settings, error);
+    if (result == ConfigReadResult::Missing)
+        m_settings.path = path;
+    noteChangesSince(before);
+    return result;
+}
+
+bool ManagerSession::save(const QString &path, QString *error)
+{
+    if (!WriteConfigFile(path, m_settings, error))
+        return false;
+    if (m_metadataModified) {
+        // The front end takes an empty file for a missing one; this line keeps it a list.
+        if (m_settings.metadataList.isEmpty())
+            m_settings.metadataList.append(QStringLiteral("Metadata"));
+        if (!TextFile::write(metadataListPath(), m_settings.metadataList, error))
+            return false;
+        m_metadataModified = false;
+    }
+    return writeGameList(error);
+}
+
+bool ManagerSession::writeGameList(QString *error)
+{
+    if (!m_settings.flag(u"UseGameList"))
+        return true;
+    const QString path = m_settings.resolve(m_settings.text(u"GAMELIST"));
+    if (m_settings.flag(u"USEENHANCELIST"))
+        return TextFile::write(path, m_settings.multiEmuList, error);
+    // An empty file would make the front end list every ROM; this line lists none.
+    if (m_settings.gameList.isEmpty())
+        m_settings.gameList.append(QStringLiteral("<NO FILE>"));
+    return TextFile::write(path, m_settings.gameList, error);
+}
+
+bool ManagerSession::writeStartupPointer(QString *error) const
+{
+    return WriteStartupPointer(frontEndFolder(), m_settings.path, error);
+}
+
+void ManagerSession::makePathsRelative()
+{
+    const QStringList before = watchedValues();
+    const QString romFolder = m_settings.text(u"ROMDIR");
+    // The emulator keeps seeing the ROM folder as a full path.
+    if (FrontEndPath::isAbsolute(romFolder))
+        m_settings.setText(u"RELATIVEROMDIR", romFolder);
+    for (const QStringView key : relativeKeys)
+        m_settings.setText(key, FrontEndPath::makeRelative(m_settings.text(key), frontEndFolder()));
+    m_settings.setFlag(u"USERELATIVEROMDIR", true);
+    noteChangesSince(before);
+}
+
+bool ManagerSession::chooseRomFolder(const QString &folder)
+{
+    const QStringList before = watchedValues();
+    const bool changed = folder != m_settings.text(u"ROMDIR");
+    m_settings.setText(u"ROMDIR", folder);
+    m_settings.setText(u"RELATIVEROMDIR", folder);
+    // A game list names the ROMs of the old folder: it no longer fits.
+    const bool listDropped = changed && m_settings.flag(u"UseGameList");
+    if (listDropped)
+        m_settings.setFlag(u"UseGameList", false);
+    noteChangesSince(before);
+    return listDropped;
+}
+
+void ManagerSession::noteChanged(QStringView key)
+{
+    for (const Watched &w : watched) {
+        if (key.compare(w.key, Qt::CaseInsensitive) == 0) {
+            m_gameListReload = true;
+            m_metadataReload = m_metadataReload || w.metadataToo;
+        }
+    }
+    if (key.compare(u"AUTOLISTNAME", Qt::CaseInsensitive) == 0 ||
+        key.compare(u"USEENHANCELIST", Qt::CaseInsensitive) == 0) {
+        const QStringList before = watchedValues();
+        ConfigRules::deriveListNames(m_settings);
+        noteChangesSince(before);
+    }
+}
+
+bool ManagerSession::addCommandLine(const QString &code, const QString &commandLine)
+{
+    if (commandLine.size() <= 4)
+        return false;
+    m_settings.extraLines.append(code.trimmed() + QLatin1Char('=') + commandLine);
+    return true;
+}
+
+QStringList ManagerSession::romCodes() const
+{
+    const QString folder = m_settings.resolve(m_settings.text(u"ROMDIR"));
+    QStringList codes;
+    for (const QString &file : FrontEndPath::listFiles(folder, QStringLiteral("*"))) {
+        const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+        const QString code = dot > 0 ? file.left(dot) : file;
+        if (!codes.contains(code))
+            codes.append(code);
+    }
+    return codes;
+}
+
+bool ManagerSession::reloadMetadataIfDue()
+{
+    if (!m_metadataReload)
+        return false;
+    const QString path = metadataListPath();
+    QStringList lines;
+    if (!QFileInfo(path).isFile() || !TextFile::read(path, &lines))
+        return false;
+    m_settings.metadataList = lines;
+    m_metadataReload = false;
+    return true;
+}
+
+void ManagerSession::reloadMetadata()
+{
+    const QString path = metadataListPath();
+    QStringList lines;
+    if (QFileInfo(path).isFile() && TextFile::read(path, &lines))
+        m_settings.metadataList = lines;
+    m_metadataModified = false;
+}
+
+bool ManagerSession::reloadGameListIfDue()
+{
+    if (!m_settings.flag(u"UseGameList") || !m_gameListReload)
+        return false;
+    QStringList lines;
+    const QString path = m_settings.resolve(m_settings.text(u"GAMELIST"));
+    if (QFileInfo(path).isFile())
+        TextFile::read(path, &lines);
+    m_settings.gameList = lines;
+    m_gameListReload = false;
+    return true;
+}
+
+bool ManagerSession::purgeGeneratedLists(QString *error) const
+{
+    const QString base = m_settings.resolve(m_settings.path);
+    for (const QString &suffix : {QStringLiteral(".dynagamelst"), QStringLiteral(".dynaextlst")}) {
+        const QString file = FrontEndPath::findCaseInsensitive(base + suffix);
+        if (QFileInfo(file).isFile() && !QFile::remove(file)) {
+            if (error)
+                *error = tr("Impossible d'effacer %1").arg(QDir::toNativeSeparators(file));
+            return false;
+        }
+    }
+    return true;
+}
+
+QString ManagerSession::verticalListPath() const
+{
+    // The folder is matched without regard to case even when the file is not there yet.
+    const QString folder = m_settings.resolve(QStringLiteral("metadata"));
+    return FrontEndPath::findCaseInsensitive(FrontEndPath::join(folder, QStringLiteral("vertical_list.txt")));
+}
+
+QString ManagerSession::metadataListPath() const
+{
+    const QString folder = m_settings.resolve(m_settings.text(u"METADATADIR"));
+    return FrontEndPath::findCaseInsensitive(FrontEndPath::join(folder, QStringLiteral("FullList.txt")));
+}
+
+QStringList ManagerSession::watchedValues() const
+{
+    QStringList values;
+    for (const Watched &w : watched) {
+        const ConfigKeys::Key *row = ConfigKeys::find(w.key);
+        const bool isFlag = row && row->type == ConfigKeys::Type::Flag;
+        values.append(isFlag ? QString::number(m_settings.flag(w.key)) : m_settings.text(w.key));
+    }
+    return values;
+}
+
+void ManagerSession::noteChangesSince(const QStringList &before)
+{
+    const QStringList after = watchedValues();
+    for (qsizetype i = 0; i < qsizetype(watched.size()); ++i) {
+        if (before.at(i) != after.at(i)) {
+            m_gameListReload = true;
+            m_metadataReload = m_metadataReload || watched[i].metadataToo;
+        }
+    }
+}

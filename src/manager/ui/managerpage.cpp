@@ -1,0 +1,93 @@
+#include "manager/ui/managerpage.h"
+
+#include "common/configsettings.h"
+#include "common/ui/filedialog.h"
+#include "manager/controlbindings.h"
+#include "manager/managersession.h"
+#include "manager/ui/fontpicker.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace {
+
+// The setting shown in a bound field.
+QString keyOf(const QLineEdit *field)
+{
+    const ControlBindings::Binding *binding = ControlBindings::find(field->objectName());
+    return binding ? QString(binding->key) : QString();
+}
+
+} // namespace
+
+ManagerPage::ManagerPage(const ManagerContext &context, QWidget *parent) : QWidget(parent), m_context(context)
+{
+}
+
+ConfigSettings &ManagerPage::settings()
+{
+    return m_context.session->settings();
+}
+
+QString ManagerPage::stored(const QString &pickedPath)
+{
+    return QDir::toNativeSeparators(pickedPath);
+}
+
+QString ManagerPage::startFor(QStringView key) const
+{
+    const ConfigSettings &current = m_context.session->settings();
+    const QString value = key.isEmpty() ? QString() : current.text(key);
+    const QString path = value.isEmpty() ? QString() : current.resolve(value);
+    return !path.isEmpty() && QFileInfo::exists(path) ? path : current.frontEndFolder();
+}
+
+bool ManagerPage::pickFolder(QLineEdit *field)
+{
+    const QString folder = FileDialog::folder(this, startFor(keyOf(field)));
+    if (folder.isEmpty())
+        return false;
+    field->setText(stored(folder));
+    return true;
+}
+
+bool ManagerPage::pickFile(QLineEdit *field, const QString &filter)
+{
+    const QString file = FileDialog::open(this, QString(), startFor(keyOf(field)), filter);
+    if (file.isEmpty())
+        return false;
+    field->setText(stored(file));
+    return true;
+}
+
+bool ManagerPage::pickFont(QLineEdit *field)
+{
+    const ControlBindings::Binding *binding = ControlBindings::find(field->objectName());
+    if (!binding)
+        return false;
+    ConfigSettings &current = settings();
+    const QString colorKey(binding->colorKey);
+    QFont font = field->font();
+    if (!binding->sizeKey.isEmpty())
+        font.setPointSize(std::max(1, current.number(QString(binding->sizeKey))));
+    const QColor before = FontPicker::colorOf(current.number(colorKey), field->palette());
+    QColor color = before;
+    if (!FontPicker::pick(this, &font, &color))
+        return false;
+    // A colour left as it was keeps its stored value (a system colour stays one).
+    if (color != before)
+        current.setNumber(colorKey, FontPicker::valueOf(color));
+    if (!binding->sizeKey.isEmpty())
+        current.setNumber(QString(binding->sizeKey), font.pointSize());
+    // The field shows the chosen style; the name goes through the field into the setting.
+    QFont shown = field->font();
+    shown.setBold(font.bold());
+    shown.setItalic(font.italic());
+    shown.setUnderline(font.underline());
+    shown.setStrikeOut(font.strikeOut());
+    field->setFont(shown);
+    field->setText(font.family());
+    emit settingsChanged();
+    return true;
+}

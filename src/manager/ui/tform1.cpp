@@ -1,0 +1,371 @@
+#include "manager/ui/tform1.h"
+
+#include "common/configrules.h"
+#include "common/frontendpath.h"
+#include "common/ui/filedialog.h"
+#include "common/ui/languagestep.h"
+#include "common/ui/messagebox.h"
+#include "common/ui/passworddialog.h"
+#include "common/ui/translate.h"
+#include "manager/controlbindings.h"
+#include "manager/managerlanguage.h"
+#include "manager/ui/advancedpage.h"
+#include "manager/ui/commandspage.h"
+#include "manager/ui/exploitationpage.h"
+#include "manager/ui/folderspage.h"
+#include "manager/ui/gamelistpage.h"
+#include "manager/ui/generalpage.h"
+#include "manager/ui/gp49page.h"
+#include "manager/ui/ledwizpage.h"
+#include "manager/ui/metadatapage.h"
+#include "manager/ui/multiemupage.h"
+#include "manager/ui/optionspage.h"
+#include "manager/ui/pluginspage.h"
+#include "manager/ui/screensaverpage.h"
+#include "manager/ui/settingsbinder.h"
+#include "manager/ui/toolspage.h"
+#include "ui_tform1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+const QString configFilter = QStringLiteral("(*.cfg)");
+
+// The busy cursor for as long as a long step runs.
+class BusyCursor
+{
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+QString okMessage()
+{
+    return QStringLiteral("Ok!");
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::TForm1>()), m_session(QDir::currentPath()),
+      m_passwordDialog(new PasswordDialog(this))
+{
+    m_ui->setupUi(this);
+    ManagerLanguage::defineMessages(m_messages);
+    m_context = {&m_session, &m_messages, m_passwordDialog};
+
+    // The window was laid out for the classic 8-point dialog font.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
+
+    m_general = new GeneralPage(m_context);
+    m_folders = new FoldersPage(m_context);
+    m_advanced = new AdvancedPage(m_context);
+    m_metadata = new MetadataPage(m_context);
+    m_gameList = new GameListPage(m_context);
+    m_options = new OptionsPage(m_context);
+    m_exploitation = new ExploitationPage(m_context);
+    m_commands = new CommandsPage(m_context);
+    m_ledWiz = new LedWizPage(m_context);
+    m_gp49 = new Gp49Page(m_context);
+    m_multiEmu = new MultiEmuPage(m_context);
+    // In the order of the tabs; the plug-ins are a tab of "Avancés".
+    m_pages = {m_general,
+               m_folders,
+               m_advanced,
+               m_advanced->pluginsPage(),
+               m_metadata,
+               m_gameList,
+               new ScreenSaverPage(m_context),
+               m_options,
+               m_exploitation,
+               m_commands,
+               new ToolsPage(m_context),
+               m_ledWiz,
+               m_gp49,
+               m_multiEmu};
+    for (ManagerPage *page : m_pages) {
+        if (page != m_advanced->pluginsPage())
+            m_ui->PageControl1->addTab(page, page->windowTitle());
+        connect(page, &ManagerPage::settingsChanged, this, &TForm1::refreshWindow);
+    }
+
+    QPalette navy = m_ui->Panel1->palette();
+    navy.setColor(QPalette::Window, QColor(0, 0, 128));
+    navy.setColor(QPalette::WindowText, Qt::white);
+    m_ui->Panel1->setPalette(navy);
+    QPalette yellow = m_ui->LabelConfig->palette();
+    yellow.setColor(QPalette::WindowText, Qt::yellow);
+    m_ui->LabelConfig->setPalette(yellow);
+    QFont bold = m_ui->LabelConfig->font();
+    bold.setBold(true);
+    m_ui->LabelConfig->setFont(bold);
+
+    m_binder = new SettingsBinder(this, m_session);
+    connect(m_binder, &SettingsBinder::edited, this, &TForm1::settingEdited);
+    connect(m_general, &GeneralPage::accessChanged, this, &TForm1::applyAccessBox);
+    connect(m_folders, &FoldersPage::gameListDropped, this, &TForm1::gameListDropped);
+    connect(m_ui->ButtonConfigSecondaire, &QPushButton::clicked, this, &TForm1::ButtonConfigSecondaireClick);
+    connect(m_ui->btSave, &QPushButton::clicked, this, &TForm1::btSaveClick);
+    connect(m_ui->ButtonStartupConf, &QPushButton::clicked, this, &TForm1::ButtonStartupConfClick);
+    connect(m_ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(m_ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
+
+    setFixedSize(632, 453);
+    refreshWindow();
+    applyScreenSaverLook();
+}
+
+TForm1::~TForm1() = default;
+
+LanguageTargets TForm1::languageTargets()
+{
+    return {&ManagerLanguage::table(), {this, m_passwordDialog}, {&m_messages}};
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_started)
+        return;
+    if (QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    // After the window is on screen, so that the language question shows over it.
+    QTimer::singleShot(0, this, &TForm1::FormShow);
+}
+
+void TForm1::FormShow()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_session.beginStartup();
+
+    // One guarded group: the first step that fails ends it, with its message.
+    QString error;
+    bool ok = m_session.readStartupPointer(&error);
+    if (ok) {
+        const ConfigReadResult result = m_session.readStartupConfiguration(&error);
+        afterRead(result);
+        ok = result != ConfigReadResult::Failed;
+    }
+    if (ok) {
+        runLanguageStep(this, m_session.frontEndFolder(), ManagerLanguage::files(), languageTargets());
+        m_session.finishStartup();
+        ok = fillCategoryList(&error);
+    }
+    if (!ok)
+        MessageBox::error(this, error);
+
+    m_session.fillLedWizDir();
+    refreshWindow();
+}
+
+bool TForm1::fillCategoryList(QString *error)
+{
+    QStringList names;
+    const bool ok = m_session.categoryFiles(&names, error);
+    m_gameList->setCategoryFiles(names);
+    return ok;
+}
+
+void TForm1::ButtonConfigSecondaireClick()
+{
+    const QString chosen = FileDialog::open(this, QString(), m_session.dialogFolder(), configFilter);
+    if (chosen.isEmpty())
+        return;
+    QString error;
+    const ConfigReadResult result = m_session.open(QDir::toNativeSeparators(chosen), &error);
+    afterRead(result);
+    if (result == ConfigReadResult::Failed) {
+        MessageBox::error(this, error);
+        return;
+    }
+    m_ui->PageControl1->setCurrentWidget(m_general);
+}
+
+void TForm1::btSaveClick()
+{
+    const QString current = m_session.settings().path;
+    const QString proposed =
+        current.isEmpty() ? m_session.dialogFolder() : m_session.settings().resolve(current);
+    const QString chosen = FileDialog::save(this, QString(), proposed, configFilter);
+    if (chosen.isEmpty())
+        return;
+    const QString path = QDir::toNativeSeparators(chosen);
+    if (QFileInfo::exists(FrontEndPath::findCaseInsensitive(chosen)) &&
+        !MessageBox::confirm(this, m_messages.text(ManagerLanguage::saveMessage)))
+        return;
+
+    QString error;
+    bool saved = false;
+    {
+        const BusyCursor busy;
+        saved = m_session.save(path, &error);
+    }
+    refreshWindow();
+    if (!saved) {
+        MessageBox::error(this, error);
+        return;
+    }
+    MessageBox::information(this, okMessage());
+}
+
+void TForm1::ButtonStartupConfClick()
+{
+    QString error;
+    if (!m_session.writeStartupPointer(&error)) {
+        MessageBox::error(this, error);
+        return;
+    }
+    MessageBox::information(this, okMessage());
+}
+
+void TForm1::Button1Click()
+{
+    if (MessageBox::confirm(this, m_messages.text(ManagerLanguage::quitMessage)))
+        close();
+}
+
+void TForm1::PageControl1Change(int index)
+{
+    QWidget *page = m_ui->PageControl1->widget(index);
+    if (page == m_gameList) {
+        m_gameList->enter();
+    } else if (page == m_metadata && m_session.metadataReloadDue()) {
+        const BusyCursor busy;
+        if (m_session.reloadMetadataIfDue())
+            m_metadata->showSettings();
+    }
+}
+
+void TForm1::settingEdited(const ControlBindings::Binding *binding)
+{
+    using ControlBindings::Effect;
+    switch (binding->effect) {
+    case Effect::KindChoice:
+        applyKindLook(WindowRules::KindOrigin::Chosen);
+        runScreenSaverRules();
+        break;
+    case Effect::ScreenSaverRules:
+        runScreenSaverRules();
+        break;
+    case Effect::GameListTab:
+        applyGameListRule();
+        break;
+    case Effect::None:
+        break;
+    }
+    // One change may change other settings (the two sort orders, the own font...).
+    m_binder->refresh();
+    for (ManagerPage *page : std::as_const(m_pages))
+        page->updateStates();
+}
+
+void TForm1::refreshWindow()
+{
+    m_binder->refresh();
+    for (ManagerPage *page : std::as_const(m_pages)) {
+        page->showSettings();
+        page->updateStates();
+    }
+    m_ui->LabelConfig->setText(m_session.settings().path);
+}
+
+void TForm1::afterRead(ConfigReadResult result)
+{
+    // A file that is not there changes nothing the window shows beyond the settings.
+    if (result != ConfigReadResult::Missing) {
+        applyKindLook(WindowRules::KindOrigin::Read);
+        applyScreenSaverLook();
+    }
+    refreshWindow();
+    if (result == ConfigReadResult::Read)
+        applyTabAccess(true);
+}
+
+void TForm1::applyKindLook(WindowRules::KindOrigin origin)
+{
+    const WindowRules::KindLook look = WindowRules::kindLook(m_session.settings().kind(), origin);
+    for (ManagerPage *page : std::as_const(m_pages))
+        page->applyKindLook(look);
+}
+
+void TForm1::runScreenSaverRules()
+{
+    ConfigRules::applyScreenSaverRules(m_session.settings());
+    applyScreenSaverLook();
+}
+
+void TForm1::applyScreenSaverLook()
+{
+    const WindowRules::ScreenSaverLook look = WindowRules::screenSaverLook(m_session.settings());
+    for (ManagerPage *page : std::as_const(m_pages))
+        page->applyScreenSaverLook(look);
+}
+
+void TForm1::applyTabAccess(bool afterRead)
+{
+    const bool advanced = m_general->accessBox(1)->isChecked();
+    for (ManagerPage *tab : std::initializer_list<ManagerPage *>{m_advanced, m_options, m_commands})
+        setTabShown(tab, advanced);
+    applyGameListRule();
+    if (afterRead) {
+        for (int number : {2, 4, 5})
+            applyAccessBox(number);
+    }
+}
+
+void TForm1::applyAccessBox(int number)
+{
+    const bool on = m_general->accessBox(number)->isChecked();
+    switch (number) {
+    case 1:
+        applyTabAccess(false);
+        break;
+    case 2:
+        setTabShown(m_metadata, on);
+        break;
+    case 4:
+        setTabShown(m_exploitation, on);
+        break;
+    default:
+        setTabShown(m_ledWiz, on);
+        setTabShown(m_gp49, on);
+        break;
+    }
+}
+
+void TForm1::applyGameListRule()
+{
+    const ConfigSettings &settings = m_session.settings();
+    const bool inUse = tabShown(m_advanced) && settings.flag(u"UseGameList");
+    const bool multi = settings.flag(u"USEENHANCELIST");
+    setTabShown(m_multiEmu, inUse && multi);
+    setTabShown(m_gameList, inUse && !multi);
+}
+
+void TForm1::setTabShown(QWidget *tab, bool shown)
+{
+    m_ui->PageControl1->setTabVisible(m_ui->PageControl1->indexOf(tab), shown);
+}
+
+bool TForm1::tabShown(QWidget *tab) const
+{
+    return m_ui->PageControl1->isTabVisible(m_ui->PageControl1->indexOf(tab));
+}
+
+void TForm1::gameListDropped()
+{
+    applyGameListRule();
+    MessageBox::information(this, m_messages.text(ManagerLanguage::gameListHidden));
+}

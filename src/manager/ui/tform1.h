@@ -1,0 +1,103 @@
+#pragma once
+
+#include "common/configfile.h"
+#include "common/messageslots.h"
+#include "manager/managersession.h"
+#include "manager/ui/managercontext.h"
+#include "manager/windowrules.h"
+
+#include <memory>
+#include <QList>
+#include <QWidget>
+
+class AdvancedPage;
+class CommandsPage;
+class ExploitationPage;
+class FoldersPage;
+class GameListPage;
+class GeneralPage;
+class Gp49Page;
+class LedWizPage;
+class ManagerPage;
+class MetadataPage;
+class MultiEmuPage;
+class OptionsPage;
+class PasswordDialog;
+class SettingsBinder;
+struct LanguageTargets;
+namespace ControlBindings {
+struct Binding;
+}
+namespace Ui {
+class TForm1;
+}
+
+// ZorbitManager's main window: the thirteen tabs that show one configuration, and
+// the bottom panel that opens, saves and marks it as the start-up configuration.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The front-end folder is the current folder.
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    ManagerSession &session() { return m_session; }
+    MessageSlots &messages() { return m_messages; }
+    // What the manager's language files translate: this window, its dialogs and its messages.
+    LanguageTargets languageTargets();
+    SettingsBinder *binder() const { return m_binder; }
+
+    // The start-up: the configuration named by `config.zorbit`, the language, the
+    // category files. Runs once, when the window is first shown.
+    void FormShow();
+    bool startedUp() const { return m_started; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void ButtonConfigSecondaireClick();
+    void btSaveClick();
+    void ButtonStartupConfClick();
+    void Button1Click();
+    void PageControl1Change(int index);
+
+    void settingEdited(const ControlBindings::Binding *binding);
+    // Shows every setting again; after a read also the kind and the screen-saver state.
+    void refreshWindow();
+    void afterRead(ConfigReadResult result);
+    void applyKindLook(WindowRules::KindOrigin origin);
+    void runScreenSaverRules();
+    void applyScreenSaverLook();
+    void applyTabAccess(bool afterRead);
+    void applyAccessBox(int number);
+    void applyGameListRule();
+    void setTabShown(QWidget *tab, bool shown);
+    bool tabShown(QWidget *tab) const;
+    bool fillCategoryList(QString *error);
+    void gameListDropped();
+
+    std::unique_ptr<Ui::TForm1> m_ui;
+    ManagerSession m_session;
+    MessageSlots m_messages;
+    PasswordDialog *m_passwordDialog;
+    ManagerContext m_context;
+    SettingsBinder *m_binder = nullptr;
+
+    GeneralPage *m_general;
+    FoldersPage *m_folders;
+    AdvancedPage *m_advanced;
+    MetadataPage *m_metadata;
+    GameListPage *m_gameList;
+    OptionsPage *m_options;
+    ExploitationPage *m_exploitation;
+    CommandsPage *m_commands;
+    LedWizPage *m_ledWiz;
+    Gp49Page *m_gp49;
+    MultiEmuPage *m_multiEmu;
+    QList<ManagerPage *> m_pages;
+
+    bool m_started = false;
+};

@@ -1,0 +1,38 @@
+#include "manager/ui/toolspage.h"
+
+#include "common/ui/messagebox.h"
+#include "common/ui/singleinstance.h"
+#include "manager/managersession.h"
+#include "manager/toolprograms.h"
+#include "ui_toolspage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+
+ToolsPage::ToolsPage(const ManagerContext &context, QWidget *parent)
+    : ManagerPage(context, parent), m_ui(std::make_unique<Ui::ToolsPage>())
+{
+    m_ui->setupUi(this);
+    for (const ToolPrograms::Tool &tool : ToolPrograms::all()) {
+        if (auto *button = findChild<QPushButton *>(QString(tool.button)))
+            connect(button, &QPushButton::clicked, this, [this, &tool] { launch(tool); });
+    }
+}
+
+ToolsPage::~ToolsPage() = default;
+
+void ToolsPage::launch(const ToolPrograms::Tool &tool)
+{
+    // A tool that already runs comes forward instead of starting twice.
+    if (tool.inSuite && SingleInstance::raiseRunning(QString(tool.windowTitle)))
+        return;
+    const QString frontEndFolder = m_context.session->frontEndFolder();
+    const QString program =
+        ToolPrograms::locate(tool, frontEndFolder, QCoreApplication::applicationDirPath());
+    if (!program.isEmpty() && QProcess::startDetached(program, {}, frontEndFolder))
+        return;
+    const QString name = ToolPrograms::executableName(tool.program);
+    MessageBox::warning(window(), tr("Le programme %1 est introuvable ou ne peut pas etre lancé.")
+                                      .arg(program.isEmpty() ? name : QDir::toNativeSeparators(program)));
+}

@@ -1,0 +1,373 @@
+#include "common/configkeys.h"
+#include "common/textfile.h"
+#include "manager/managersession.h"
+#include "manager/toolprograms.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The load / save cycle and the helpers of ZorbitManager, without a window.
+class TestManagerSession : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QStringList lines(const QString &name) const
+    {
+        QStringList read;
+        TextFile::read(path(name), &read);
+        return read;
+    }
+    void write(const QString &name, const QStringList &content) const
+    {
+        QVERIFY(TextFile::write(path(name), content));
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(TestSupport::copyFolder(QStringLiteral(ZORBIT_DEMO_DIR), m_dir->path()));
+    }
+
+    void startupReadsThePointerAndItsConfiguration()
+    {
+        ManagerSession session(m_dir->path());
+        session.beginStartup();
+        QString error;
+        QVERIFY(session.readStartupPointer(&error));
+        QCOMPARE(session.startupPath(), QStringLiteral("mame.cfg"));
+        QCOMPARE(session.readStartupConfiguration(&error), ConfigReadResult::Read);
+        session.finishStartup();
+        QCOMPARE(session.settings().text(u"CONFIGNAME"), QStringLiteral("MAME"));
+        QVERIFY(session.metadataReloadDue());
+        QCOMPARE(session.dialogFolder(), m_dir->path());
+        QStringList categories;
+        QVERIFY(session.categoryFiles(&categories, &error));
+        QCOMPARE(categories, QStringList{QStringLiteral("Genre.ini")});
+
+        // Set as start-up right after start-up writes the path as it was read.
+        write(QStringLiteral("config.zorbit"), {QStringLiteral("ConfigName=mame.cfg")});
+        QVERIFY(session.writeStartupPointer(&error));
+        QCOMPARE(TestSupport::readBytes(path(QStringLiteral("config.zorbit"))),
+                 QByteArray("ConfigName=mame.cfg\r\n"));
+    }
+
+    void startupFailures()
+    {
+        QString error;
+        {
+            QFile::remove(path(QStringLiteral("config.zorbit")));
+            ManagerSession session(m_dir->path());
+            QVERIFY(!session.readStartupPointer(&error));
+            QVERIFY(!error.isEmpty());
+            QVERIFY(session.settings().path.isEmpty());
+        }
+        {
+            // A missing start-up configuration is no error: the defaults stay, the
+            // path is the one named.
+            write(QStringLiteral("config.zorbit"), {QStringLiteral("ConfigName=gone.cfg")});
+            ManagerSession session(m_dir->path());
+            QVERIFY(session.readStartupPointer(&error));
+            QCOMPARE(session.readStartupConfiguration(&error), ConfigReadResult::Missing);
+            session.finishStartup();
+            QCOMPARE(session.settings().path, QStringLiteral("gone.cfg"));
+            QCOMPARE(session.settings().text(u"ROMDIR"), QStringLiteral("C:\\MAME\\ROMS"));
+            QCOMPARE(session.settings().number(u"LAYOUTORIENTATION"), 2);
+        }
+        {
+            // No metadata folder: the category list fails with the folder named.
+            ManagerSession session(m_dir->path());
+            session.settings().setText(u"METADATADIR", QStringLiteral("NOWHERE"));
+            QStringList categories{QStringLiteral("stale.ini")};
+            QVERIFY(!session.categoryFiles(&categories, &error));
+            QVERIFY(categories.isEmpty());
+            QVERIFY(error.contains(QStringLiteral("NOWHERE")));
+        }
+    }
+
+    void openKeepsThePathOfAFailedRead()
+    {
+        ManagerSession session(m_dir->path());
+        QString error;
+        QCOMPARE(session.open(path(QStringLiteral("mame.cfg")), &error), ConfigReadResult::Read);
+        write(QStringLiteral("bad.cfg"), {QStringLiteral("ROMDIR=X"), QStringLiteral("FONTRATIO=abc")});
+        QCOMPARE(session.open(path(QStringLiteral("bad.cfg")), &error), ConfigReadResult::Failed);
+        QCOMPARE(session.settings().path, path(QStringLiteral("mame.cfg")));
+        QCOMPARE(session.settings().text(u"ROMDIR"), QStringLiteral("X"));
+        // A name typed for a file that is not there still becomes the current path.
+        QCOMPARE(session.open(path(QStringLiteral("new.cfg")), &error), ConfigReadResult::Missing);
+        QCOMPARE(session.settings().path, path(QStringLiteral("new.cfg")));
+    }
+
+    void ledWizDirFromTheHardwareManager_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("fileThere");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("empty takes the first line") << QString() << true << QStringLiteral("D:\\LedWiz");
+        QTest::newRow("blanks count as empty")
+            << QStringLiteral("  ") << true << QStringLiteral("D:\\LedWiz");
+        QTest::newRow("a folder set stays")
+            << QStringLiteral("E:\\Leds") << true << QStringLiteral("E:\\Leds");
+        QTest::newRow("no file, nothing") << QString() << false << QString();
+    }
+
+    void ledWizDirFromTheHardwareManager()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, fileThere);
+        QFETCH(QString, after);
+        QFile::remove(path(QStringLiteral("lampwright.wizcfg")));
+        if (fileThere)
+            write(QStringLiteral("Lampwright.WIZCFG"),
+                  {QStringLiteral("D:\\LedWiz"), QStringLiteral("other")});
+        ManagerSession session(m_dir->path());
+        session.settings().setText(u"LEDWIZDIR", before);
+        session.fillLedWizDir();
+        QCOMPARE(session.settings().text(u"LEDWIZDIR").trimmed(), after);
+    }
+
+    void saveWritesTheSideFiles()
+    {
+        ManagerSession session(m_dir->path());
+        ConfigSettings &settings = session.settings();
+        QString error;
+        QCOMPARE(session.open(path(QStringLiteral("mame.cfg")), &error), ConfigReadResult::Read);
+
+        // An emptied game list is written as "<NO FILE>", which stays in the list;
+        // an edited, emptied metadata list as "Metadata".
+        settings.gameList.clear();
+        settings.metadataList.clear();
+        session.setMetadataModified(true);
+        QVERIFY2(session.save(path(QStringLiteral("copy.cfg")), &error), qPrintable(error));
+        QCOMPARE(lines(QStringLiteral("LISTS/mame.txt")), QStringList{QStringLiteral("<NO FILE>")});
+        QCOMPARE(settings.gameList, QStringList{QStringLiteral("<NO FILE>")});
+        QCOMPARE(lines(QStringLiteral("METADATA/FullList.txt")), QStringList{QStringLiteral("Metadata")});
+        QCOMPARE(settings.metadataList, QStringList{QStringLiteral("Metadata")});
+        QVERIFY(!session.metadataModified());
+        QCOMPARE(settings.path, path(QStringLiteral("copy.cfg")));
+
+        // The multi-emulator list takes the game list's place; nothing without a game list.
+        settings.setFlag(u"USEENHANCELIST", true);
+        settings.multiEmuList = QStringList{QStringLiteral("Alpha[:]C:\\a.cfg[/]futureuse[;]a.zip")};
+        QVERIFY(session.save(path(QStringLiteral("copy.cfg")), &error));
+        QCOMPARE(lines(QStringLiteral("LISTS/mame.txt")), settings.multiEmuList);
+        settings.setFlag(u"UseGameList", false);
+        QFile::remove(path(QStringLiteral("LISTS/mame.txt")));
+        QVERIFY(session.save(path(QStringLiteral("copy.cfg")), &error));
+        QVERIFY(!QFile::exists(path(QStringLiteral("LISTS/mame.txt"))));
+    }
+
+    void aFailedSaveWritesNothingElse()
+    {
+        ManagerSession session(m_dir->path());
+        QString error;
+        QCOMPARE(session.open(path(QStringLiteral("mame.cfg")), &error), ConfigReadResult::Read);
+        session.settings().gameList = QStringList{QStringLiteral("changed.zip")};
+        const QByteArray list = TestSupport::readBytes(path(QStringLiteral("LISTS/mame.txt")));
+        QVERIFY(!session.save(path(QStringLiteral("missing-folder/x.cfg")), &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(session.settings().path, path(QStringLiteral("mame.cfg")));
+        QCOMPARE(TestSupport::readBytes(path(QStringLiteral("LISTS/mame.txt"))), list);
+    }
+
+    void makePathsRelative_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("inside") << "MARQUEEDIR"
+                                << "C:\\Zorbit\\MARQUEE"
+                                << "MARQUEE";
+        QTest::newRow("other drive") << "SNAPDIR"
+                                     << "D:\\Roms"
+                                     << "D:\\Roms";
+        QTest::newRow("no backslash after") << "CUSTOMDIR1"
+                                            << "C:\\ZorbitFE\\SNAP"
+                                            << "C:\\ZorbitFE\\SNAP";
+        QTest::newRow("other case") << "CUSTOMDIR2"
+                                    << "c:\\zorbit\\snap"
+                                    << "c:\\zorbit\\snap";
+        QTest::newRow("loading screen") << "LOADINGSCREEN"
+                                        << "C:\\Zorbit\\load.png"
+                                        << "load.png";
+        QTest::newRow("emulator") << "MAMEEXE"
+                                  << "C:\\Zorbit\\mame\\mame.exe"
+                                  << "mame\\mame.exe";
+        QTest::newRow("not in the list") << "CREDITSDIR"
+                                         << "C:\\Zorbit\\CREDITS"
+                                         << "C:\\Zorbit\\CREDITS";
+    }
+
+    void makePathsRelative()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        ManagerSession session(QStringLiteral("C:\\Zorbit"));
+        ConfigSettings &settings = session.settings();
+        settings.setText(u"ROMDIR", QStringLiteral("C:\\Zorbit\\ROMS"));
+        settings.setText(key, before);
+        session.makePathsRelative();
+        QCOMPARE(settings.text(key), after);
+        // The emulator keeps the full ROM folder, and is told to use it.
+        QCOMPARE(settings.text(u"ROMDIR"), QStringLiteral("ROMS"));
+        QCOMPARE(settings.text(u"RELATIVEROMDIR"), QStringLiteral("C:\\Zorbit\\ROMS"));
+        QVERIFY(settings.flag(u"USERELATIVEROMDIR"));
+    }
+
+    void romFolderPicker()
+    {
+        ManagerSession session(m_dir->path());
+        ConfigSettings &settings = session.settings();
+        settings.setText(u"ROMDIR", QStringLiteral("D:\\Roms"));
+        settings.setFlag(u"UseGameList", true);
+        QVERIFY(!session.chooseRomFolder(QStringLiteral("D:\\Roms")));
+        QVERIFY(settings.flag(u"UseGameList"));
+        QCOMPARE(settings.text(u"RELATIVEROMDIR"), QStringLiteral("D:\\Roms"));
+        // Compared with case: another spelling is another folder.
+        QVERIFY(session.chooseRomFolder(QStringLiteral("d:\\roms")));
+        QVERIFY(!settings.flag(u"UseGameList"));
+        QVERIFY(!session.chooseRomFolder(QStringLiteral("E:\\Other")));
+        QCOMPARE(settings.text(u"ROMDIR"), QStringLiteral("E:\\Other"));
+    }
+
+    void reloadFlags_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("gameList");
+        QTest::addColumn<bool>("metadata");
+        for (const char *key :
+             {"ROMDIR", "RELATIVEROMDIR", "LEDWIZDIR", "GAMELIST", "EXCLUDELIST", "UseGameList"})
+            QTest::newRow(key) << QString::fromLatin1(key) << true << false;
+        QTest::newRow("METADATADIR") << "METADATADIR" << true << true;
+        QTest::newRow("PLUGINDIR") << "PLUGINDIR" << true << true;
+        QTest::newRow("SNAPDIR") << "SNAPDIR" << false << false;
+    }
+
+    void reloadFlags()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, gameList);
+        QFETCH(bool, metadata);
+        ManagerSession session(m_dir->path());
+        QString error;
+        session.settings().setFlag(u"UseGameList", true);
+        QVERIFY(session.reloadGameListIfDue());
+        QVERIFY(!session.gameListReloadDue());
+        QVERIFY(!session.metadataReloadDue());
+        session.noteChanged(key);
+        QCOMPARE(session.gameListReloadDue(), gameList);
+        QCOMPARE(session.metadataReloadDue(), metadata);
+    }
+
+    void automaticListNamesFollowTheirBoxes()
+    {
+        ManagerSession session(QStringLiteral("C:\\Zorbit"));
+        ConfigSettings &settings = session.settings();
+        settings.path = QStringLiteral("C:\\Zorbit\\Arcade.cfg");
+        settings.setFlag(u"AUTOLISTNAME", true);
+        session.noteChanged(u"AUTOLISTNAME");
+        QCOMPARE(settings.text(u"GAMELIST"), QStringLiteral("C:\\Zorbit\\Arcade.cfg.gamelist.txt"));
+        QCOMPARE(settings.text(u"EXCLUDELIST"), QStringLiteral("Arcade.cfg.Excludelist.txt"));
+        settings.setFlag(u"USEENHANCELIST", true);
+        session.noteChanged(u"USEENHANCELIST");
+        QCOMPARE(settings.text(u"GAMELIST"), QStringLiteral("C:\\Zorbit\\Arcade.cfg.multiemulist.txt"));
+    }
+
+    void metadataReloadWhenItsTabShows()
+    {
+        ManagerSession session(m_dir->path());
+        QString error;
+        QVERIFY(session.readStartupPointer(&error));
+        session.readStartupConfiguration(&error);
+        session.finishStartup();
+        session.settings().metadataList.clear();
+        QVERIFY(session.reloadMetadataIfDue());
+        QVERIFY(session.settings().metadataList.contains(QStringLiteral("pacman\"Pac-Man\"")));
+        QVERIFY(!session.reloadMetadataIfDue());
+    }
+
+    void commandLines_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<QString>("added");
+        QTest::newRow("code trimmed") << "1941 "
+                                      << "run.exe x"
+                                      << "1941=run.exe x";
+        QTest::newRow("four characters add nothing") << "1941"
+                                                     << "abcd" << QString();
+        QTest::newRow("empty code allowed") << ""
+                                            << "run.exe -y"
+                                            << "=run.exe -y";
+    }
+
+    void commandLines()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, commandLine);
+        QFETCH(QString, added);
+        ManagerSession session(m_dir->path());
+        session.settings().extraLines = QStringList{QStringLiteral("sf2=-x")};
+        QCOMPARE(session.addCommandLine(code, commandLine), !added.isEmpty());
+        QStringList expected{QStringLiteral("sf2=-x")};
+        if (!added.isEmpty())
+            expected.append(added);
+        QCOMPARE(session.settings().extraLines, expected);
+    }
+
+    void romCodesComeFromTheRomFolder()
+    {
+        ManagerSession session(m_dir->path());
+        session.settings().setText(u"ROMDIR", QStringLiteral("roms"));
+        const QStringList codes = session.romCodes();
+        QCOMPARE(codes.size(), 30);
+        QCOMPARE(codes.first(), QStringLiteral("1942"));
+        QVERIFY(codes.contains(QStringLiteral("pacman")));
+    }
+
+    void purgeGeneratedLists()
+    {
+        ManagerSession session(m_dir->path());
+        session.settings().path = QStringLiteral("mame.cfg");
+        QString error;
+        QVERIFY(session.purgeGeneratedLists(&error)); // nothing there: still done
+        write(QStringLiteral("mame.cfg.dynagamelst"), {QStringLiteral("x")});
+        write(QStringLiteral("mame.cfg.dynaextlst"), {QStringLiteral("y")});
+        QVERIFY(session.purgeGeneratedLists(&error));
+        QVERIFY(!QFile::exists(path(QStringLiteral("mame.cfg.dynagamelst"))));
+        QVERIFY(!QFile::exists(path(QStringLiteral("mame.cfg.dynaextlst"))));
+        QVERIFY(QFile::exists(path(QStringLiteral("mame.cfg"))));
+    }
+
+    void toolProgramsAreLookedForInTheFrontEndFolderFirst()
+    {
+        const ToolPrograms::Tool *hardware = ToolPrograms::forButton(u"BtHardware");
+        QVERIFY(hardware);
+        QCOMPARE(QString(hardware->windowTitle), QStringLiteral("ZorbitFE Hardware Manager"));
+        QVERIFY(!ToolPrograms::forButton(u"BtZorbitKey")->inSuite);
+
+        const QString name = ToolPrograms::executableName(hardware->program);
+        QTemporaryDir beside;
+        const QString front = m_dir->filePath(QStringLiteral("front"));
+        QDir().mkpath(front);
+        QCOMPARE(ToolPrograms::locate(*hardware, front, beside.path()), QString());
+        QVERIFY(TestSupport::writeBytes(beside.filePath(name), "x"));
+        QCOMPARE(ToolPrograms::locate(*hardware, front, beside.path()), beside.filePath(name));
+        // The front-end folder wins, its file found without regard to case.
+        QVERIFY(TestSupport::writeBytes(front + QLatin1Char('/') + name.toLower(), "x"));
+        QCOMPARE(ToolPrograms::locate(*hardware, front, beside.path()),
+                 front + QLatin1Char('/') + name.toLower());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestManagerSession)
+#include "tst_managersession.moc"

@@ -1,0 +1,671 @@
+#include "common/configsettings.h"
+#include "common/frontendpath.h"
+#include "common/languagefile.h"
+#include "common/textfile.h"
+#include "common/translationtable.h"
+#include "common/ui/caption.h"
+#include "common/ui/filedialog.h"
+#include "common/ui/messagebox.h"
+#include "common/ui/passworddialog.h"
+#include "common/ui/selectlanguage.h"
+#include "common/ui/translate.h"
+#include "manager/managerlanguage.h"
+#include "manager/toolprograms.h"
+#include "manager/ui/fontpicker.h"
+#include "manager/ui/systemeditor.h"
+#include "manager/ui/tform1.h"
+#include "testsupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+// ZorbitManager's main window on a copy of the demo cabinet: start-up, the bottom
+// buttons, tab access, the kind and screen-saver rules, the language files, the
+// exit password and the "Outils" tab.
+class TestManagerWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    template <typename T> static T *control(QWidget *window, const char *name)
+    {
+        T *found = window->findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+
+    static bool tabShown(QWidget *window, const char *tab)
+    {
+        auto *tabs = control<QTabWidget>(window, "PageControl1");
+        return tabs->isTabVisible(tabs->indexOf(control<QWidget>(window, tab)));
+    }
+
+    static QString tabText(QWidget *window, const char *tab)
+    {
+        return Caption::of(control<QWidget>(window, tab));
+    }
+
+    // A window as the front end's folder starts it.
+    std::unique_ptr<TForm1> start()
+    {
+        auto window = std::make_unique<TForm1>();
+        window->FormShow();
+        return window;
+    }
+
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QString native(const QString &name) const { return QDir::toNativeSeparators(path(name)); }
+    void writeLines(const QString &name, const QStringList &lines) const
+    {
+        QVERIFY(TextFile::write(path(name), lines));
+    }
+    QString lastMessage() const
+    {
+        return MessageBox::shownTexts().value(MessageBox::shownTexts().size() - 1);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_startFolder;
+
+private slots:
+    void initTestCase() { m_startFolder = QDir::currentPath(); }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(TestSupport::copyFolder(QStringLiteral(ZORBIT_DEMO_DIR), m_dir->path()));
+        QFile::remove(path(QStringLiteral("ZORBITMANAGER.LANG")));
+        QVERIFY(QDir::setCurrent(m_dir->path()));
+        MessageBox::setAutoAnswer(true);
+        MessageBox::clearShownTexts();
+        FileDialog::setAutoAnswer(true);
+        SelectLanguage::setAutoAnswer(true);
+        PasswordDialog::setAutoAnswer(true);
+        FontPicker::setAutoAnswer(true);
+        SystemEditor::setTestHook(true);
+    }
+
+    void cleanup() { QDir::setCurrent(m_startFolder); }
+
+    void startupFromTheDemoCabinet()
+    {
+        const auto window = start();
+        // No language pointer yet: the language is asked for once.
+        QCOMPARE(SelectLanguage::timesAsked(), 1);
+        QCOMPARE(MessageBox::shownTexts(), QStringList());
+        QCOMPARE(window->session().settings().path, QStringLiteral("mame.cfg"));
+        QCOMPARE(control<QLabel>(window.get(), "LabelConfig")->text(), QStringLiteral("mame.cfg"));
+        QCOMPARE(control<QLineEdit>(window.get(), "EditROMDIR")->text(), QStringLiteral("ROMS"));
+        QVERIFY(control<QCheckBox>(window.get(), "CheckBoxSoundEnabled")->isChecked());
+        // Boxes that say the opposite of their key: YES leaves them unticked.
+        QVERIFY(!control<QCheckBox>(window.get(), "CheckBoxRatio")->isChecked());
+        QVERIFY(!control<QCheckBox>(window.get(), "CheckBoxMAMEALLOWSEXIT")->isChecked());
+        QVERIFY(control<QRadioButton>(window.get(), "RadioModeSelection7")->isChecked());
+        QCOMPARE(control<QComboBox>(window.get(), "ComboLayoutOrientation")->currentIndex(), 1);
+        QCOMPARE(control<QComboBox>(window.get(), "ComboBoxTransFile")->currentText(),
+                 QStringLiteral("mame.emu"));
+        QCOMPARE(control<QComboBox>(window.get(), "ComboBoxType")->currentText(),
+                 QStringLiteral("Genre.ini"));
+        auto *tabs = control<QTabWidget>(window.get(), "PageControl1");
+        QStringList order;
+        for (int i = 0; i < tabs->count(); ++i)
+            order.append(tabs->widget(i)->objectName() + QLatin1Char(' ') + tabs->tabText(i));
+        QStringList expected;
+        for (const char *tab :
+             {"TabSheet1 General", "TabSheet2 Repertoires", "TabSheet3 Avancés", "TabSheet4 Meta Data",
+              "TabSheet5 Game List", "TabSheet6 Screen Saver", "TabSheet7 Options", "TabSheet9 Exploitation",
+              "TabSheet16 Commandes Externes", "TabSheet10 Outils", "TabSheet11 LED-Wiz ",
+              "TabSheet8 GP49-Wiz", "TabSheet31 Game List Multi-emu"})
+            expected.append(QString::fromUtf8(tab));
+        QCOMPARE(order, expected);
+        // After a successful read the access boxes (all unticked) decide.
+        for (const char *tab : {"TabSheet1", "TabSheet2", "TabSheet6", "TabSheet10"})
+            QVERIFY2(tabShown(window.get(), tab), tab);
+        for (const char *tab : {"TabSheet3", "TabSheet4", "TabSheet5", "TabSheet7", "TabSheet9", "TabSheet16",
+                                "TabSheet11", "TabSheet8", "TabSheet31"})
+            QVERIFY2(!tabShown(window.get(), tab), tab);
+    }
+
+    void startupFailures_data()
+    {
+        QTest::addColumn<QStringList>("pointer");
+        QTest::addColumn<bool>("languageAsked");
+        QTest::addColumn<int>("messages");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("no config.zorbit") << QStringList() << false << 1 << QString();
+        // The defaults name a metadata folder that is not there: the category list fails.
+        QTest::newRow("configuration missing")
+            << QStringList{QStringLiteral("ConfigName=gone.cfg")} << true << 1 << QStringLiteral("gone.cfg");
+        QTest::newRow("not a number")
+            << QStringList{QStringLiteral("ConfigName=bad.cfg")} << false << 1 << QString();
+    }
+
+    void startupFailures()
+    {
+        QFETCH(QStringList, pointer);
+        QFETCH(bool, languageAsked);
+        QFETCH(int, messages);
+        QFETCH(QString, path);
+        QFile::remove(this->path(QStringLiteral("config.zorbit")));
+        if (!pointer.isEmpty())
+            writeLines(QStringLiteral("config.zorbit"), pointer);
+        writeLines(QStringLiteral("bad.cfg"),
+                   {QStringLiteral("ROMDIR=D:\\Roms"), QStringLiteral("FONTRATIO=abc")});
+
+        const auto window = start();
+        QCOMPARE(SelectLanguage::timesAsked(), languageAsked ? 1 : 0);
+        QCOMPARE(MessageBox::shownTexts().size(), messages);
+        QCOMPARE(window->session().settings().path, path);
+        // Nothing was read successfully: all thirteen tabs stay shown.
+        for (const char *tab :
+             {"TabSheet3", "TabSheet4", "TabSheet5", "TabSheet9", "TabSheet8", "TabSheet31"})
+            QVERIFY2(tabShown(window.get(), tab), tab);
+        QCOMPARE(control<QComboBox>(window.get(), "ComboBoxType")->count(), 0);
+
+        // Save then proposes no name: the dialog starts in the front-end folder.
+        FileDialog::setNextPath(QString());
+        control<QPushButton>(window.get(), "btSave")->click();
+        QCOMPARE(FileDialog::lastProposed(),
+                 path.isEmpty() ? window->session().frontEndFolder() : this->path(path));
+    }
+
+    void openAnotherConfiguration()
+    {
+        const auto window = start();
+        auto *tabs = control<QTabWidget>(window.get(), "PageControl1");
+        tabs->setCurrentWidget(control<QWidget>(window.get(), "TabSheet6"));
+        control<QLineEdit>(window.get(), "EditSNAPExtension")->setText(QStringLiteral("JPG"));
+
+        // Cancelled: nothing changes.
+        control<QPushButton>(window.get(), "ButtonConfigSecondaire")->click();
+        QCOMPARE(FileDialog::lastProposed(), window->session().frontEndFolder());
+        QCOMPARE(window->session().settings().text(u"SNAPEXTENSION"), QStringLiteral("JPG"));
+        QCOMPARE(window->session().settings().path, QStringLiteral("mame.cfg"));
+        QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("TabSheet6"));
+
+        FileDialog::setNextPath(path(QStringLiteral("selector.cfg")));
+        control<QPushButton>(window.get(), "ButtonConfigSecondaire")->click();
+        QCOMPARE(window->session().settings().path, native(QStringLiteral("selector.cfg")));
+        QCOMPARE(control<QLabel>(window.get(), "LabelConfig")->text(),
+                 native(QStringLiteral("selector.cfg")));
+        QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
+        QVERIFY(control<QRadioButton>(window.get(), "CheckBoxMultiConfig")->isChecked());
+        QCOMPARE(control<QLabel>(window.get(), "Label1")->text(), QStringLiteral("Repertoire CONFIGS"));
+        QVERIFY(control<QLineEdit>(window.get(), "EditROMExtension")->isHidden());
+        QVERIFY(control<QLineEdit>(window.get(), "EditMAMEEXE")->isHidden());
+
+        // A read that stops keeps the current path and the active tab.
+        writeLines(QStringLiteral("bad.cfg"), {QStringLiteral("FONTRATIO=abc")});
+        tabs->setCurrentWidget(control<QWidget>(window.get(), "TabSheet6"));
+        FileDialog::setNextPath(path(QStringLiteral("bad.cfg")));
+        control<QPushButton>(window.get(), "ButtonConfigSecondaire")->click();
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
+        QCOMPARE(window->session().settings().path, native(QStringLiteral("selector.cfg")));
+        QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("TabSheet6"));
+    }
+
+    void save_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("written");
+        const QString ask = QString::fromUtf8(
+            "Si les fichiers de configuration existent  ils vont etre ecrasé. Confirmez vous la sauvegarde?");
+        QTest::newRow("over an existing file")
+            << "mame.cfg" << true << QStringList{ask, QStringLiteral("Ok!")} << true;
+        QTest::newRow("cancelled") << "mame.cfg" << false << QStringList{ask} << false;
+        QTest::newRow("other case, same file") << "MAME.CFG" << false << QStringList{ask} << false;
+        QTest::newRow("new file") << "new.cfg" << true << QStringList{QStringLiteral("Ok!")} << true;
+    }
+
+    void save()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, confirm);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, written);
+        const auto window = start();
+        control<QLineEdit>(window.get(), "EditSNAPExtension")->setText(QStringLiteral("JPG"));
+        const QByteArray before = TestSupport::readBytes(path(QStringLiteral("mame.cfg")));
+
+        FileDialog::setNextPath(path(file));
+        if (!confirm)
+            MessageBox::setNextAnswer(MessageBox::Cancel);
+        control<QPushButton>(window.get(), "btSave")->click();
+        QCOMPARE(FileDialog::lastProposed(), path(QStringLiteral("mame.cfg")));
+        QCOMPARE(MessageBox::shownTexts(), messages);
+        const QString target = FrontEndPath::findCaseInsensitive(path(file));
+        QCOMPARE(TestSupport::readBytes(target).contains("SNAPEXTENSION=JPG\r\n"), written);
+        if (!written) {
+            QCOMPARE(TestSupport::readBytes(path(QStringLiteral("mame.cfg"))), before);
+            QCOMPARE(control<QLabel>(window.get(), "LabelConfig")->text(), QStringLiteral("mame.cfg"));
+        } else {
+            QCOMPARE(control<QLabel>(window.get(), "LabelConfig")->text(), native(file));
+        }
+    }
+
+    void startupPointerButton()
+    {
+        writeLines(QStringLiteral("config.zorbit"), {QStringLiteral("ConfigName=selector.cfg")});
+        const auto window = start();
+        QFile::remove(path(QStringLiteral("config.zorbit")));
+        control<QPushButton>(window.get(), "ButtonStartupConf")->click();
+        QCOMPARE(TestSupport::readBytes(path(QStringLiteral("config.zorbit"))),
+                 QByteArray("ConfigName=selector.cfg\r\n"));
+        QCOMPARE(lastMessage(), QStringLiteral("Ok!"));
+    }
+
+    void tabAccess()
+    {
+        const auto window = start();
+        QWidget *w = window.get();
+        control<QCheckBox>(w, "CheckBox1")->click();
+        for (const char *tab : {"TabSheet3", "TabSheet7", "TabSheet16", "TabSheet5"})
+            QVERIFY2(tabShown(w, tab), tab);
+        QVERIFY(!tabShown(w, "TabSheet31"));
+        control<QCheckBox>(w, "CheckBoxUseAdvancedList")->click();
+        QVERIFY(tabShown(w, "TabSheet31"));
+        QVERIFY(!tabShown(w, "TabSheet5"));
+        control<QCheckBox>(w, "CheckBoxGameList")->click();
+        QVERIFY(!tabShown(w, "TabSheet31"));
+        QVERIFY(!tabShown(w, "TabSheet5"));
+        control<QCheckBox>(w, "CheckBox1")->click();
+        QVERIFY(!tabShown(w, "TabSheet3"));
+
+        control<QCheckBox>(w, "CheckBox2")->click();
+        QVERIFY(tabShown(w, "TabSheet4"));
+        control<QCheckBox>(w, "CheckBox4")->click();
+        QVERIFY(tabShown(w, "TabSheet9"));
+        control<QCheckBox>(w, "CheckBox5")->click();
+        QVERIFY(tabShown(w, "TabSheet11"));
+        QVERIFY(tabShown(w, "TabSheet8"));
+    }
+
+    void tabsReadTheirListsWhenShown()
+    {
+        const auto window = start();
+        QWidget *w = window.get();
+        auto *tabs = control<QTabWidget>(w, "PageControl1");
+        control<QCheckBox>(w, "CheckBox1")->click();
+        control<QCheckBox>(w, "CheckBox2")->click();
+
+        writeLines(QStringLiteral("LISTS/mame.txt"), {QStringLiteral("tron.zip")});
+        tabs->setCurrentWidget(control<QWidget>(w, "TabSheet5"));
+        QCOMPARE(control<QListWidget>(w, "ListBoxGameList")->item(0)->text(), QStringLiteral("tron.zip"));
+        QVERIFY(control<QComboBox>(w, "ComboBoxSortType")->count() > 0);
+
+        writeLines(QStringLiteral("METADATA/FullList.txt"), {QStringLiteral("tron\"Tron\"")});
+        tabs->setCurrentWidget(control<QWidget>(w, "TabSheet4"));
+        QCOMPARE(control<QListWidget>(w, "ListBoxMd")->count(), 1);
+        // Read once: a later visit keeps the list being edited.
+        tabs->setCurrentWidget(control<QWidget>(w, "TabSheet1"));
+        writeLines(QStringLiteral("METADATA/FullList.txt"),
+                   {QStringLiteral("a\"A\""), QStringLiteral("b\"B\"")});
+        tabs->setCurrentWidget(control<QWidget>(w, "TabSheet4"));
+        QCOMPARE(control<QListWidget>(w, "ListBoxMd")->count(), 1);
+    }
+
+    void quit()
+    {
+        const auto window = start();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        MessageBox::setNextAnswer(MessageBox::Cancel);
+        control<QPushButton>(window.get(), "Button1")->click();
+        QCOMPARE(lastMessage(), QStringLiteral("Confirmez vous la fermeture de l'application?"));
+        QVERIFY(window->isVisible());
+        control<QPushButton>(window.get(), "Button1")->click();
+        QVERIFY(!window->isVisible());
+    }
+
+    void kindChoice()
+    {
+        const auto window = start();
+        QWidget *w = window.get();
+        control<QRadioButton>(w, "CheckBoxJukeBox")->click();
+        QCOMPARE(control<QLineEdit>(w, "EditROMExtension")->text(), QStringLiteral("MP3"));
+        auto *label1 = control<QLabel>(w, "Label1");
+        QCOMPARE(label1->text(), QStringLiteral("Repertoire Musics"));
+        QVERIFY(label1->autoFillBackground());
+        QCOMPARE(label1->palette().color(QPalette::Window), QColor(Qt::yellow));
+        QCOMPARE(control<QLabel>(w, "Label14")->text(), QStringLiteral("MUSIC Extension"));
+        QVERIFY(!control<QCheckBox>(w, "CheckBoxMusicSlideShow")->isHidden());
+        QVERIFY(control<QLineEdit>(w, "EditMAMEEXE")->isHidden());
+
+        control<QRadioButton>(w, "CheckboxWithoutEmulator")->click();
+        QCOMPARE(control<QLineEdit>(w, "EditROMExtension")->text(), QStringLiteral("EXE"));
+        QCOMPARE(label1->text(), QStringLiteral("Repertoire EXE/BAT"));
+        QVERIFY(!label1->autoFillBackground());
+        QVERIFY(control<QCheckBox>(w, "CheckBoxMusicSlideShow")->isHidden());
+
+        // Read from a file, a jukebox keeps its own extension.
+        writeLines(QStringLiteral("music.cfg"),
+                   {QStringLiteral("ROMEXTENSION=OGG"), QStringLiteral("JukeBox=YES")});
+        FileDialog::setNextPath(path(QStringLiteral("music.cfg")));
+        control<QPushButton>(w, "ButtonConfigSecondaire")->click();
+        QCOMPARE(control<QLineEdit>(w, "EditROMExtension")->text(), QStringLiteral("OGG"));
+        QCOMPARE(control<QLabel>(w, "Label14")->text(), QStringLiteral("MUSIC Extension :"));
+        QVERIFY(control<QRadioButton>(w, "CheckBoxJukeBox")->isChecked());
+    }
+
+    void screenSaverRules()
+    {
+        const auto window = start();
+        QWidget *w = window.get();
+        ConfigSettings &settings = window->session().settings();
+        QVERIFY(control<QRadioButton>(w, "RadioButtonSnap")->isChecked());
+
+        // The snapshot folder is copied only when the rules next run.
+        control<QCheckBox>(w, "CheckBox3")->click();
+        control<QLineEdit>(w, "EditSNAPDIR")->setText(QStringLiteral("SNAP2"));
+        QCOMPARE(settings.text(u"SCREENSAVERDIR"), QStringLiteral("SNAP"));
+        control<QCheckBox>(w, "CheckBoxHideEmulator")->click();
+        QCOMPARE(settings.text(u"SCREENSAVERDIR"), QStringLiteral("SNAP2"));
+        QVERIFY(!control<QCheckBox>(w, "CheckBoxLoadScreen")->isEnabled());
+
+        control<QRadioButton>(w, "RadioButtonRadomGame")->click();
+        QVERIFY(control<QSpinBox>(w, "EditGAMEDEMODELAY")->isEnabled());
+        control<QCheckBox>(w, "CheckBoxMusicSlideShow")->click();
+        QVERIFY(settings.flag(u"SCREENSAVERMUSIC"));
+        // The video source runs no rule: the slide show stays until the rules next run.
+        control<QRadioButton>(w, "RadioButtonVideoScreenSaver")->click();
+        QVERIFY(settings.flag(u"SCREENSAVERMUSIC"));
+        QVERIFY(control<QSpinBox>(w, "EditGAMEDEMODELAY")->isEnabled());
+        control<QCheckBox>(w, "CheckBoxMarqueeText")->click();
+        QVERIFY(!settings.flag(u"SCREENSAVERMUSIC"));
+        QVERIFY(!control<QCheckBox>(w, "CheckBoxMusicSlideShow")->isChecked());
+        QVERIFY(!control<QSpinBox>(w, "EditGAMEDEMODELAY")->isEnabled());
+        QVERIFY(!control<QLineEdit>(w, "EditFont")->isEnabled());
+
+        control<QCheckBox>(w, "CheckBoxScreenSaver")->click();
+        for (const char *name :
+             {"RadioButtonSnap", "RadioButtonRep", "RadioButtonRadomGame", "SpinEditDelay"})
+            QVERIFY2(!control<QWidget>(w, name)->isEnabled(), name);
+
+        // Read with the random source while the saver is off: game time still enabled.
+        writeLines(QStringLiteral("random.cfg"),
+                   {QStringLiteral("SCREENSAVER=NO"), QStringLiteral("AUTORUN=YES")});
+        FileDialog::setNextPath(path(QStringLiteral("random.cfg")));
+        control<QPushButton>(w, "ButtonConfigSecondaire")->click();
+        QVERIFY(!control<QRadioButton>(w, "RadioButtonRadomGame")->isEnabled());
+        QVERIFY(control<QRadioButton>(w, "RadioButtonRadomGame")->isChecked());
+        QVERIFY(control<QSpinBox>(w, "EditGAMEDEMODELAY")->isEnabled());
+    }
+
+    void dependentOptions()
+    {
+        const auto window = start();
+        QWidget *w = window.get();
+        QVERIFY(!control<QRadioButton>(w, "RadioButtonRandomStart")->isEnabled());
+        control<QCheckBox>(w, "CheckBoxRUNGAMEATSTART")->click();
+        QVERIFY(control<QRadioButton>(w, "RadioButtonSpecifique")->isEnabled());
+
+        control<QCheckBox>(w, "CheckBoxUseSmartTextFont")->click();
+        QVERIFY(control<QPushButton>(w, "ButtonSmartTextFont")->isEnabled());
+        control<QCheckBox>(w, "CheckBoxUseSmartText")->click();
+        QVERIFY(!control<QCheckBox>(w, "CheckBoxUseSmartTextFont")->isChecked());
+        QVERIFY(!control<QCheckBox>(w, "CheckBoxUseSmartTextFont")->isEnabled());
+        QVERIFY(!window->session().settings().flag(u"USESMARTTEXTCOLOR"));
+
+        control<QCheckBox>(w, "CheckBoxSorted")->click();
+        QVERIFY(!control<QCheckBox>(w, "CheckBoxSorted2")->isChecked());
+        control<QCheckBox>(w, "CheckBoxSorted2")->click();
+        QVERIFY(!control<QCheckBox>(w, "CheckBoxSorted")->isChecked());
+    }
+
+    void romFolderPicker()
+    {
+        const auto window = start();
+        QWidget *w = window.get();
+        control<QCheckBox>(w, "CheckBox1")->click();
+        QVERIFY(tabShown(w, "TabSheet5"));
+        FileDialog::setNextPath(path(QStringLiteral("ROMS")));
+        control<QPushButton>(w, "ButtonROMDIR")->click();
+        QCOMPARE(control<QLineEdit>(w, "EditROMDIR")->text(), native(QStringLiteral("ROMS")));
+        QCOMPARE(control<QLineEdit>(w, "EditRelativeROMDIR")->text(), native(QStringLiteral("ROMS")));
+        QVERIFY(!control<QCheckBox>(w, "CheckBoxGameList")->isChecked());
+        QVERIFY(!tabShown(w, "TabSheet5"));
+        QCOMPARE(lastMessage(), window->messages().text(ManagerLanguage::gameListHidden));
+
+        // The same folder again keeps the game list.
+        MessageBox::clearShownTexts();
+        control<QCheckBox>(w, "CheckBoxGameList")->click();
+        FileDialog::setNextPath(path(QStringLiteral("ROMS")));
+        control<QPushButton>(w, "ButtonROMDIR")->click();
+        QVERIFY(control<QCheckBox>(w, "CheckBoxGameList")->isChecked());
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+    }
+
+    void folderHelpers()
+    {
+        const auto window = start();
+        QWidget *w = window.get();
+        const QString front = window->session().frontEndFolder();
+        auto *marquee = control<QLineEdit>(w, "EditMARQUEEDIR");
+        QVERIFY(marquee->isReadOnly());
+        control<QCheckBox>(w, "CheckBox3")->click();
+        QVERIFY(!marquee->isReadOnly());
+        marquee->setText(front + QStringLiteral("/MARQUEE"));
+        control<QPushButton>(w, "ButtonRelativepath")->click();
+        QCOMPARE(marquee->text(), QStringLiteral("MARQUEE"));
+        QVERIFY(control<QCheckBox>(w, "CheckBoxUseRelativeROMDir")->isChecked());
+
+        control<QPushButton>(w, "ButtonVgameList")->click();
+        QCOMPARE(SystemEditor::openedPaths(),
+                 QStringList{path(QStringLiteral("METADATA/vertical_list.txt"))});
+
+        // A cancelled picker leaves the field as it is.
+        control<QPushButton>(w, "ButtonSNAPDIR")->click();
+        QCOMPARE(control<QLineEdit>(w, "EditSNAPDIR")->text(), QStringLiteral("SNAP"));
+    }
+
+    void exceptionTab()
+    {
+        const auto window = start();
+        QWidget *w = window.get();
+        auto *codes = control<QComboBox>(w, "ComboBoxListGame");
+        QCOMPARE(codes->count(), 30);
+        auto *lines = control<QListWidget>(w, "ListBoxCommand");
+        QCOMPARE(lines->count(), 1);
+        codes->setEditText(QStringLiteral("1941 "));
+        control<QLineEdit>(w, "EditCmdLine")->setText(QStringLiteral("run.exe x"));
+        control<QPushButton>(w, "ButtonAdd")->click();
+        QCOMPARE(lines->item(1)->text(), QStringLiteral("1941=run.exe x"));
+        lines->setCurrentRow(0);
+        control<QPushButton>(w, "ButtonDel")->click();
+        QCOMPARE(window->session().settings().extraLines, QStringList{QStringLiteral("1941=run.exe x")});
+
+        control<QLineEdit>(w, "EditROMExtension")->setText(QStringLiteral("7Z"));
+        control<QPushButton>(w, "BtAddExt")->click();
+        control<QPushButton>(w, "BtAddExt")->click();
+        QCOMPARE(window->session().settings().extensions,
+                 (QStringList{QStringLiteral("7Z"), QStringLiteral("7Z")}));
+    }
+
+    void passwordDialog()
+    {
+        const auto window = start();
+        auto *password = control<QLineEdit>(window.get(), "EditPassword");
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        PasswordDialog::setNextSequence(QStringLiteral("ab1xyz"));
+        control<QPushButton>(window.get(), "ButtonDefinePassword")->click();
+        QCOMPARE(password->text(), QStringLiteral("AB1XYZ"));
+        QCOMPARE(window->session().settings().text(u"PASSWORD"), QStringLiteral("AB1XYZ"));
+    }
+
+    void fontPickers()
+    {
+        const auto window = start();
+        QWidget *w = window.get();
+        ConfigSettings &settings = window->session().settings();
+        control<QCheckBox>(w, "CheckBoxUseSmartTextFont")->click();
+        FontPicker::setNextAnswer(QFont(QStringLiteral("DejaVu Serif"), 12), QColor(255, 0, 0));
+        control<QPushButton>(w, "ButtonSmartTextFont")->click();
+        QCOMPARE(settings.text(u"SMARTTEXTFONTNAME"), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(control<QLineEdit>(w, "EditSmartTextFont")->text(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(settings.number(u"SMARTTEXTFONTSIZE"), 12);
+        QCOMPARE(settings.number(u"SMARTTEXTFONTCOLOR"), 255);
+
+        // A colour left as shown keeps the system colour it stands for.
+        auto *credits = control<QLineEdit>(w, "EditCreditFont");
+        FontPicker::setNextAnswer(
+            QFont(QStringLiteral("DejaVu Sans")),
+            FontPicker::colorOf(settings.number(u"CREDITSTEXTCOLOR"), credits->palette()));
+        control<QPushButton>(w, "ButtonFontCredit")->click();
+        QCOMPARE(settings.text(u"CREDITSFONT"), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(settings.number(u"CREDITSTEXTCOLOR"), -16777208);
+        // Cancelled: nothing changes.
+        control<QPushButton>(w, "ButtonFontCredit")->click();
+        QCOMPARE(settings.text(u"CREDITSFONT"), QStringLiteral("DejaVu Sans"));
+    }
+
+    void languageStep_data()
+    {
+        QTest::addColumn<QStringList>("pointer");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("folders");
+        QTest::newRow("pointer to English")
+            << QStringList{QStringLiteral("%1/ZORBITMANAGER_ENGLISH.LANG")} << QString() << "Folders";
+        QTest::newRow("bare French name keeps the built-in texts")
+            << QStringList{QStringLiteral("zorbitmanager_Francais.lang")} << QString() << "Repertoires";
+        QTest::newRow("pointer to a file that is gone")
+            << QStringList{QStringLiteral("%1/ZORBITMANAGER_KLINGON.LANG")} << QString() << "Repertoires";
+        QTest::newRow("English chosen and remembered") << QStringList() << "ZORBITMANAGER_ENGLISH.LANG"
+                                                       << "Folders";
+        QTest::newRow("nothing chosen") << QStringList() << QString() << "Repertoires";
+    }
+
+    void languageStep()
+    {
+        QFETCH(QStringList, pointer);
+        QFETCH(QString, chosen);
+        QFETCH(QString, folders);
+        if (!pointer.isEmpty())
+            writeLines(QStringLiteral("ZORBITMANAGER.LANG"),
+                       {QString(pointer.first()).replace(QStringLiteral("%1"), m_dir->path())});
+        else
+            SelectLanguage::setNextAnswer(chosen, true);
+
+        const auto window = start();
+        QWidget *w = window.get();
+        QCOMPARE(SelectLanguage::timesAsked(), pointer.isEmpty() ? 1 : 0);
+        QCOMPARE(tabText(w, "TabSheet2"), folders);
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+        if (pointer.isEmpty()) {
+            QStringList remembered;
+            QVERIFY(TextFile::read(path(QStringLiteral("ZORBITMANAGER.LANG")), &remembered));
+            QCOMPARE(remembered.size(), 1);
+            QCOMPARE(remembered.first().isEmpty(), chosen.isEmpty());
+        }
+        if (folders != QLatin1String("Folders"))
+            return;
+        // One entry for both "Police :" labels; the sound box by its own key; the messages.
+        QCOMPARE(control<QLabel>(w, "Label51")->text(), QStringLiteral("Font :"));
+        QCOMPARE(control<QLabel>(w, "Label53")->text(), QStringLiteral("Font :"));
+        QCOMPARE(control<QCheckBox>(w, "CheckBoxSoundEnabled")->text(),
+                 QStringLiteral("Enable the sound effects"));
+        QCOMPARE(control<QLabel>(w, "LabelPasswordSeq")->text(),
+                 QStringLiteral("Type a sequence of 6 characters "));
+        MessageBox::setNextAnswer(MessageBox::Cancel);
+        control<QPushButton>(w, "Button1")->click();
+        QCOMPARE(lastMessage(), QStringLiteral("Do you want to close the program?"));
+    }
+
+    void shippedLanguageFiles()
+    {
+        TForm1 window;
+        const LanguageTargets targets = window.languageTargets();
+        // Every key of the table, and only those, in both files.
+        QSet<QString> keys;
+        for (const TranslationTable::Entry &entry : ManagerLanguage::table().entries())
+            keys.insert(entry.key);
+        for (const char *file : {"ZORBITMANAGER_FRANCAIS.LANG", "ZORBITMANAGER_ENGLISH.LANG"}) {
+            QList<LanguageEntry> entries;
+            QVERIFY(LanguageFile::read(path(QString::fromLatin1(file)), &entries));
+            QSet<QString> found;
+            for (const LanguageEntry &entry : std::as_const(entries))
+                found.insert(entry.key);
+            QCOMPARE(found, keys);
+        }
+
+        // The French file holds the built-in texts: applying it changes nothing.
+        QStringList before;
+        for (const TranslationTable::Entry &entry : ManagerLanguage::table().entries()) {
+            if (entry.target == TranslationTable::Target::Message)
+                before.append(window.messages().text(entry.name));
+            else if (QWidget *target = window.findChild<QWidget *>(entry.name))
+                before.append(Caption::of(target));
+        }
+        Translate(path(QStringLiteral("ZORBITMANAGER_FRANCAIS.LANG")), m_dir->path(), targets);
+        QStringList after;
+        for (const TranslationTable::Entry &entry : ManagerLanguage::table().entries()) {
+            if (entry.target == TranslationTable::Target::Message)
+                after.append(window.messages().text(entry.name));
+            else if (QWidget *target = window.findChild<QWidget *>(entry.name))
+                after.append(Caption::of(target));
+        }
+        QCOMPARE(after, before);
+
+        // Only the dialogs that are not there yet lack their controls.
+        const QStringList missing = unresolvedTargets(targets);
+        QCOMPARE(missing.size(), 14);
+        for (const QString &target : missing)
+            QVERIFY2(target.contains(QLatin1String("TCreditManagerDlg/")) ||
+                         target.contains(QLatin1String("TGAMEDetailsDlg/")) ||
+                         target.startsWith(QLatin1String("LabelPressKey")),
+                     qPrintable(target));
+    }
+
+    void toolStarted()
+    {
+        const ToolPrograms::Tool *hardware = ToolPrograms::forButton(u"BtHardware");
+        const QString program = path(ToolPrograms::executableName(hardware->program));
+        QVERIFY(QFile::copy(QStringLiteral(ZORBIT_FAKE_TOOL), program));
+        QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+        const auto window = start();
+        control<QPushButton>(window.get(), "BtHardware")->click();
+        QTRY_VERIFY(QFile::exists(path(QStringLiteral("started-") + QFileInfo(program).fileName())));
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+
+        // A program that is nowhere: a message, nothing else.
+        control<QPushButton>(window.get(), "BtZorbitKey")->click();
+        QVERIFY(lastMessage().contains(QLatin1String("ZorbitKeys")));
+    }
+
+    void toolRaised()
+    {
+        const ToolPrograms::Tool *wizard = ToolPrograms::forButton(u"btMulticonf");
+        const QString program = path(ToolPrograms::executableName(wizard->program));
+        QVERIFY(QFile::copy(QStringLiteral(ZORBIT_FAKE_TOOL), program));
+        QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+
+        QProcess running;
+        running.start(QStringLiteral(ZORBIT_FAKE_TOOL),
+                      {QStringLiteral("--listen"), QString(wizard->windowTitle)});
+        QVERIFY(running.waitForReadyRead(10000));
+        QCOMPARE(running.readLine(), QByteArray("ready\n"));
+
+        const auto window = start();
+        control<QPushButton>(window.get(), "btMulticonf")->click();
+        QVERIFY(running.waitForFinished(10000));
+        QCOMPARE(running.readAll(), QByteArray("raised\n"));
+        QVERIFY(!QFile::exists(path(QStringLiteral("started-") + QFileInfo(program).fileName())));
+    }
+};
+
+QTEST_MAIN(TestManagerWindow)
+#include "tst_managerwindow.moc"
