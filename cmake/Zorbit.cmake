@@ -30,3 +30,9 @@ function(zorbit_add_test name)
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()
+
+# A test that runs zorbitctl as a program: ZORBITCTL names the built executable.
+function(zorbit_test_runs_zorbitctl name)
+    target_compile_definitions(${name} PRIVATE ZORBITCTL="$<TARGET_FILE:zorbitctl>")
+    add_dependencies(${name} zorbitctl)
+endfunction()

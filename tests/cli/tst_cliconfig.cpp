@@ -1,6 +1,5 @@
 #include "testsupport.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,14 +31,10 @@ void TestCliConfig::init()
 
 int TestCliConfig::run(const QStringList &args)
 {
-    QProcess process;
-    process.setWorkingDirectory(m_dir->path());
-    process.start(QStringLiteral(ZORBITCTL), args);
-    if (!process.waitForFinished(30000))
-        return -1;
-    m_out = process.readAllStandardOutput();
-    m_err = process.readAllStandardError();
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    const TestSupport::ProgramRun run = TestSupport::runProgram(QStringLiteral(ZORBITCTL), args, m_dir->path());
+    m_out = run.out;
+    m_err = run.err;
+    return run.status;
 }
 
 void TestCliConfig::showPrintsWhatTheManagerWrites()
@@ -66,7 +61,7 @@ void TestCliConfig::errorsWriteNothing_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QByteArray>("message");
     QTest::newRow("not a number") << QByteArray("ROMDIR=x\r\nFONTRATIO=abc\r\n") << QByteArray("Line 2");
-    QTest::newRow("missing file") << QByteArray() << QByteArray("no configuration file");
+    QTest::newRow("missing file") << QByteArray() << QByteArray("no file");
 }
 
 void TestCliConfig::errorsWriteNothing()

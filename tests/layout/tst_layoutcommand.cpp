@@ -7,16 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-struct Run
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-} // namespace
+using Run = TestSupport::ProgramRun;
 
 class TestLayoutCommand : public QObject
 {
@@ -48,16 +39,8 @@ void TestLayoutCommand::init()
 
 Run TestLayoutCommand::zorbitctl(const QStringList &arguments)
 {
-    QProcess process;
-    process.setWorkingDirectory(m_dir->path());
-    process.start(QStringLiteral(ZORBITCTL), QStringList{QStringLiteral("layout")} + arguments);
-    Run run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return TestSupport::runProgram(QStringLiteral(ZORBITCTL), QStringList{QStringLiteral("layout")} + arguments,
+                                   m_dir->path());
 }
 
 void TestLayoutCommand::decodeThenEncodeGivesFileBack()

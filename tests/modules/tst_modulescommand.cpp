@@ -8,16 +8,7 @@
 using TestSupport::readBytes;
 using TestSupport::writeBytes;
 
-namespace {
-
-struct Run
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-} // namespace
+using Run = TestSupport::ProgramRun;
 
 class TestModulesCommand : public QObject
 {
@@ -55,16 +46,7 @@ void TestModulesCommand::init()
 
 Run TestModulesCommand::zorbitctl(const QStringList &arguments)
 {
-    QProcess process;
-    process.setWorkingDirectory(m_temp->path());
-    process.start(QStringLiteral(ZORBITCTL), arguments);
-    Run run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return TestSupport::runProgram(QStringLiteral(ZORBITCTL), arguments, m_temp->path());
 }
 
 QStringList TestModulesCommand::modules() const
