@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/configfile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -15,8 +17,15 @@ public:
     QString frontEndFolder() const { return m_frontEndFolder; }
 
     void writeBytes(const QByteArray &bytes);
-    void print(const QString &text);  // one line of UTF-8 text on stdout
-    void error(const QString &text);  // one line on stderr, prefixed "zorbitctl: "
+    void print(const QString &text); // one line of UTF-8 text on stdout
+    void error(const QString &text); // one line on stderr, prefixed "zorbitctl: "
+
+    // Prints cabinet lines as the file `fileName` would hold them (Windows-1252,
+    // CR LF). False, after saying why, when a line cannot be stored.
+    bool printLines(const QStringList &lines, const QString &fileName);
+
+    // True for a settings file read to its end; otherwise says why.
+    bool readSucceeded(ConfigReadResult result, const QString &path, const QString &error);
 
     // Exit statuses shared by every command.
     static constexpr int Success = 0;
@@ -50,3 +59,12 @@ int runGlobal(Cli &cli, const QStringList &args);
 
 // True when the arguments ask for the command's help.
 bool wantsHelp(const QStringList &args);
+
+// The "show FILE" and "rewrite IN OUT" pair of a settings-file command.
+struct ShowOrRewrite
+{
+    const char *command; // for the usage line
+    int (*show)(Cli &cli, const QString &path);
+    int (*rewrite)(Cli &cli, const QString &in, const QString &out);
+};
+int runShowOrRewrite(Cli &cli, const QStringList &args, const ShowOrRewrite &actions);

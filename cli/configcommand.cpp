@@ -1,7 +1,5 @@
 #include "cli.h"
-
 #include "common/configfile.h"
-#include "common/textfile.h"
 
 namespace {
 
@@ -9,17 +7,8 @@ namespace {
 bool readOverDefaults(Cli &cli, const QString &path, ConfigSettings *settings)
 {
     QString error;
-    switch (ReadConfigFile(path, *settings, &error)) {
-    case ConfigReadResult::Read:
-        return true;
-    case ConfigReadResult::Missing:
-        cli.error(QStringLiteral("no configuration file \"%1\"").arg(path));
-        return false;
-    case ConfigReadResult::Failed:
-        cli.error(error);
-        return false;
-    }
-    return false;
+    const ConfigReadResult result = ReadConfigFile(path, *settings, &error);
+    return cli.readSucceeded(result, path, error);
 }
 
 int show(Cli &cli, const QString &path)
@@ -28,14 +17,7 @@ int show(Cli &cli, const QString &path)
     if (!readOverDefaults(cli, path, &settings))
         return Cli::Failure;
     prepareForWrite(path, settings);
-    QByteArray bytes;
-    QString error;
-    if (!TextFile::encodeLines(configLines(settings), &bytes, &error, path)) {
-        cli.error(error);
-        return Cli::Failure;
-    }
-    cli.writeBytes(bytes);
-    return Cli::Success;
+    return cli.printLines(configLines(settings), path) ? Cli::Success : Cli::Failure;
 }
 
 int rewrite(Cli &cli, const QString &in, const QString &out)
@@ -70,10 +52,5 @@ QString configHelp()
 
 int runConfig(Cli &cli, const QStringList &args)
 {
-    if (args.size() == 2 && args.at(0) == QLatin1String("show"))
-        return show(cli, args.at(1));
-    if (args.size() == 3 && args.at(0) == QLatin1String("rewrite"))
-        return rewrite(cli, args.at(1), args.at(2));
-    cli.error(QStringLiteral("usage: zorbitctl config show FILE | zorbitctl config rewrite IN OUT"));
-    return Cli::Usage;
+    return runShowOrRewrite(cli, args, {"config", show, rewrite});
 }

@@ -1,9 +1,6 @@
 #include "cli.h"
 #include "common/frontendpath.h"
-#include "common/textfile.h"
 #include "modules/globalfile.h"
-
-#include <QDir>
 
 namespace {
 
@@ -11,17 +8,9 @@ namespace {
 bool load(Cli &cli, const QString &path, GlobalSettings *settings)
 {
     QString error;
-    switch (LoadConfig(FrontEndPath::resolve(path, cli.frontEndFolder()), *settings, &error)) {
-    case ConfigReadResult::Read:
-        return true;
-    case ConfigReadResult::Missing:
-        cli.error(QStringLiteral("no file \"%1\"").arg(QDir::toNativeSeparators(path)));
-        return false;
-    case ConfigReadResult::Failed:
-        cli.error(error);
-        return false;
-    }
-    return false;
+    const ConfigReadResult result =
+        LoadConfig(FrontEndPath::resolve(path, cli.frontEndFolder()), *settings, &error);
+    return cli.readSucceeded(result, path, error);
 }
 
 int show(Cli &cli, const QString &path)
@@ -29,14 +18,7 @@ int show(Cli &cli, const QString &path)
     GlobalSettings settings;
     if (!load(cli, path, &settings))
         return Cli::Failure;
-    QByteArray bytes;
-    QString error;
-    if (!TextFile::encodeLines(globalLines(settings), &bytes, &error, path)) {
-        cli.error(error);
-        return Cli::Failure;
-    }
-    cli.writeBytes(bytes);
-    return Cli::Success;
+    return cli.printLines(globalLines(settings), path) ? Cli::Success : Cli::Failure;
 }
 
 int rewrite(Cli &cli, const QString &in, const QString &out)
@@ -71,10 +53,5 @@ QString globalHelp()
 
 int runGlobal(Cli &cli, const QStringList &args)
 {
-    if (args.size() == 2 && args.at(0) == QLatin1String("show"))
-        return show(cli, args.at(1));
-    if (args.size() == 3 && args.at(0) == QLatin1String("rewrite"))
-        return rewrite(cli, args.at(1), args.at(2));
-    cli.error(QStringLiteral("usage: zorbitctl global show FILE | zorbitctl global rewrite IN OUT"));
-    return Cli::Usage;
+    return runShowOrRewrite(cli, args, {"global", show, rewrite});
 }

@@ -1,11 +1,11 @@
 #include "cli.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
+#include "common/textfile.h"
 
 #include <cstdio>
 #include <iterator>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -24,9 +24,12 @@ QString usage()
                                   "front-end folder: relative paths in cabinet files are taken from it.\n\n"
                                   "Commands:\n");
     for (const CliCommand &command : commands)
-        text += QStringLiteral("  %1%2\n").arg(QLatin1String(command.name), -10).arg(QLatin1String(command.summary));
-    text += QStringLiteral("\n'zorbitctl <command> --help' describes a command. Exit status: 0 on success,\n"
-                           "1 for a usage error, 2 when the work could not be done (nothing is written then).\n");
+        text += QStringLiteral("  %1%2\n")
+                    .arg(QLatin1String(command.name), -10)
+                    .arg(QLatin1String(command.summary));
+    text +=
+        QStringLiteral("\n'zorbitctl <command> --help' describes a command. Exit status: 0 on success,\n"
+                       "1 for a usage error, 2 when the work could not be done (nothing is written then).\n");
     for (const CliCommand &command : commands)
         text += QLatin1Char('\n') + command.help();
     return text;
@@ -52,6 +55,44 @@ void Cli::error(const QString &text)
     const QByteArray line = "zorbitctl: " + text.toUtf8() + '\n';
     std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
     std::fflush(stderr);
+}
+
+bool Cli::printLines(const QStringList &lines, const QString &fileName)
+{
+    QByteArray bytes;
+    QString message;
+    if (!TextFile::encodeLines(lines, &bytes, &message, fileName)) {
+        error(message);
+        return false;
+    }
+    writeBytes(bytes);
+    return true;
+}
+
+bool Cli::readSucceeded(ConfigReadResult result, const QString &path, const QString &message)
+{
+    switch (result) {
+    case ConfigReadResult::Read:
+        return true;
+    case ConfigReadResult::Missing:
+        error(QStringLiteral("no file \"%1\"").arg(QDir::toNativeSeparators(path)));
+        return false;
+    case ConfigReadResult::Failed:
+        error(message);
+        return false;
+    }
+    return false;
+}
+
+int runShowOrRewrite(Cli &cli, const QStringList &args, const ShowOrRewrite &actions)
+{
+    if (args.size() == 2 && args.at(0) == QLatin1String("show"))
+        return actions.show(cli, args.at(1));
+    if (args.size() == 3 && args.at(0) == QLatin1String("rewrite"))
+        return actions.rewrite(cli, args.at(1), args.at(2));
+    cli.error(QStringLiteral("usage: zorbitctl %1 show FILE | zorbitctl %1 rewrite IN OUT")
+                  .arg(QLatin1String(actions.command)));
+    return Cli::Usage;
 }
 
 bool wantsHelp(const QStringList &args)
