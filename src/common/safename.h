@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Names read from files (module names, game names from MAME or a game list,
+// category and tree-node names, plug-in names, credit names) become file names
+// inside one folder of the cabinet. A name that could leave that folder, that
+// Windows (where the front end runs) could not create, or that Windows-1252 cannot
+// hold is refused, and the reason is given for the message.
+namespace SafeName {
+
+// Longest file name, in characters, that the file systems of both platforms take.
+constexpr qsizetype maxLength = 255;
+
+// True when `name` may be used as a file name inside a folder. Refused: empty;
+// `/` or `\`; "." or ".." (and a name made only of dots); control characters (C0,
+// DEL, C1); any of `<>:"|?*`; a character Windows-1252 cannot hold; a reserved
+// device name (`CON`, `PRN`, `AUX`, `NUL`, `COM1`-`COM9`, `LPT1`-`LPT9`, with or
+// without an extension, in any case); longer than maxLength. *reason receives a
+// short English explanation, to be placed after the name in a message.
+bool isSafe(const QString &name, QString *reason = nullptr);
+
+} // namespace SafeName
