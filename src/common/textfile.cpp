@@ -10,6 +10,11 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <unistd.h>
+#endif
+
 namespace TextFile {
 
 namespace {
@@ -23,7 +28,8 @@ QString describe(QChar c)
 
 QString inFile(const QString &fileName)
 {
-    return fileName.isEmpty() ? QString() : QStringLiteral(" in \"%1\"").arg(QDir::toNativeSeparators(fileName));
+    return fileName.isEmpty() ? QString()
+                              : QStringLiteral(" in \"%1\"").arg(QDir::toNativeSeparators(fileName));
 }
 
 } // namespace
@@ -82,9 +88,9 @@ bool encodeLines(const QStringList &lines, QByteArray *bytes, QString *error, co
     for (const QString &line : lines) {
         if (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r'))) {
             if (error)
-                *error = QCoreApplication::translate("TextFile",
-                                                     "The text \"%1\" holds a line break and cannot be stored "
-                                                     "as one line%2; nothing was written.")
+                *error = QCoreApplication::translate(
+                             "TextFile", "The text \"%1\" holds a line break and cannot be stored "
+                                         "as one line%2; nothing was written.")
                              .arg(line.simplified(), inFile(fileName));
             return false;
         }
@@ -100,9 +106,10 @@ bool read(const QString &path, QStringList *lines, QString *error)
     QFile file(found);
     if (QFileInfo(found).isDir() || !file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = QCoreApplication::translate("TextFile", "Cannot open file \"%1\": %2")
-                         .arg(QDir::toNativeSeparators(path),
-                              QFileInfo(found).isDir() ? QStringLiteral("it is a folder") : file.errorString());
+            *error =
+                QCoreApplication::translate("TextFile", "Cannot open file \"%1\": %2")
+                    .arg(QDir::toNativeSeparators(path),
+                         QFileInfo(found).isDir() ? QStringLiteral("it is a folder") : file.errorString());
         return false;
     }
     *lines = splitLines(decode(file.readAll()));
@@ -129,14 +136,35 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
     if (QFileInfo(target).isDir())
         return fail(QCoreApplication::translate("TextFile", "a folder of that name is in the way"));
 
+    // Unbuffered, so that every byte reaches the file system here, where a failure
+    // can still be seen: a buffered write that fails only when the file is closed
+    // would leave commit() to put an empty or cut file in place of the previous one.
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
+    const char *data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        // A disk that fills up takes part of a write and refuses the rest on the next
+        // call, with the reason; so a short write is followed up, not taken as done.
+        const qint64 written = file.write(data, left);
+        if (written <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return fail(reason);
+        }
+        data += written;
+        left -= written;
+    }
+#ifdef Q_OS_UNIX
+    // Some file systems (network shares among them) report a full disk only when the
+    // data is flushed to it, and commit() does not look at that result.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS) {
+        const QString reason = qt_error_string(errno);
         file.cancelWriting();
         return fail(reason);
     }
+#endif
     if (!file.commit())
         return fail(file.errorString());
     return true;

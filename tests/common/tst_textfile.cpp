@@ -1,11 +1,9 @@
 #include "common/textfile.h"
 #include "testsupport.h"
 
+#include <cstring>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 class TestTextFile : public QObject
 {
@@ -20,7 +18,10 @@ private Q_SLOTS:
     void refusesLineBreakInsideLine();
     void replacesFileOfAnyCase();
     void readsFileOfAnyCase();
+    void failedWriteKeepsPreviousFile_data();
     void failedWriteKeepsPreviousFile();
+    void fullFileSystemKeepsPreviousFile_data();
+    void fullFileSystemKeepsPreviousFile();
     void folderInTheWay();
     void missingFileIsAnError();
 };
@@ -32,12 +33,14 @@ void TestTextFile::splitLines_data()
     QTest::newRow("empty") << QString() << QStringList();
     QTest::newRow("no line end") << QStringLiteral("a") << QStringList{QStringLiteral("a")};
     QTest::newRow("lf") << QStringLiteral("a\nb\n") << QStringList{QStringLiteral("a"), QStringLiteral("b")};
-    QTest::newRow("crlf") << QStringLiteral("a\r\nb\r\n") << QStringList{QStringLiteral("a"), QStringLiteral("b")};
-    QTest::newRow("last line open") << QStringLiteral("a\r\nb") << QStringList{QStringLiteral("a"), QStringLiteral("b")};
-    QTest::newRow("empty lines kept") << QStringLiteral("\r\n\r\nx\r\n")
-                                      << QStringList{QString(), QString(), QStringLiteral("x")};
-    QTest::newRow("lone cr stays in line") << QStringLiteral("a\rb\r\r\n")
-                                           << QStringList{QStringLiteral("a\rb\r")};
+    QTest::newRow("crlf") << QStringLiteral("a\r\nb\r\n")
+                          << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("last line open") << QStringLiteral("a\r\nb")
+                                    << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("empty lines kept")
+        << QStringLiteral("\r\n\r\nx\r\n") << QStringList{QString(), QString(), QStringLiteral("x")};
+    QTest::newRow("lone cr stays in line")
+        << QStringLiteral("a\rb\r\r\n") << QStringList{QStringLiteral("a\rb\r")};
 }
 
 void TestTextFile::splitLines()
@@ -67,7 +70,8 @@ void TestTextFile::writesCrLf()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("x.cfg"));
     QString error;
-    QVERIFY(TextFile::write(path, {QStringLiteral("ROMDIR=C:\\Jeux\\Réglé"), QString(), QStringLiteral("€")}, &error));
+    QVERIFY(TextFile::write(path, {QStringLiteral("ROMDIR=C:\\Jeux\\Réglé"), QString(), QStringLiteral("€")},
+                            &error));
     QCOMPARE(TestSupport::readBytes(path), QByteArray("ROMDIR=C:\\Jeux\\R\xE9gl\xE9\r\n\r\n\x80\r\n"));
     QStringList lines;
     QVERIFY(TextFile::read(path, &lines, &error));
@@ -102,45 +106,119 @@ void TestTextFile::replacesFileOfAnyCase()
 {
     QTemporaryDir dir;
     QVERIFY(TestSupport::writeBytes(dir.filePath(QStringLiteral("Config.Zorbit")), "ConfigName=old\r\n"));
-    QVERIFY(TextFile::write(dir.filePath(QStringLiteral("config.zorbit")), {QStringLiteral("ConfigName=new")}));
+    QVERIFY(
+        TextFile::write(dir.filePath(QStringLiteral("config.zorbit")), {QStringLiteral("ConfigName=new")}));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Config.Zorbit")});
-    QCOMPARE(TestSupport::readBytes(dir.filePath(QStringLiteral("Config.Zorbit"))), QByteArray("ConfigName=new\r\n"));
+    QCOMPARE(TestSupport::readBytes(dir.filePath(QStringLiteral("Config.Zorbit"))),
+             QByteArray("ConfigName=new\r\n"));
 }
 
 void TestTextFile::readsFileOfAnyCase()
 {
     QTemporaryDir dir;
-    QVERIFY(TestSupport::writeBytes(dir.filePath(QStringLiteral("METADATA/FullList.txt")), "pacman=Pac-Man\r\n"));
+    QVERIFY(
+        TestSupport::writeBytes(dir.filePath(QStringLiteral("METADATA/FullList.txt")), "pacman=Pac-Man\r\n"));
     QStringList lines;
     QVERIFY(TextFile::read(dir.filePath(QStringLiteral("metadata/fulllist.TXT")), &lines));
     QCOMPARE(lines, QStringList{QStringLiteral("pacman=Pac-Man")});
 }
 
-// A write that fails half-way (here the file-size limit stands for a full disk)
-// must leave the previous file as it was and leave no temporary file behind.
+namespace {
+
+// The lines of a file of exactly `bytes` bytes (CR LF included), in the shape of a
+// configuration.
+QStringList linesOfSize(int bytes)
+{
+    QStringList lines;
+    while (bytes > 0) {
+        const int line = bytes <= 50 ? bytes : 40;
+        lines.append(QStringLiteral("K%1=").arg(lines.size()).leftJustified(line - 2, QLatin1Char('x')));
+        bytes -= line;
+    }
+    return lines;
+}
+
+QString systemMessage(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+void fileSizes()
+{
+    QTest::addColumn<int>("size");
+    // Up to 16 KiB a write only fills the file's buffer; beyond, it goes to the disk.
+    QTest::newRow("100 B") << 100;
+    QTest::newRow("3 KiB") << 3 * 1024;
+    QTest::newRow("12 KiB") << 12 * 1024;
+    QTest::newRow("44 KiB") << 44 * 1024;
+}
+
+} // namespace
+
+// A write that fails half way (here: past the file-size limit, as on a full disk)
+// must leave the previous file as it was, leave no temporary file behind and say why.
+void TestTextFile::failedWriteKeepsPreviousFile_data()
+{
+    fileSizes();
+}
+
 void TestTextFile::failedWriteKeepsPreviousFile()
 {
+    QFETCH(int, size);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.cfg"));
-    QVERIFY(TestSupport::writeBytes(path, "previous\r\n"));
-
-    rlimit old{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QByteArray previous = QByteArray("previous\r\n").repeated(size / 10 + 1);
+    QVERIFY(TestSupport::writeBytes(path, previous));
+    const QStringList lines = linesOfSize(size);
+    QByteArray bytes;
+    QVERIFY(TextFile::encodeLines(lines, &bytes, nullptr));
+    QCOMPARE(bytes.size(), size);
 
     QString error;
-    const bool written = TextFile::write(path, QStringList(2000, QStringLiteral("ROMDIR=C:\\MAME\\ROMS")), &error);
-
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    bool written = false;
+    {
+        const TestSupport::FileSizeLimit limit(size / 2);
+        QVERIFY(limit.isActive());
+        written = TextFile::write(path, lines, &error);
+    }
 
     QVERIFY(!written);
-    QVERIFY2(error.contains(path), qPrintable(error));
-    QCOMPARE(TestSupport::readBytes(path), QByteArray("previous\r\n"));
+    QVERIFY2(error.contains(path) && error.contains(systemMessage(EFBIG)), qPrintable(error));
+    QCOMPARE(TestSupport::readBytes(path), previous);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("big.cfg")});
+}
+
+void TestTextFile::fullFileSystemKeepsPreviousFile_data()
+{
+    fileSizes();
+}
+
+// The same on a file system that is really full, with no room at all or with 8 KiB
+// left: nothing of the new file may replace the old one.
+void TestTextFile::fullFileSystemKeepsPreviousFile()
+{
+    QFETCH(int, size);
+    for (const int free : {0, 8 * 1024}) {
+        if (free >= size)
+            continue;
+        QTemporaryDir dir;
+        TestSupport::SmallFileSystem disk;
+        QString why;
+        if (!disk.mount(dir.path(), 256 * 1024, &why))
+            QSKIP(qPrintable(why));
+        const QString path = dir.filePath(QStringLiteral("mame.cfg"));
+        const QByteArray previous = QByteArray("ROMDIR=C:\\MAME\\ROMS\r\n").repeated(size / 22 + 1);
+        QVERIFY(TestSupport::writeBytes(path, previous));
+        QVERIFY(disk.fill(free));
+
+        QString error;
+        QVERIFY2(!TextFile::write(path, linesOfSize(size), &error),
+                 qPrintable(QStringLiteral("%1 B free").arg(free)));
+        QVERIFY2(error.contains(path) && error.contains(systemMessage(ENOSPC)), qPrintable(error));
+        QCOMPARE(TestSupport::readBytes(path), previous);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("filler"), QStringLiteral("mame.cfg")}));
+    }
 }
 
 void TestTextFile::folderInTheWay()
@@ -150,7 +228,8 @@ void TestTextFile::folderInTheWay()
     QString error;
     QVERIFY(!TextFile::write(dir.filePath(QStringLiteral("FullList.txt")), {QStringLiteral("x")}, &error));
     QVERIFY(!error.isEmpty());
-    QVERIFY(!TextFile::write(dir.filePath(QStringLiteral("FullList.txt/sub/x.txt")), {QStringLiteral("x")}, &error));
+    QVERIFY(!TextFile::write(dir.filePath(QStringLiteral("FullList.txt/sub/x.txt")), {QStringLiteral("x")},
+                             &error));
 }
 
 void TestTextFile::missingFileIsAnError()

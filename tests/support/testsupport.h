@@ -1,5 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <QByteArray>
 #include <QDir>
 #include <QDirIterator>
@@ -7,8 +12,12 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
-// Small helpers shared by the tests: fixture folders and raw file bytes.
+// Small helpers shared by the tests: fixture folders, raw file bytes, programs run
+// as a user runs them, and disks that fill up.
 namespace TestSupport {
 
 // Copies the folder `from` with everything below it into `to` (created).
@@ -16,7 +25,8 @@ inline bool copyFolder(const QString &from, const QString &to)
 {
     if (!QDir().mkpath(to))
         return false;
-    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = it.next();
         const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
@@ -57,11 +67,23 @@ struct ProgramRun
 };
 
 // Runs `program` in `workingFolder`, as a cabinet builder runs zorbitctl in the
-// front-end folder.
-inline ProgramRun runProgram(const QString &program, const QStringList &arguments, const QString &workingFolder)
+// front-end folder. With a `fileSizeLimit` (bytes), no file of the program may grow
+// past it: a write beyond fails with EFBIG, as a write onto a full disk fails.
+inline ProgramRun runProgram(const QString &program, const QStringList &arguments,
+                             const QString &workingFolder, qint64 fileSizeLimit = -1)
 {
     QProcess process;
     process.setWorkingDirectory(workingFolder);
+    if (fileSizeLimit >= 0) {
+        process.setChildProcessModifier([fileSizeLimit] {
+            // Only async-signal-safe calls here: this runs between fork and exec.
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = rlim_t(fileSizeLimit);
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
     process.start(program, arguments);
     ProgramRun run;
     if (!process.waitForFinished(60000))
@@ -71,5 +93,90 @@ inline ProgramRun runProgram(const QString &program, const QStringList &argument
     run.err = process.readAllStandardError();
     return run;
 }
+
+// While it lives, no file of this process may grow past `bytes`: a write beyond
+// fails with EFBIG instead of ending the process, as a write onto a full disk fails.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(qint64 bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = rlim_t(bytes);
+        m_active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+    bool isActive() const { return m_active; }
+
+private:
+    rlimit m_old{};
+    void (*m_handler)(int) = nullptr;
+    bool m_active = false;
+};
+
+// A small file system of its own (tmpfs) that a test fills up. Mounting needs root;
+// `mount` says why it could not, for the skip message.
+class SmallFileSystem
+{
+public:
+    SmallFileSystem() = default;
+    ~SmallFileSystem()
+    {
+        if (!m_folder.isEmpty())
+            umount2(m_folder.toLocal8Bit().constData(), MNT_DETACH);
+    }
+    SmallFileSystem(const SmallFileSystem &) = delete;
+    SmallFileSystem &operator=(const SmallFileSystem &) = delete;
+
+    bool mount(const QString &folder, qint64 bytes, QString *why)
+    {
+        if (geteuid() != 0) {
+            *why = QStringLiteral("mounting a small file system needs root");
+            return false;
+        }
+        const QByteArray options = "size=" + QByteArray::number(bytes);
+        if (::mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", 0, options.constData()) != 0) {
+            *why = QStringLiteral("cannot mount a small file system: ") +
+                   QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+        m_folder = folder;
+        return true;
+    }
+
+    // Takes up every free byte but `leaveFree` (rounded down to whole pages).
+    bool fill(qint64 leaveFree)
+    {
+        const QByteArray path = (m_folder + QStringLiteral("/filler")).toLocal8Bit();
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0)
+            return false;
+        const QByteArray page(4096, 'f');
+        qint64 size = 0;
+        for (;;) {
+            const ssize_t written = ::write(fd, page.constData(), size_t(page.size()));
+            if (written <= 0)
+                break;
+            size += written;
+        }
+        const bool full = errno == ENOSPC;
+        const qint64 pages = leaveFree / 4096;
+        const bool ok = full && ::ftruncate(fd, std::max<qint64>(0, size - size % 4096 - pages * 4096)) == 0;
+        ::close(fd);
+        return ok;
+    }
+
+private:
+    QString m_folder;
+};
 
 } // namespace TestSupport
