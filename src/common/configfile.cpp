@@ -3,13 +3,13 @@
 #include "common/configkeys.h"
 #include "common/configrules.h"
 #include "common/frontendpath.h"
+#include "common/settingsline.h"
 #include "common/textfile.h"
 
+#include <limits>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-
-#include <limits>
 
 using ConfigKeys::Key;
 using ConfigKeys::Read;
@@ -70,16 +70,18 @@ private:
 
 bool LineReader::apply(const QString &line, int lineNumber, QString *error)
 {
-    const qsizetype equals = line.indexOf(QLatin1Char('='));
-    if (equals < 0)
+    QString name;
+    QString value;
+    if (!SettingsLine::split(line, &name, &value))
         return true;
-    const Key *key = ConfigKeys::find(asciiUpper(line.left(equals)));
+    const Key *key = ConfigKeys::find(name);
     if (!key) {
-        if (equals >= 1)
+        // A line that starts with "=" names nothing and is dropped.
+        if (!name.isEmpty())
             m_settings.extraLines.append(line);
         return true;
     }
-    return applyKey(*key, line.mid(equals + 1), lineNumber, error);
+    return applyKey(*key, value, lineNumber, error);
 }
 
 bool LineReader::applyKey(const Key &key, const QString &value, int lineNumber, QString *error)
@@ -122,7 +124,7 @@ bool LineReader::applyKey(const Key &key, const QString &value, int lineNumber, 
         }
         return true;
     case Special::MouseType: {
-        const QString upper = asciiUpper(value);
+        const QString upper = SettingsLine::asciiUpper(value);
         for (const char *choice : {"0", "1", "2", "4"}) {
             if (upper == QLatin1String(choice))
                 m_settings.setNumber(name, upper.toInt());
@@ -143,7 +145,7 @@ bool LineReader::applyKey(const Key &key, const QString &value, int lineNumber, 
         return true;
     case Special::LoadingScreen:
         m_settings.setText(name, value);
-        m_settings.setLoadingScreen(asciiUpper(value) != QLatin1String("NONE"));
+        m_settings.setLoadingScreen(SettingsLine::asciiUpper(value) != QLatin1String("NONE"));
         return true;
     case Special::AvgaIndex:
         avgaHolder = value;
@@ -170,7 +172,8 @@ bool LineReader::applyKey(const Key &key, const QString &value, int lineNumber, 
         m_settings.setText(name, value);
         return true;
     case Type::Flag:
-        m_settings.setFlag(name, key.read == Read::Exact ? value == yes : asciiUpper(value) == yes);
+        m_settings.setFlag(name,
+                           key.read == Read::Exact ? value == yes : SettingsLine::asciiUpper(value) == yes);
         return true;
     case Type::Number: {
         int number = 0;
@@ -205,11 +208,11 @@ bool isWritten(const Key &key, const ConfigSettings &settings)
 {
     if (key.writtenWhen.isEmpty())
         return true;
-    const QString condition(key.writtenWhen);
-    const qsizetype equals = condition.indexOf(QLatin1Char('='));
-    if (equals < 0)
-        return settings.flag(condition);
-    return settings.number(QStringView(condition).left(equals)) == condition.mid(equals + 1).toInt();
+    QString flagOrNumber;
+    QString value;
+    if (!SettingsLine::split(key.writtenWhen, &flagOrNumber, &value))
+        return settings.flag(QString(key.writtenWhen));
+    return settings.number(flagOrNumber) == value.toInt();
 }
 
 QString resolutionPart(const ConfigSettings &settings, bool width)
@@ -225,16 +228,6 @@ QString resolutionPart(const ConfigSettings &settings, bool width)
 }
 
 } // namespace
-
-QString asciiUpper(const QString &text)
-{
-    QString upper = text;
-    for (QChar &c : upper) {
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 'a' + 'A');
-    }
-    return upper;
-}
 
 QString notAWholeNumber(const QString &path, int lineNumber, const QString &value, const QString &key)
 {
@@ -351,7 +344,7 @@ QStringList configLines(const ConfigSettings &settings)
         if (key.read == Read::Dropped || !isWritten(key, settings))
             continue;
         const QString name(key.name);
-        auto add = [&](const QString &value) { lines.append(name + QLatin1Char('=') + value); };
+        auto add = [&](const QString &value) { lines.append(SettingsLine::make(name, value)); };
         switch (key.special) {
         case Special::Kind:
             if (settings.kind() == kindOfKey(key.name))
@@ -449,14 +442,15 @@ bool ReadStartupPointer(const QString &frontEndFolder, QString *path, QString *e
     QStringList lines;
     if (!TextFile::read(FrontEndPath::join(frontEndFolder, QStringLiteral("config.zorbit")), &lines, error))
         return false;
+    // Only the value counts; a first line without "=" is the path itself.
     const QString first = lines.value(0);
-    const qsizetype equals = first.indexOf(QLatin1Char('='));
-    *path = equals < 0 ? first : first.mid(equals + 1);
+    if (!SettingsLine::split(first, nullptr, path))
+        *path = first;
     return true;
 }
 
 bool WriteStartupPointer(const QString &frontEndFolder, const QString &path, QString *error)
 {
     return TextFile::write(FrontEndPath::join(frontEndFolder, QStringLiteral("config.zorbit")),
-                           {QStringLiteral("ConfigName=") + path}, error);
+                           {SettingsLine::make(QStringLiteral("ConfigName"), path)}, error);
 }

@@ -45,9 +45,6 @@ bool WriteStartupPointer(const QString &frontEndFolder, const QString &path, QSt
 // The active plug-in list file of a configuration: `<plug-in folder>/<file name>.plugin.load`.
 QString pluginListPath(const ConfigSettings &settings, const QString &configPath);
 
-// Upper-cases a to z only: the front end compares keys and yes/no values that way.
-QString asciiUpper(const QString &text);
-
 // The message for a value that is not a whole number where a key needs one.
 QString notAWholeNumber(const QString &path, int lineNumber, const QString &value, const QString &key);
 

@@ -1,5 +1,7 @@
 #include "common/configkeys.h"
 
+#include "common/settingsline.h"
+
 #include <QHash>
 
 namespace ConfigKeys {
@@ -234,11 +236,12 @@ const Key *find(QStringView name)
         const QList<Key> &keys = all();
         for (qsizetype i = 0; i < keys.size(); ++i) {
             if (!keys[i].name.isEmpty())
-                byName.insert(QString(keys[i].name).toUpper(), i);
+                byName.insert(SettingsLine::asciiUpper(QString(keys[i].name)), i);
         }
         return byName;
     }();
-    const auto it = index.constFind(name.toString().toUpper());
+    // ASCII only, as the front end compares keys: `paßword` is not PASSWORD.
+    const auto it = index.constFind(SettingsLine::asciiUpper(name));
     return it == index.cend() ? nullptr : &all()[*it];
 }
 

@@ -68,7 +68,7 @@ struct Key
 // Every key in write order.
 const QList<Key> &all();
 
-// The row of a key, compared without regard to case; nullptr when unknown.
+// The row of a key, compared without regard to ASCII case; nullptr when unknown.
 const Key *find(QStringView name);
 
 // The GP49 joystick modes (index = GPWIZFRONTENDMODEIDX) and the ArcadeVGA

@@ -1,7 +1,7 @@
 #include "common/languagechoice.h"
 
-#include "common/configfile.h"
 #include "common/frontendpath.h"
+#include "common/settingsline.h"
 #include "common/textfile.h"
 
 #include <QDir>
@@ -50,7 +50,7 @@ bool writePointer(const QString &startFolder, const LanguageFiles &files, const 
 
 bool keepsBuiltInTexts(const QString &path, const LanguageFiles &files)
 {
-    return asciiUpper(path) == files.frenchFile;
+    return SettingsLine::asciiUpper(path) == files.frenchFile;
 }
 
 QString chosenPath(const QString &startFolder, const QString &fileName)

@@ -1,5 +1,6 @@
 #include "common/languagefile.h"
 
+#include "common/settingsline.h"
 #include "common/textfile.h"
 
 namespace LanguageFile {
@@ -8,10 +9,11 @@ QList<LanguageEntry> parse(const QStringList &lines)
 {
     QList<LanguageEntry> entries;
     for (const QString &line : lines) {
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals <= 0)
-            continue;
-        entries.append({line.left(equals), line.mid(equals + 1)});
+        // Keys are matched exactly later: no case folding here.
+        QString key;
+        QString text;
+        if (SettingsLine::split(line, &key, &text) && !key.isEmpty())
+            entries.append({key, text});
     }
     return entries;
 }

@@ -77,4 +77,19 @@ qsizetype replaceOrAppend(QStringList &lines, const QString &key, const QString 
     return lines.size() - 1;
 }
 
+qsizetype replaceEveryOrAppend(QStringList &lines, const QString &key, const QString &value)
+{
+    qsizetype replaced = 0;
+    for (QString &line : lines) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals >= 0 && sameKey(QStringView(line).left(equals), key)) {
+            line = make(key, value);
+            ++replaced;
+        }
+    }
+    if (replaced == 0)
+        lines.append(make(key, value));
+    return replaced;
+}
+
 } // namespace SettingsLine

@@ -34,4 +34,8 @@ qsizetype find(const QStringList &lines, QStringView key, bool last = false);
 // when none has it. Returns the index of the line.
 qsizetype replaceOrAppend(QStringList &lines, const QString &key, const QString &value);
 
+// Replaces every line whose key is `key` by `key=value`, or appends that line when
+// none has it. Returns how many lines were replaced: 0 when the line was appended.
+qsizetype replaceEveryOrAppend(QStringList &lines, const QString &key, const QString &value);
+
 } // namespace SettingsLine

@@ -1,5 +1,6 @@
 #include "layout/layoutfile.h"
 
+#include "common/settingsline.h"
 #include "common/textfile.h"
 
 #include <QCoreApplication>
@@ -63,11 +64,13 @@ bool readLines(const QString &path, QStringList *lines, int *generation, QString
             line = TextFile::decode(DeCrypte(bytes, int(n), found));
         }
         lines->append(line);
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        const QString key = equals < 0 ? line : line.left(equals);
-        if (key.toUpper() == QLatin1String("LQX")) {
+        // A bare "LQX" line counts as the tag too.
+        QString key = line;
+        QString value;
+        SettingsLine::split(line, &key, &value);
+        if (SettingsLine::sameKey(key, u"LQX")) {
             tagSeen = true;
-            found = line.mid(equals + 1).trimmed().startsWith(QLatin1String("01")) ? 2 : 1;
+            found = value.trimmed().startsWith(QLatin1String("01")) ? 2 : 1;
         }
     }
     *generation = found;
@@ -85,12 +88,13 @@ bool encode(const QStringList &lines, QByteArray *bytes, QString *error, const Q
         const auto bad = std::find_if(encoded.cbegin(), encoded.cend(), isForbidden);
         if (bad != encoded.cend()) {
             if (error) {
-                const qsizetype equals = line.indexOf(QLatin1Char('='));
+                QString key = line.simplified();
+                SettingsLine::split(line, &key, nullptr);
                 *error = QCoreApplication::translate("LayoutFile",
                                                      "The value of \"%1\" holds a line break or a control "
                                                      "character (code %2), which a layout line cannot hold; "
                                                      "nothing was written.")
-                             .arg(equals < 0 ? line.simplified() : line.left(equals))
+                             .arg(key)
                              .arg(int(quint8(*bad)));
             }
             return false;

@@ -3,6 +3,7 @@
 #include "common/configkeys.h"
 #include "common/configrules.h"
 #include "common/frontendpath.h"
+#include "common/settingsline.h"
 #include "common/textfile.h"
 
 #include <array>
@@ -191,7 +192,7 @@ bool ManagerSession::addCommandLine(const QString &code, const QString &commandL
 {
     if (commandLine.size() <= 4)
         return false;
-    m_settings.extraLines.append(code.trimmed() + QLatin1Char('=') + commandLine);
+    m_settings.extraLines.append(SettingsLine::make(code.trimmed(), commandLine));
     return true;
 }
 

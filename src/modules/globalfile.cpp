@@ -3,6 +3,7 @@
 #include "common/configfile.h"
 #include "common/configkeys.h"
 #include "common/frontendpath.h"
+#include "common/settingsline.h"
 #include "common/textfile.h"
 #include "modules/globalkeys.h"
 
@@ -34,7 +35,7 @@ bool apply(const Key &key, const QString &value, GlobalSettings &settings)
 {
     switch (key.form) {
     case Form::Flag:
-        field<bool>(settings, key) = asciiUpper(value) == yes;
+        field<bool>(settings, key) = SettingsLine::asciiUpper(value) == yes;
         return true;
     case Form::ExactFlag:
         field<bool>(settings, key) = value == yes;
@@ -129,13 +130,13 @@ ConfigReadResult LoadConfig(const QString &path, GlobalSettings &settings, QStri
     int lineNumber = 0;
     for (const QString &line : std::as_const(lines)) {
         ++lineNumber;
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals < 0)
+        QString name;
+        QString value;
+        if (!SettingsLine::split(line, &name, &value))
             continue;
-        const Key *key = GlobalKeys::find(asciiUpper(line.left(equals)));
+        const Key *key = GlobalKeys::find(name);
         if (!key)
             continue;
-        const QString value = line.mid(equals + 1);
         if (key->form == Form::AvgaIndex) {
             avgaIndex = value;
         } else if (!apply(*key, value, settings)) {
@@ -170,7 +171,7 @@ QStringList globalLines(const GlobalSettings &settings)
     for (const Key &key : GlobalKeys::all()) {
         if (key.writtenWhen && !(settings.*key.writtenWhen))
             continue;
-        lines.append(key.name + QLatin1Char('=') + valueOf(key, settings));
+        lines.append(SettingsLine::make(key.name, valueOf(key, settings)));
     }
     return lines;
 }

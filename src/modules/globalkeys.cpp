@@ -1,5 +1,7 @@
 #include "modules/globalkeys.h"
 
+#include "common/settingsline.h"
+
 namespace GlobalKeys {
 
 namespace {
@@ -34,10 +36,10 @@ const QList<Key> &all()
     return keys;
 }
 
-const Key *find(QStringView upperName)
+const Key *find(QStringView name)
 {
     for (const Key &key : all()) {
-        if (upperName == key.name)
+        if (SettingsLine::sameKey(name, QString(key.name)))
             return &key;
     }
     return nullptr;

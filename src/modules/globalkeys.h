@@ -41,8 +41,9 @@ struct Key
 // Every key in write order.
 const QList<Key> &all();
 
-// The row of an upper-cased key; nullptr when the file does not use it.
-const Key *find(QStringView upperName);
+// The row of a key, compared without regard to ASCII case; nullptr when the file
+// does not use it.
+const Key *find(QStringView name);
 
 // The entries of the screen orientation list, in the order of their values 1 to 3.
 const QList<QLatin1String> &orientations();

@@ -1,6 +1,7 @@
 #include "modules/modulefolder.h"
 
 #include "common/frontendpath.h"
+#include "common/settingsline.h"
 #include "common/textfile.h"
 
 #include <algorithm>
@@ -164,7 +165,8 @@ bool ModuleFolder::AddModule(const QString &configPath, const QString &picturePa
     const QString folder = path();
     const QString moduleFile = FrontEndPath::join(folder, name + enabledExtension);
     QByteArray moduleBytes;
-    if (!TextFile::encodeLines({QStringLiteral("ConfigName=") + configPath}, &moduleBytes, error, moduleFile))
+    if (!TextFile::encodeLines({SettingsLine::make(QStringLiteral("ConfigName"), configPath)}, &moduleBytes,
+                               error, moduleFile))
         return false;
     if (!QDir().mkpath(folder))
         return fail(tr("The plug'n play folder \"%1\" cannot be created.").arg(native(folder)));

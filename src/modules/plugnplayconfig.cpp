@@ -1,6 +1,7 @@
 #include "modules/plugnplayconfig.h"
 
 #include "common/frontendpath.h"
+#include "common/settingsline.h"
 #include "common/textfile.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,7 @@
 
 namespace {
 
-const QLatin1String layoutKey("TEMPLATEDIR=");
+const QString layoutKey = QStringLiteral("TEMPLATEDIR");
 
 } // namespace
 
@@ -20,17 +21,8 @@ QString PlugnplayConfig::defaultLayoutFolder()
 
 bool PlugnplayConfig::isLayoutLine(const QString &line)
 {
-    if (line.size() < layoutKey.size())
-        return false;
-    for (qsizetype i = 0; i < layoutKey.size(); ++i) {
-        QChar c = line.at(i);
-        // ASCII upper-casing only, as the front end compares keys.
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 'a' + 'A');
-        if (c != QLatin1Char(layoutKey.at(i)))
-            return false;
-    }
-    return true;
+    QString key;
+    return SettingsLine::split(line, &key, nullptr) && SettingsLine::sameKey(key, layoutKey);
 }
 
 bool PlugnplayConfig::ReadLayoutFolder(const QString &path, QString *error)
@@ -44,28 +36,18 @@ bool PlugnplayConfig::ReadLayoutFolder(const QString &path, QString *error)
         m_readFailed = true;
         return false;
     }
-    for (const QString &line : std::as_const(m_lines)) {
-        if (isLayoutLine(line))
-            m_layoutFolder = line.mid(layoutKey.size());
-    }
+    const qsizetype last = SettingsLine::find(m_lines, layoutKey, true);
+    if (last >= 0)
+        SettingsLine::split(m_lines.at(last), nullptr, &m_layoutFolder);
     return true;
 }
 
 QStringList PlugnplayConfig::linesWith(const QString &folder) const
 {
-    const QString layoutLine = layoutKey + folder;
     QStringList lines = m_lines;
-    bool replaced = false;
-    for (QString &line : lines) {
-        if (isLayoutLine(line)) {
-            line = layoutLine;
-            replaced = true;
-        }
-    }
-    // Without this line the screen would keep its old layout although the user
-    // chose another one.
-    if (!replaced)
-        lines.append(layoutLine);
+    // Without the line the screen would keep its old layout although the user chose
+    // another one, so it is added when the file has none.
+    SettingsLine::replaceEveryOrAppend(lines, layoutKey, folder);
     return lines;
 }
 

@@ -21,7 +21,7 @@ public:
     // The layout folder shown before any file names one.
     static QString defaultLayoutFolder();
 
-    // True for a line whose first 12 characters, upper-cased, are "TEMPLATEDIR=".
+    // True for a line whose key is TEMPLATEDIR, in any ASCII case.
     static bool isLayoutLine(const QString &line);
 
     // Reads the lines of the file at `path` (found without regard to case). The

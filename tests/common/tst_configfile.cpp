@@ -158,6 +158,11 @@ void TestConfigFile::readRules_data()
     row("loading screen", "LOADINGSCREEN=LOAD\\x.png\r\n", {QStringLiteral("LOADINGSCREEN=LOAD\\x.png")});
     row("password needs exact YES", "PASSWORDENABLED=yes\r\nPASSWORD=ABCDEF\r\n", {QStringLiteral("PASSWORDENABLED=NO")},
         {QStringLiteral("PASSWORD=ABCDEF")});
+    // Keys compare in ASCII only, as the front end compares them: "paßword" (0xDF)
+    // is no PASSWORD and stays an extra line, written back as it was.
+    row("sharp s is not SS", "PASSWORDENABLED=YES\r\npa\xDFword=ABCDEF\r\n",
+        {QStringLiteral("PASSWORD=QZQZQZ"), QStringLiteral("pa\u00DFword=ABCDEF")},
+        {QStringLiteral("PASSWORD=ABCDEF")});
     row("password", "PASSWORDENABLED=YES\r\nPASSWORD=ABCDEF\r\n",
         {QStringLiteral("PASSWORDENABLED=YES"), QStringLiteral("PASSWORD=ABCDEF")});
     row("credits lines follow credits", "credits=Yes\r\nCREDITSFONT=Tahoma\r\n",

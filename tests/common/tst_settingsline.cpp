@@ -14,6 +14,7 @@ private Q_SLOTS:
     void keysCompareInAsciiOnly();
     void splitsAtFirstEquals();
     void replaceOrAppend();
+    void replaceEveryOrAppend();
     void safeNames_data();
     void safeNames();
 };
@@ -62,6 +63,17 @@ void TestSettingsLine::replaceOrAppend()
     QCOMPARE(SettingsLine::replaceOrAppend(lines, QStringLiteral("PASSWORD"), QStringLiteral("p")), 4);
     QCOMPARE(lines, (QStringList{QStringLiteral("ROMDIR=z"), QStringLiteral("x"), QStringLiteral("romdir=b"),
                                  QStringLiteral("paßword=c"), QStringLiteral("PASSWORD=p")}));
+}
+
+void TestSettingsLine::replaceEveryOrAppend()
+{
+    QStringList lines{QStringLiteral("TemplateDir=a"), QStringLiteral("x"), QStringLiteral("TEMPLATEDIR=b")};
+    QCOMPARE(SettingsLine::replaceEveryOrAppend(lines, QStringLiteral("TEMPLATEDIR"), QStringLiteral("c")),
+             2);
+    QCOMPARE(lines, (QStringList{QStringLiteral("TEMPLATEDIR=c"), QStringLiteral("x"),
+                                 QStringLiteral("TEMPLATEDIR=c")}));
+    QCOMPARE(SettingsLine::replaceEveryOrAppend(lines, QStringLiteral("ROMDIR"), QStringLiteral("r")), 0);
+    QCOMPARE(lines.last(), QStringLiteral("ROMDIR=r"));
 }
 
 void TestSettingsLine::safeNames_data()

@@ -1,5 +1,6 @@
 #include "common/ui/passworddialog.h"
 
+#include "common/settingsline.h"
 #include "common/textfile.h"
 #include "ui_passworddialog.h"
 
@@ -66,12 +67,7 @@ QString PasswordDialog::sequence() const
 
 QString PasswordDialog::upperCased(const QString &sequence)
 {
-    QString upper = sequence;
-    for (QChar &c : upper) {
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 'a' + 'A');
-    }
-    return upper;
+    return SettingsLine::asciiUpper(sequence);
 }
 
 void PasswordDialog::setAutoAnswer(bool on)
