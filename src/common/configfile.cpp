@@ -5,10 +5,9 @@
 #include "common/frontendpath.h"
 #include "common/settingsline.h"
 #include "common/textfile.h"
+#include "common/wholenumber.h"
 
-#include <limits>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 using ConfigKeys::Key;
@@ -59,7 +58,9 @@ public:
     bool apply(const QString &line, int lineNumber, QString *error);
 
     bool configNameSeen = false;
+    // AVGAIDX is applied after the last line; its line is kept for the message.
     QString avgaHolder = QStringLiteral("-1");
+    int avgaLine = 0;
 
 private:
     bool applyKey(const Key &key, const QString &value, int lineNumber, QString *error);
@@ -149,15 +150,16 @@ bool LineReader::applyKey(const Key &key, const QString &value, int lineNumber, 
         return true;
     case Special::AvgaIndex:
         avgaHolder = value;
+        avgaLine = lineNumber;
         return true;
     case Special::Extension:
         m_settings.extensions.append(value);
         return true;
     case Special::Choice: {
         int chosen = 0;
-        if (!parseWholeNumber(value, &chosen)) {
+        if (!WholeNumber::read(WholeNumber::Rule::Settings, value, &chosen)) {
             if (error)
-                *error = notAWholeNumber(m_path, lineNumber, value, key.name);
+                *error = WholeNumber::message(m_path, lineNumber, name, value);
             return false;
         }
         m_settings.setNumber(name, chosen >= key.min && chosen <= key.max ? chosen : key.min - 1);
@@ -177,9 +179,9 @@ bool LineReader::applyKey(const Key &key, const QString &value, int lineNumber, 
         return true;
     case Type::Number: {
         int number = 0;
-        if (!parseWholeNumber(value, &number)) {
+        if (!WholeNumber::read(WholeNumber::Rule::Settings, value, &number)) {
             if (error)
-                *error = notAWholeNumber(m_path, lineNumber, value, key.name);
+                *error = WholeNumber::message(m_path, lineNumber, name, value);
             return false;
         }
         m_settings.setNumber(name, number);
@@ -229,57 +231,6 @@ QString resolutionPart(const ConfigSettings &settings, bool width)
 
 } // namespace
 
-QString notAWholeNumber(const QString &path, int lineNumber, const QString &value, const QString &key)
-{
-    return QCoreApplication::translate("ConfigFile", "Line %1 of \"%2\": \"%3\" is not a valid whole number for %4.")
-        .arg(lineNumber)
-        .arg(QDir::toNativeSeparators(path), value, key);
-}
-
-bool parseWholeNumber(const QString &text, int *value)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i) == QLatin1Char(' '))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+'))) {
-        negative = text.at(i) == QLatin1Char('-');
-        ++i;
-    }
-    int base = 10;
-    if (i < text.size() && text.at(i) == QLatin1Char('$')) {
-        base = 16;
-        ++i;
-    } else if (i + 1 < text.size() && text.at(i) == QLatin1Char('0') &&
-               (text.at(i + 1) == QLatin1Char('x') || text.at(i + 1) == QLatin1Char('X'))) {
-        base = 16;
-        i += 2;
-    }
-    const QStringView digits = QStringView(text).mid(i);
-    if (digits.isEmpty())
-        return false;
-    for (QChar c : digits) {
-        const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        const bool hexDigit = (c >= QLatin1Char('a') && c <= QLatin1Char('f')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
-        if (!digit && !(base == 16 && hexDigit))
-            return false;
-    }
-    bool ok = false;
-    const qlonglong magnitude = digits.toLongLong(&ok, base);
-    if (!ok)
-        return false;
-    const qlonglong number = negative ? -magnitude : magnitude;
-    // Hexadecimal stands for the 32 bits of a colour, so $FF000008 is negative.
-    if (base == 16 && !negative && number <= std::numeric_limits<quint32>::max()) {
-        *value = int(quint32(number));
-        return true;
-    }
-    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-        return false;
-    *value = int(number);
-    return true;
-}
-
 QString pluginListPath(const ConfigSettings &settings, const QString &configPath)
 {
     const QString folder = settings.resolve(settings.text(u"PLUGINDIR"));
@@ -312,10 +263,10 @@ ConfigReadResult ReadConfigFile(const QString &path, ConfigSettings &settings, Q
 
     if (reader.avgaHolder.trimmed() != QLatin1String("-1")) {
         int index = 0;
-        if (!parseWholeNumber(reader.avgaHolder, &index)) {
+        if (!WholeNumber::read(WholeNumber::Rule::Settings, reader.avgaHolder, &index)) {
             if (error)
-                *error = QCoreApplication::translate("ConfigFile", "\"%1\": \"%2\" is not a valid whole number for AVGAIDX.")
-                             .arg(QDir::toNativeSeparators(path), reader.avgaHolder);
+                *error =
+                    WholeNumber::message(path, reader.avgaLine, QStringLiteral("AVGAIDX"), reader.avgaHolder);
             return ConfigReadResult::Failed;
         }
         settings.setArcadeVga(true);

@@ -44,11 +44,3 @@ bool WriteStartupPointer(const QString &frontEndFolder, const QString &path, QSt
 
 // The active plug-in list file of a configuration: `<plug-in folder>/<file name>.plugin.load`.
 QString pluginListPath(const ConfigSettings &settings, const QString &configPath);
-
-// The message for a value that is not a whole number where a key needs one.
-QString notAWholeNumber(const QString &path, int lineNumber, const QString &value, const QString &key);
-
-// Parses a whole number the way the front end's files have always been read:
-// leading blanks, an optional sign, decimal digits or `$`/`0x` hexadecimal, within
-// 32 bits. False for anything else.
-bool parseWholeNumber(const QString &text, int *value);

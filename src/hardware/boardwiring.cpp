@@ -2,9 +2,9 @@
 
 #include "common/frontendpath.h"
 #include "common/textfile.h"
+#include "common/wholenumber.h"
 #include "hardware/controltable.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -79,17 +79,17 @@ QStringList BoardWiring::lines(int board) const
     return result;
 }
 
-bool BoardWiring::read(const QStringList &lines, QList<int> *changedProfiles, QString *error)
+bool BoardWiring::read(const QStringList &lines, QList<int> *changedProfiles, QString *error,
+                       const QString &fileName)
 {
-    for (const QString &line : lines) {
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QString &line = lines.at(n);
         // Every line carries the board's pulse, so the last line's wins.
         const qsizetype semicolon = line.indexOf(QLatin1Char(';'));
         const QString pulseText = semicolon < 0 ? QString() : line.mid(semicolon + 1, 3);
-        bool ok = false;
-        const int pulse = pulseText.toInt(&ok);
-        if (!ok) {
-            *error = QStringLiteral("'%1' is not a valid integer value (pulse of the line \"%2\")")
-                         .arg(pulseText, line);
+        int pulse = 0;
+        if (!WholeNumber::read(WholeNumber::Rule::Decimal, pulseText, &pulse)) {
+            *error = WholeNumber::message(fileName, int(n + 1), QStringLiteral("pulse"), pulseText);
             return false;
         }
         setPulse(pulse);
@@ -109,8 +109,8 @@ bool BoardWiring::read(const QStringList &lines, QList<int> *changedProfiles, QS
         if (comma >= 0) {
             const qsizetype end = line.indexOf(QLatin1Char(';'), comma + 1);
             const QString profileText = line.mid(comma + 1, end < 0 ? -1 : end - comma - 1);
-            bool number = false;
-            const int value = profileText.toInt(&number);
+            int value = 0;
+            const bool number = WholeNumber::read(WholeNumber::Rule::Decimal, profileText, &value);
             // The profile field holds whole numbers 1-52 only: anything else leaves it as it is.
             if (number && setProfile(output, value) && changedProfiles)
                 changedProfiles->append(output);
@@ -132,11 +132,7 @@ bool BoardWiring::load(const QString &path, QList<int> *changedProfiles, QString
     QStringList fileLines;
     if (!TextFile::read(found, &fileLines, error))
         return false;
-    if (!read(fileLines, changedProfiles, error)) {
-        *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(found), *error);
-        return false;
-    }
-    return true;
+    return read(fileLines, changedProfiles, error, found);
 }
 
 bool BoardWiring::save(const QString &path, int board, QString *error) const

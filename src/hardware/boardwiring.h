@@ -47,8 +47,9 @@ public:
     // a profile or pulse that takes a new value sets it, and the outputs whose
     // profile changed are added to *changedProfiles. A pulse that is not a whole
     // number stops the reading there: false with the reason in *error, the lines
-    // before it keep their effect.
-    bool read(const QStringList &lines, QList<int> *changedProfiles, QString *error);
+    // before it keep their effect. `fileName` goes into the message.
+    bool read(const QStringList &lines, QList<int> *changedProfiles, QString *error,
+              const QString &fileName = {});
 
     // The file of a board (1-16) in the LED-Wiz folder: LedWiz<N>.conf.
     static QString fileName(int board);

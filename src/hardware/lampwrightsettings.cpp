@@ -2,6 +2,7 @@
 
 #include "common/frontendpath.h"
 #include "common/textfile.h"
+#include "common/wholenumber.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,9 +19,8 @@ bool LampwrightSettings::load(const QString &folder, QString *error)
         return false;
     ledWizFolder = lines.value(0);
     mamePath = lines.value(1);
-    bool ok = false;
-    const int spacing = lines.value(2).toInt(&ok);
-    if (ok && spacing >= 0)
+    int spacing = 0;
+    if (WholeNumber::read(WholeNumber::Rule::Decimal, lines.value(2), &spacing) && spacing >= 0)
         reportSpacingMs = spacing;
     return true;
 }

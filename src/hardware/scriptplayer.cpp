@@ -1,14 +1,15 @@
 #include "hardware/scriptplayer.h"
 
+#include "common/wholenumber.h"
+
 namespace {
 
 bool toNumber(const QString &text, int *value, QString *error)
 {
-    bool ok = false;
-    *value = text.toInt(&ok);
-    if (!ok)
-        *error = QStringLiteral("'%1' is not a valid integer value").arg(text);
-    return ok;
+    if (WholeNumber::read(WholeNumber::Rule::Decimal, text, value))
+        return true;
+    *error = WholeNumber::notValid(text);
+    return false;
 }
 
 // A pause cannot run backwards: a negative time would wait for weeks.
@@ -17,7 +18,7 @@ bool toTime(const QString &text, int *value, QString *error)
     if (!toNumber(text, value, error))
         return false;
     if (*value < 0) {
-        *error = QStringLiteral("'%1' is not a valid time: it must be 0 ms or more").arg(text);
+        *error = QStringLiteral("\"%1\" is not a valid time: it must be 0 ms or more").arg(text);
         return false;
     }
     return true;
@@ -42,6 +43,11 @@ bool splitNumbers(const QString &arguments, int count, QList<int> *numbers, QStr
         numbers->append(value);
     }
     return true;
+}
+
+QString commandWord(const QString &line)
+{
+    return line.left(line.indexOf(QLatin1Char(':')));
 }
 
 quint8 lowByte(int value)
@@ -74,7 +80,8 @@ bool ScriptPlayer::play(const QStringList &script, LedWizDevice &device, const P
             onLine(i);
         QString reason;
         if (!playLine(script.at(i), device, pause, Mode::Full, &reason)) {
-            *error = QStringLiteral("Line %1 \"%2\": %3").arg(i + 1).arg(script.at(i), reason);
+            *error = WholeNumber::place(QString(), i + 1, commandWord(script.at(i))) + QStringLiteral(": ") +
+                     reason + QLatin1Char('.');
             // The boards are released even so: a stopped playback must not keep them.
             device.FreeAll();
             return false;
@@ -93,7 +100,7 @@ bool ScriptPlayer::simpleTest(const QString &pbaLine, const QString &sbaLine, Le
     for (const QString &line : {pbaLine, sbaLine}) {
         QString reason;
         if (!playLine(line, device, noPause, Mode::Simple, &reason)) {
-            *error = QStringLiteral("\"%1\": %2").arg(line, reason);
+            *error = commandWord(line) + QStringLiteral(": ") + reason + QLatin1Char('.');
             ok = false;
             break;
         }

@@ -1,5 +1,6 @@
 #include "layout/layoutattributes.h"
 
+#include "common/wholenumber.h"
 #include "layout/layoutobject.h"
 
 #include <cmath>
@@ -200,15 +201,11 @@ bool setValue(TLayoutObject &object, const LayoutAttribute &attribute, const QSt
 
 bool toInteger(const QString &text, int *value, QString *error)
 {
-    bool ok = false;
-    const int number = text.toInt(&ok, 10);
-    if (!ok) {
-        if (error)
-            *error = notValid(text, "integer");
-        return false;
-    }
-    *value = number;
-    return true;
+    if (WholeNumber::read(WholeNumber::Rule::Decimal, text, value))
+        return true;
+    if (error)
+        *error = WholeNumber::notValid(text);
+    return false;
 }
 
 } // namespace LayoutAttributes

@@ -55,8 +55,8 @@ QString valueText(const TLayoutObject &object, const LayoutAttribute &attribute)
 // values are). False with the reason in *error when it does not convert.
 bool setValue(TLayoutObject &object, const LayoutAttribute &attribute, const QString &value, QString *error);
 
-// Decimal conversion of layout values; false with the reason when `text` is not a
-// 32-bit integer.
+// A layout value as a whole number (the decimal rule of WholeNumber); false with
+// the reason when it is none.
 bool toInteger(const QString &text, int *value, QString *error);
 
 } // namespace LayoutAttributes

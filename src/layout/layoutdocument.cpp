@@ -2,6 +2,7 @@
 
 #include "common/frontendpath.h"
 #include "common/textfile.h"
+#include "common/wholenumber.h"
 #include "layout/layoutattributes.h"
 #include "layout/layoutfile.h"
 #include "layout/layoutobject.h"
@@ -102,6 +103,7 @@ bool LayoutDocument::LoadLayout(const QString &path, QString *error, QString *wa
     if (!LayoutFile::readLines(path, &lines, &generation, error))
         return false;
     m_loadedLines = lines;
+    m_loadedPath = path;
     m_generation = generation;
     if (warning)
         *warning = generation == 1 ? oldGenerationMessage() : QString();
@@ -168,9 +170,8 @@ bool LayoutDocument::BuildObjectsFromLines(QString *error)
             built = apply(slot, name);
 
         if (!built && error)
-            *error = QCoreApplication::translate("LayoutDocument", "Line %1 of the layout (\"%2\"): %3.")
-                         .arg(n + 1)
-                         .arg(line, why);
+            *error = WholeNumber::place(m_loadedPath, int(n + 1), head) + QStringLiteral(": ") + why +
+                     QLatin1Char('.');
     }
 
     // Even a build stopped by a bad value leaves every object its own layer, so the

@@ -108,6 +108,7 @@ private:
     int m_generation = 2;
     QString m_layoutFolder;
     QStringList m_loadedLines;
+    QString m_loadedPath; // for the messages of the build
     QStringList m_usedFiles;
     QStringList m_objectList;
     LayoutScript::Sections m_script;

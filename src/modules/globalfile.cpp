@@ -5,11 +5,10 @@
 #include "common/frontendpath.h"
 #include "common/settingsline.h"
 #include "common/textfile.h"
+#include "common/wholenumber.h"
 #include "modules/globalkeys.h"
 
 #include <algorithm>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 using GlobalKeys::Form;
@@ -45,7 +44,7 @@ bool apply(const Key &key, const QString &value, GlobalSettings &settings)
         return true;
     case Form::Number: {
         int number = 0;
-        if (!parseWholeNumber(value, &number))
+        if (!WholeNumber::read(WholeNumber::Rule::Settings, value, &number))
             return false;
         field<int>(settings, key) = std::clamp(number, key.min, key.max);
         return true;
@@ -61,7 +60,7 @@ bool apply(const Key &key, const QString &value, GlobalSettings &settings)
         return true;
     case Form::Orientation: {
         int number = 0;
-        if (!parseWholeNumber(value, &number))
+        if (!WholeNumber::read(WholeNumber::Rule::Settings, value, &number))
             return false;
         const int count = int(GlobalKeys::orientations().size());
         field<int>(settings, key) = number >= 1 && number <= count ? number - 1 : -1;
@@ -118,7 +117,9 @@ QString valueOf(const Key &key, const GlobalSettings &settings)
 ConfigReadResult LoadConfig(const QString &path, GlobalSettings &settings, QString *error)
 {
     settings.orientation = 1;
+    // AVGAIDX is applied after the last line; its line is kept for the message.
     QString avgaIndex = QStringLiteral("-1");
+    int avgaLine = 0;
 
     const QString found = FrontEndPath::findCaseInsensitive(path);
     if (!QFileInfo::exists(found))
@@ -139,9 +140,10 @@ ConfigReadResult LoadConfig(const QString &path, GlobalSettings &settings, QStri
             continue;
         if (key->form == Form::AvgaIndex) {
             avgaIndex = value;
+            avgaLine = lineNumber;
         } else if (!apply(*key, value, settings)) {
             if (error)
-                *error = notAWholeNumber(path, lineNumber, value, key->name);
+                *error = WholeNumber::message(path, lineNumber, key->name, value);
             return ConfigReadResult::Failed;
         }
     }
@@ -151,11 +153,9 @@ ConfigReadResult LoadConfig(const QString &path, GlobalSettings &settings, QStri
         return ConfigReadResult::Read;
     }
     int index = 0;
-    if (!parseWholeNumber(avgaIndex, &index)) {
+    if (!WholeNumber::read(WholeNumber::Rule::Settings, avgaIndex, &index)) {
         if (error)
-            *error = QCoreApplication::translate("GlobalFile",
-                                                 "\"%1\": \"%2\" is not a valid whole number for AVGAIDX.")
-                         .arg(QDir::toNativeSeparators(path), avgaIndex);
+            *error = WholeNumber::message(path, avgaLine, QStringLiteral("AVGAIDX"), avgaIndex);
         return ConfigReadResult::Failed;
     }
     settings.arcadeVga = true;

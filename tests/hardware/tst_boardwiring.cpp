@@ -147,7 +147,7 @@ void TestBoardWiring::badPulseStopsReading()
     QVERIFY(!wiring.read({QStringLiteral("1/1:PLAYER 1 COIN,20;3"), QStringLiteral("1/2:PLAYER 1 START,20;x"),
                           QStringLiteral("1/3:PLAYER 1 START,20;4")},
                          nullptr, &error));
-    QVERIFY(error.contains(QStringLiteral("'x' is not a valid integer value")));
+    QCOMPARE(error, QStringLiteral("Line 2, pulse: \"x\" is not a valid whole number."));
     QCOMPARE(wiring.control(1), 10);
     QCOMPARE(wiring.profile(1), 20);
     QCOMPARE(wiring.control(2), 0);

@@ -302,7 +302,7 @@ void TestLampwrightWindow::testAnimPlaysTheList()
     QCOMPARE(m_device->calls().last(), QStringLiteral("FreeAll"));
     QVERIFY(!m_device->calls().contains(QStringLiteral("PAUSE 5")));
     QCOMPARE(MessageBox::shownTexts().last(),
-             QStringLiteral("Line 1 \"WAIT:x\": 'x' is not a valid integer value"));
+             QStringLiteral("Line 1, WAIT: \"x\" is not a valid whole number."));
 }
 
 void TestLampwrightWindow::livePreviewRunsPerChangedPort()

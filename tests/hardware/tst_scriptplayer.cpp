@@ -166,19 +166,19 @@ void TestScriptPlayer::badNumberStops_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("message");
     QTest::newRow("wait") << "WAIT:1s"
-                          << "'1s' is not a valid integer value";
+                          << "\"1s\" is not a valid whole number";
     QTest::newRow("negative wait") << "WAIT:-5"
-                                   << "'-5' is not a valid time";
+                                   << "\"-5\" is not a valid time";
     QTest::newRow("bank") << "SBA:1,5,x,0,0,2"
-                          << "'x' is not a valid integer value";
+                          << "\"x\" is not a valid whole number";
     QTest::newRow("too few fields") << "SBA:1,5,0,0"
                                     << "6 numbers needed, 4 found";
     QTest::newRow("field after pulse") << "SBA:1,5,0,0,0,2,7"
-                                       << "'2,7' is not a valid integer value";
+                                       << "\"2,7\" is not a valid whole number";
     QTest::newRow("pba short") << "PBA:1,48,48"
                                << "33 numbers needed, 3 found";
     QTest::newRow("fad board") << QStringLiteral("FAD:one,") + values(1).join(QLatin1Char(','))
-                               << QStringLiteral("'one' is not a valid integer");
+                               << QStringLiteral("\"one\" is not a valid whole number");
 }
 
 void TestScriptPlayer::badNumberStops()
@@ -191,7 +191,9 @@ void TestScriptPlayer::badNumberStops()
     QVERIFY(!player.play({QStringLiteral("SBA:1,1,0,0,0,2"), line, QStringLiteral("SBA:1,2,0,0,0,2")}, device,
                          device.pauseRecorder(), &error));
     QVERIFY2(error.contains(message), qPrintable(error));
-    QVERIFY(error.startsWith(QStringLiteral("Line 2 ")));
+    QVERIFY2(error.startsWith(QStringLiteral("Line 2, ") + line.left(line.indexOf(QLatin1Char(':'))) +
+                              QStringLiteral(": ")),
+             qPrintable(error));
     // What came before was sent, nothing after, and the boards are released.
     const QStringList expected =
         initAll() + QStringList{QStringLiteral("SBA 240 1 0 0 0 2"), QStringLiteral("FreeAll")};

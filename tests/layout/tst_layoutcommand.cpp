@@ -90,7 +90,7 @@ void TestLayoutCommand::checkReports_data()
         << QByteArray();
     QTest::newRow("bad value") << QByteArray("snap_top=1\r\nsnap_left=x1\r\n") << 2
                                << QByteArray("Loads: no\n")
-                               << QByteArray("Line 2 of the layout (\"snap_left=x1\")");
+                               << QByteArray("layout.cfg\", snap_left: \"x1\" is not a valid whole number.");
 }
 
 void TestLayoutCommand::checkReports()

@@ -303,9 +303,10 @@ void TestLayoutDocument::conversionErrorNamesLine()
     QString error;
     QVERIFY(document.LoadLayout(m_folder + QStringLiteral("/layout.cfg"), &error));
     QVERIFY(!document.BuildObjectsFromLines(&error));
-    QVERIFY2(error.contains(QLatin1String("Line 2")) && error.contains(QLatin1String("snap_left=abc")) &&
-                 error.contains(QLatin1String("\"abc\"")),
-             qPrintable(error));
+    QVERIFY2(
+        error.startsWith(QLatin1String("Line 2 of \"")) &&
+            error.endsWith(QLatin1String("layout.cfg\", snap_left: \"abc\" is not a valid whole number.")),
+        qPrintable(error));
     QCOMPARE(document.object(0).top, 5);
     QCOMPARE(document.object(0).width, 320); // after the bad line: not applied
     QStringList distinct = layers(document);
