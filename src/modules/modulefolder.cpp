@@ -1,6 +1,7 @@
 #include "modules/modulefolder.h"
 
 #include "common/frontendpath.h"
+#include "common/safename.h"
 #include "common/settingsline.h"
 #include "common/textfile.h"
 
@@ -120,22 +121,12 @@ bool ModuleFolder::isValidModuleName(const QString &name, QString *error)
     };
     if (name.trimmed().isEmpty())
         return fail(tr("The module needs a name."));
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
-        return fail(
-            tr("The module name \"%1\" holds a folder separator; it becomes a file name of the plug'n "
-               "play folder and cannot name another folder.")
-                .arg(name));
-    if (name.contains(QLatin1String("..")))
-        return fail(tr("The module name \"%1\" holds \"..\"; choose a name without it.").arg(name));
-    const QString forbidden = QStringLiteral("<>:\"|?*");
-    for (const QChar c : name) {
-        if (c.unicode() < 0x20 || forbidden.contains(c))
-            return fail(tr("The module name \"%1\" holds a character that a file name cannot hold (%2); "
-                           "choose a name without any of < > : \" | ? * and without control characters.")
-                            .arg(name, c.unicode() < 0x20
-                                           ? QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0'))
-                                           : QString(c)));
-    }
+    // The name becomes `<name>.pnp` and `<name>.png` in the plug'n play folder: it
+    // must stay a file name there, on this machine and on the cabinet's Windows.
+    QString reason;
+    if (!SafeName::isSafe(name, &reason) || !SafeName::isSafe(name + enabledExtension, &reason))
+        return fail(tr("The module name \"%1\" cannot become a file name of the plug'n play folder: %2.")
+                        .arg(name, reason));
     return true;
 }
 

@@ -40,8 +40,8 @@ public:
     bool AddModule(const QString &configPath, const QString &picturePath, const QString &name,
                    QString *error = nullptr) const;
 
-    // True when `name` can become a file name: not empty, no folder separator, no
-    // "..", no character that a Windows file name cannot hold.
+    // True when `name` can become the module's file names (SafeName's rules, with
+    // the extension counted in the length); *error says why not.
     static bool isValidModuleName(const QString &name, QString *error = nullptr);
 
 private:

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void addAgainReplacesBoth();
     void addReplacesDisabledModule();
     void addCreatesTheFolder();
+    void addTakesDotsInsideAName();
     void addRefusesBadNames_data();
     void addRefusesBadNames();
     void addRefusesMissingFiles_data();
@@ -243,6 +244,15 @@ void TestModuleFolder::addCreatesTheFolder()
     QCOMPARE(folderEntries(), (QStringList{QStringLiteral("Arcade.png"), QStringLiteral("Arcade.pnp")}));
 }
 
+// Only a name made of dots would leave the folder; dots inside a name are fine.
+void TestModuleFolder::addTakesDotsInsideAName()
+{
+    const ModuleFolder modules(m_dir.path());
+    QString error;
+    QVERIFY2(modules.AddModule(m_config, m_picture, QStringLiteral("Best..Of"), &error), qPrintable(error));
+    QCOMPARE(folderEntries(), (QStringList{QStringLiteral("Best..Of.png"), QStringLiteral("Best..Of.pnp")}));
+}
+
 void TestModuleFolder::addRefusesBadNames_data()
 {
     QTest::addColumn<QString>("name");
@@ -251,7 +261,7 @@ void TestModuleFolder::addRefusesBadNames_data()
     QTest::newRow("slash") << "games/arcade";
     QTest::newRow("backslash") << "games\\arcade";
     QTest::newRow("parent folder") << "..";
-    QTest::newRow("dots inside") << "a..b";
+    QTest::newRow("dots only") << "...";
     QTest::newRow("colon") << "C:arcade";
     QTest::newRow("star") << "arcade*";
     QTest::newRow("question mark") << "arcade?";
@@ -259,6 +269,10 @@ void TestModuleFolder::addRefusesBadNames_data()
     QTest::newRow("angle brackets") << "<arcade>";
     QTest::newRow("double quote") << "\"arcade\"";
     QTest::newRow("tab") << "arc\tade";
+    QTest::newRow("delete character") << "arc\x7f";
+    QTest::newRow("device name") << "NUL";
+    QTest::newRow("not in Windows-1252") << QStringLiteral(u"アーケード");
+    QTest::newRow("too long with its extension") << QString(252, QLatin1Char('a'));
 }
 
 void TestModuleFolder::addRefusesBadNames()
