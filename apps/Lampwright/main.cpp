@@ -1,3 +1,4 @@
+#include "common/suitetools.h"
 #include "common/ui/display.h"
 #include "common/ui/singleinstance.h"
 #include "hardware/hidapitransport.h"
@@ -14,9 +15,10 @@ int main(int argc, char *argv[])
 {
     if (!haveDisplay(argv[0]))
         return 1;
+    using SuiteTools::Tool;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Lampwright"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ZorbitFE Hardware Manager"));
+    QApplication::setApplicationName(SuiteTools::program(Tool::Lampwright));
+    QApplication::setApplicationDisplayName(SuiteTools::caption(Tool::Lampwright));
 
     // Every board call goes to the real boards and to the virtual board at once.
     HidApiTransport transport;
@@ -25,7 +27,7 @@ int main(int argc, char *argv[])
     LedWizFanOut boards({&usb, &virtualBoard});
 
     LedWizMain window(QDir::currentPath(), &boards, &virtualBoard, &usb);
-    new SingleInstance(&window, QStringLiteral("ZorbitFE Hardware Manager"));
+    new SingleInstance(&window, SuiteTools::channel(Tool::Lampwright));
     if (const QScreen *screen = window.screen())
         window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();

@@ -1,3 +1,4 @@
+#include "common/suitetools.h"
 #include "common/ui/display.h"
 #include "common/ui/singleinstance.h"
 #include "modules/ui/slotwrightwindow.h"
@@ -10,15 +11,16 @@ int main(int argc, char *argv[])
 {
     if (!haveDisplay(argv[0]))
         return 1;
+    using SuiteTools::Tool;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Slotwright"));
-    QApplication::setApplicationDisplayName(SlotwrightWindow::title());
+    QApplication::setApplicationName(SuiteTools::program(Tool::Slotwright));
+    QApplication::setApplicationDisplayName(SuiteTools::caption(Tool::Slotwright));
 
     // The folder Slotwright is started in is the front-end folder.
     SlotwrightWindow window(QDir::currentPath());
     // ZorbitManager's "Outils" button brings this window forward instead of
     // starting a second Slotwright.
-    new SingleInstance(&window, SlotwrightWindow::title());
+    new SingleInstance(&window, SuiteTools::channel(Tool::Slotwright));
     window.adjustSize();
     if (const QScreen *screen = window.screen())
         window.move(screen->availableGeometry().center() - window.rect().center());

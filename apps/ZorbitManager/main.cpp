@@ -1,3 +1,4 @@
+#include "common/suitetools.h"
 #include "common/ui/display.h"
 #include "common/ui/singleinstance.h"
 #include "manager/ui/tform1.h"
@@ -8,12 +9,15 @@ int main(int argc, char *argv[])
 {
     if (!haveDisplay(argv[0]))
         return 1;
+    using SuiteTools::Tool;
     QApplication app(argc, argv);
+    QApplication::setApplicationName(SuiteTools::program(Tool::ZorbitManager));
+    // The title of the manager's message boxes.
     QApplication::setApplicationDisplayName(QStringLiteral("Zorbit FE"));
 
     TForm1 window;
     // The other tools bring the manager forward through this channel.
-    SingleInstance channel(&window, window.windowTitle());
+    SingleInstance channel(&window, SuiteTools::channel(Tool::ZorbitManager));
     window.show();
     return app.exec();
 }

@@ -350,21 +350,23 @@ private slots:
 
     void toolProgramsAreLookedForInTheFrontEndFolderFirst()
     {
-        const ToolPrograms::Tool *hardware = ToolPrograms::forButton(u"BtHardware");
-        QVERIFY(hardware);
-        QCOMPARE(QString(hardware->windowTitle), QStringLiteral("ZorbitFE Hardware Manager"));
-        QVERIFY(!ToolPrograms::forButton(u"BtZorbitKey")->inSuite);
+        using SuiteTools::Tool;
+        QCOMPARE(ToolPrograms::forButton(u"BtHardware")->tool, Tool::Lampwright);
+        QCOMPARE(SuiteTools::caption(Tool::Lampwright), QStringLiteral("ZorbitFE Hardware Manager"));
+        QCOMPARE(ToolPrograms::forButton(u"BtZorbitKey")->tool, Tool::ZorbitKeys);
+        QVERIFY(SuiteTools::channel(Tool::ZorbitKeys).isEmpty());
+        QVERIFY(!ToolPrograms::forButton(u"Button1"));
 
-        const QString name = ToolPrograms::executableName(hardware->program);
+        const QString name = SuiteTools::executableName(Tool::Lampwright);
         QTemporaryDir beside;
         const QString front = m_dir->filePath(QStringLiteral("front"));
         QDir().mkpath(front);
-        QCOMPARE(ToolPrograms::locate(*hardware, front, beside.path()), QString());
+        QCOMPARE(SuiteTools::locate(Tool::Lampwright, front, beside.path()), QString());
         QVERIFY(TestSupport::writeBytes(beside.filePath(name), "x"));
-        QCOMPARE(ToolPrograms::locate(*hardware, front, beside.path()), beside.filePath(name));
+        QCOMPARE(SuiteTools::locate(Tool::Lampwright, front, beside.path()), beside.filePath(name));
         // The front-end folder wins, its file found without regard to case.
         QVERIFY(TestSupport::writeBytes(front + QLatin1Char('/') + name.toLower(), "x"));
-        QCOMPARE(ToolPrograms::locate(*hardware, front, beside.path()),
+        QCOMPARE(SuiteTools::locate(Tool::Lampwright, front, beside.path()),
                  front + QLatin1Char('/') + name.toLower());
     }
 };

@@ -103,6 +103,7 @@ private slots:
     void startupFromTheDemoCabinet()
     {
         const auto window = start();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Zorbit FE / Gestionnaire de configuration"));
         // No language pointer yet: the language is asked for once.
         QCOMPARE(SelectLanguage::timesAsked(), 1);
         QCOMPARE(MessageBox::shownTexts(), QStringList());
@@ -632,8 +633,7 @@ private slots:
 
     void toolStarted()
     {
-        const ToolPrograms::Tool *hardware = ToolPrograms::forButton(u"BtHardware");
-        const QString program = path(ToolPrograms::executableName(hardware->program));
+        const QString program = path(SuiteTools::executableName(SuiteTools::Tool::Lampwright));
         QVERIFY(QFile::copy(QStringLiteral(ZORBIT_FAKE_TOOL), program));
         QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
         const auto window = start();
@@ -648,14 +648,13 @@ private slots:
 
     void toolRaised()
     {
-        const ToolPrograms::Tool *wizard = ToolPrograms::forButton(u"btMulticonf");
-        const QString program = path(ToolPrograms::executableName(wizard->program));
+        const QString program = path(SuiteTools::executableName(SuiteTools::Tool::Treewright));
         QVERIFY(QFile::copy(QStringLiteral(ZORBIT_FAKE_TOOL), program));
         QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
 
         QProcess running;
         running.start(QStringLiteral(ZORBIT_FAKE_TOOL),
-                      {QStringLiteral("--listen"), QString(wizard->windowTitle)});
+                      {QStringLiteral("--listen"), SuiteTools::channel(SuiteTools::Tool::Treewright)});
         QVERIFY(running.waitForReadyRead(10000));
         QCOMPARE(running.readLine(), QByteArray("ready\n"));
 

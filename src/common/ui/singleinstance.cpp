@@ -52,14 +52,14 @@ void bringForward(QWidget *window)
 
 } // namespace
 
-SingleInstance::SingleInstance(QWidget *window, const QString &windowTitle)
+SingleInstance::SingleInstance(QWidget *window, const QString &channel)
     : QObject(window), m_window(window), m_server(new QLocalServer(this))
 {
     // Only the user who runs the tool may ask it to come forward.
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::answer);
 
-    const QString name = channelName(windowTitle);
+    const QString name = channelName(channel);
     if (someoneListens(name))
         return;
     // A tool that crashed leaves its socket behind; nobody answers on it then,
@@ -75,12 +75,11 @@ bool SingleInstance::isListening() const
     return m_server->isListening();
 }
 
-QString SingleInstance::channelName(const QString &windowTitle)
+QString SingleInstance::channelName(const QString &channel)
 {
-    // Titles hold blanks, slashes and accents; a hash keeps the name short and
-    // valid as a socket file name, the user id keeps two users' tools apart.
-    const QByteArray hash =
-        QCryptographicHash::hash(windowTitle.toUtf8(), QCryptographicHash::Sha256).toHex();
+    // A hash keeps the name short and valid as a socket file name whatever the
+    // channel holds; the user id keeps two users' tools apart.
+    const QByteArray hash = QCryptographicHash::hash(channel.toUtf8(), QCryptographicHash::Sha256).toHex();
     const QString name = QStringLiteral("zorbit-%1-%2").arg(QString::fromLatin1(hash.left(24)), userTag());
     // In the user's own runtime folder no other user can take the name first and
     // answer in the tool's place; the shared temporary folder is the fallback.
@@ -88,10 +87,10 @@ QString SingleInstance::channelName(const QString &windowTitle)
     return runtime.isEmpty() ? name : runtime + QLatin1Char('/') + name;
 }
 
-bool SingleInstance::raiseRunning(const QString &windowTitle, int timeoutMs)
+bool SingleInstance::raiseRunning(const QString &channel, int timeoutMs)
 {
     QLocalSocket socket;
-    socket.connectToServer(channelName(windowTitle));
+    socket.connectToServer(channelName(channel));
     if (!socket.waitForConnected(timeoutMs))
         return false;
     socket.write(raiseRequest);

@@ -1,5 +1,6 @@
 #include "hardware/ui/ledwizmain.h"
 
+#include "common/suitetools.h"
 #include "common/ui/messagebox.h"
 #include "hardware/ui/foldersettingspage.h"
 #include "hardware/ui/gamesettingspage.h"
@@ -19,7 +20,7 @@ LedWizMain::LedWizMain(const QString &startFolder, LedWizDevice *device, Virtual
     : QMainWindow(parent), m_virtualBoard(virtualBoard)
 {
     setObjectName(QStringLiteral("LedWizMain"));
-    setWindowTitle(QStringLiteral("ZorbitFE Hardware Manager"));
+    setWindowTitle(SuiteTools::caption(SuiteTools::Tool::Lampwright));
     m_context.startFolder = startFolder;
     m_context.device = device;
     m_context.usb = usb;

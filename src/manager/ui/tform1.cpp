@@ -2,6 +2,7 @@
 
 #include "common/configrules.h"
 #include "common/frontendpath.h"
+#include "common/suitetools.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/languagestep.h"
 #include "common/ui/messagebox.h"
@@ -59,6 +60,7 @@ TForm1::TForm1(QWidget *parent)
       m_passwordDialog(new PasswordDialog(this))
 {
     m_ui->setupUi(this);
+    setWindowTitle(SuiteTools::caption(SuiteTools::Tool::ZorbitManager));
     ManagerLanguage::defineMessages(m_messages);
     m_context = {&m_session, &m_messages, m_passwordDialog};
 

@@ -16,23 +16,23 @@ ToolsPage::ToolsPage(const ManagerContext &context, QWidget *parent)
     m_ui->setupUi(this);
     for (const ToolPrograms::Tool &tool : ToolPrograms::all()) {
         if (auto *button = findChild<QPushButton *>(QString(tool.button)))
-            connect(button, &QPushButton::clicked, this, [this, &tool] { launch(tool); });
+            connect(button, &QPushButton::clicked, this, [this, &tool] { launch(tool.tool); });
     }
 }
 
 ToolsPage::~ToolsPage() = default;
 
-void ToolsPage::launch(const ToolPrograms::Tool &tool)
+void ToolsPage::launch(SuiteTools::Tool tool)
 {
     // A tool that already runs comes forward instead of starting twice.
-    if (tool.inSuite && SingleInstance::raiseRunning(QString(tool.windowTitle)))
+    const QString channel = SuiteTools::channel(tool);
+    if (!channel.isEmpty() && SingleInstance::raiseRunning(channel))
         return;
     const QString frontEndFolder = m_context.session->frontEndFolder();
-    const QString program =
-        ToolPrograms::locate(tool, frontEndFolder, QCoreApplication::applicationDirPath());
+    const QString program = SuiteTools::locate(tool, frontEndFolder, QCoreApplication::applicationDirPath());
     if (!program.isEmpty() && QProcess::startDetached(program, {}, frontEndFolder))
         return;
-    const QString name = ToolPrograms::executableName(tool.program);
+    const QString name = SuiteTools::executableName(tool);
     MessageBox::warning(window(), tr("Le programme %1 est introuvable ou ne peut pas etre lancé.")
                                       .arg(program.isEmpty() ? name : QDir::toNativeSeparators(program)));
 }

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "common/suitetools.h"
 #include "manager/ui/managerpage.h"
 
 #include <memory>
 
-namespace ToolPrograms {
-struct Tool;
-}
 namespace Ui {
 class ToolsPage;
 }
@@ -21,7 +19,7 @@ public:
     ~ToolsPage() override;
 
 private:
-    void launch(const ToolPrograms::Tool &tool);
+    void launch(SuiteTools::Tool tool);
 
     std::unique_ptr<Ui::ToolsPage> m_ui;
 };

@@ -1,6 +1,7 @@
 #include "modules/ui/slotwrightwindow.h"
 
 #include "common/languagechoice.h"
+#include "common/suitetools.h"
 #include "common/ui/languagestep.h"
 #include "common/ui/passworddialog.h"
 #include "common/ui/translate.h"
@@ -16,11 +17,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-QString SlotwrightWindow::title()
-{
-    return QStringLiteral("ZorbitFE Plug'n Play Manager");
-}
-
 SlotwrightWindow::SlotwrightWindow(const QString &frontEndFolder, QWidget *parent)
     : QWidget(parent), m_frontEndFolder(frontEndFolder), m_tabs(new QTabWidget),
       m_modulesPage(new ModulesPage(frontEndFolder)),
@@ -31,7 +27,7 @@ SlotwrightWindow::SlotwrightWindow(const QString &frontEndFolder, QWidget *paren
     // The question's built-in text, which the language step may replace.
     m_messages.define(QLatin1String(SlotwrightLanguage::saveMessage),
                       QLatin1String(SlotwrightLanguage::saveMessageDefault));
-    setWindowTitle(title());
+    setWindowTitle(SuiteTools::caption(SuiteTools::Tool::Slotwright));
 
     m_tabs->setObjectName(QStringLiteral("PageControl1"));
     m_modulesPage->setObjectName(QStringLiteral("TabSheet1"));

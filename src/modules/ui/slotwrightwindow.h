@@ -20,8 +20,6 @@ class SlotwrightWindow : public QWidget
     Q_OBJECT
 
 public:
-    static QString title();
-
     // `frontEndFolder` is the folder Slotwright was started in.
     explicit SlotwrightWindow(const QString &frontEndFolder, QWidget *parent = nullptr);
     ~SlotwrightWindow() override;

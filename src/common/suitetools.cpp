@@ -1,0 +1,74 @@
+#include "common/suitetools.h"
+
+#include "common/frontendpath.h"
+
+#include <QFileInfo>
+
+namespace SuiteTools {
+
+namespace {
+
+QLatin1String l1(const char *text)
+{
+    return QLatin1String(text);
+}
+
+} // namespace
+
+const QList<Row> &all()
+{
+    static const QList<Row> rows{
+        {Tool::ZorbitManager, l1("ZorbitManager"), l1("Zorbit FE / Gestionnaire de configuration"), true},
+        {Tool::Scenewright, l1("Scenewright"), l1("Zorbit Front End / Layout Editor v0.19.1"), true},
+        {Tool::Lampwright, l1("Lampwright"), l1("ZorbitFE Hardware Manager"), true},
+        {Tool::Treewright, l1("Treewright"), l1("Zorbit FE : Multi configuration Wizard"), true},
+        {Tool::Slotwright, l1("Slotwright"), l1("ZorbitFE Plug'n Play Manager"), true},
+        {Tool::ZorbitKeys, l1("ZorbitKeys"), l1("Zorbit Keys Manager"), false},
+    };
+    return rows;
+}
+
+const Row &row(Tool tool)
+{
+    // The rows stand in the order of the enumeration.
+    return all().at(qsizetype(tool));
+}
+
+QString program(Tool tool)
+{
+    return row(tool).program;
+}
+
+QString caption(Tool tool)
+{
+    return row(tool).caption;
+}
+
+QString channel(Tool tool)
+{
+    return row(tool).singleInstance ? program(tool) : QString();
+}
+
+QString executableName(Tool tool)
+{
+#ifdef Q_OS_WIN
+    return program(tool) + QStringLiteral(".exe");
+#else
+    return program(tool);
+#endif
+}
+
+QString locate(Tool tool, const QString &frontEndFolder, const QString &programFolder)
+{
+    const QString name = executableName(tool);
+    for (const QString &folder : {frontEndFolder, programFolder}) {
+        if (folder.isEmpty())
+            continue;
+        const QString candidate = FrontEndPath::findCaseInsensitive(FrontEndPath::join(folder, name));
+        if (QFileInfo(candidate).isFile())
+            return candidate;
+    }
+    return {};
+}
+
+} // namespace SuiteTools
