@@ -26,15 +26,18 @@ bool isPlugAndPlay(const QString &path)
 }
 
 // The kind each kind key selects.
-ConfigKind kindOfKey(QLatin1String name)
+ConfigKind kindOfKey(ConfigKey key)
 {
-    if (name == QLatin1String("IsSelectionScreen"))
+    switch (key) {
+    case ConfigKey::IsSelectionScreen:
         return ConfigKind::Selector;
-    if (name == QLatin1String("JukeBox"))
+    case ConfigKey::JukeBox:
         return ConfigKind::MusicJukebox;
-    if (name == QLatin1String("Video"))
+    case ConfigKey::Video:
         return ConfigKind::VideoJukebox;
-    return ConfigKind::RunWithoutEmulator;
+    default:
+        return ConfigKind::RunWithoutEmulator;
+    }
 }
 
 // Fills the active plug-in list of the configuration being read from the
@@ -42,7 +45,7 @@ ConfigKind kindOfKey(QLatin1String name)
 void reloadActivePlugins(ConfigSettings &settings, const QString &configPath)
 {
     settings.activePlugins.clear();
-    if (!QFileInfo(settings.resolve(settings.text(u"PLUGINDIR"))).isDir())
+    if (!QFileInfo(settings.resolve(settings.text(ConfigKey::PLUGINDIR))).isDir())
         return;
     const QString listFile = pluginListPath(settings, configPath);
     if (QFileInfo::exists(listFile))
@@ -90,14 +93,14 @@ bool LineReader::applyKey(const Key &key, const QString &value, int lineNumber, 
     if (key.read == Read::Ignored || key.read == Read::Dropped)
         return true;
 
-    const QString name(key.name);
+    const ConfigKey id = key.id;
     switch (key.special) {
     case Special::ConfigName:
         configNameSeen = true;
-        m_settings.setText(name, value);
+        m_settings.setText(id, value);
         return true;
     case Special::RomExtension:
-        m_settings.setText(name, isPlugAndPlay(m_path) ? QStringLiteral("pnp") : value);
+        m_settings.setText(id, isPlugAndPlay(m_path) ? QStringLiteral("pnp") : value);
         return true;
     case Special::TransFile: {
         QString chosen;
@@ -107,45 +110,45 @@ bool LineReader::applyKey(const Key &key, const QString &value, int lineNumber, 
                 break;
             }
         }
-        m_settings.setText(name, chosen);
+        m_settings.setText(id, chosen);
         return true;
     }
     case Special::PluginDir:
-        m_settings.setText(name, value);
+        m_settings.setText(id, value);
         reloadActivePlugins(m_settings, m_path);
         return true;
     case Special::Kind:
-        if (key.name == QLatin1String("IsSelectionScreen")) {
+        if (id == ConfigKey::IsSelectionScreen) {
             if (value != no) {
                 m_settings.setKind(ConfigKind::Selector);
-                m_settings.setText(u"ROMEXTENSION", QStringLiteral("CFG"));
+                m_settings.setText(ConfigKey::ROMEXTENSION, QStringLiteral("CFG"));
             }
         } else if (value == yes) {
-            m_settings.setKind(kindOfKey(key.name));
+            m_settings.setKind(kindOfKey(id));
         }
         return true;
     case Special::MouseType: {
         const QString upper = SettingsLine::asciiUpper(value);
         for (const char *choice : {"0", "1", "2", "4"}) {
             if (upper == QLatin1String(choice))
-                m_settings.setNumber(name, upper.toInt());
+                m_settings.setNumber(id, upper.toInt());
         }
         return true;
     }
     case Special::LedMode:
         for (int mode = key.min; mode <= key.max; ++mode) {
             if (value == QString::number(mode))
-                m_settings.setNumber(name, mode);
+                m_settings.setNumber(id, mode);
         }
         return true;
     case Special::TextAlign:
         for (const char *align : {"LEFT", "CENTER", "RIGHT"}) {
             if (value == QLatin1String(align))
-                m_settings.setText(name, value);
+                m_settings.setText(id, value);
         }
         return true;
     case Special::LoadingScreen:
-        m_settings.setText(name, value);
+        m_settings.setText(id, value);
         m_settings.setLoadingScreen(SettingsLine::asciiUpper(value) != QLatin1String("NONE"));
         return true;
     case Special::AvgaIndex:
@@ -159,10 +162,10 @@ bool LineReader::applyKey(const Key &key, const QString &value, int lineNumber, 
         int chosen = 0;
         if (!WholeNumber::read(WholeNumber::Rule::Settings, value, &chosen)) {
             if (error)
-                *error = WholeNumber::message(m_path, lineNumber, name, value);
+                *error = WholeNumber::message(m_path, lineNumber, key.name, value);
             return false;
         }
-        m_settings.setNumber(name, chosen >= key.min && chosen <= key.max ? chosen : key.min - 1);
+        m_settings.setNumber(id, chosen >= key.min && chosen <= key.max ? chosen : key.min - 1);
         return true;
     }
     default:
@@ -171,20 +174,20 @@ bool LineReader::applyKey(const Key &key, const QString &value, int lineNumber, 
 
     switch (key.type) {
     case Type::Text:
-        m_settings.setText(name, value);
+        m_settings.setText(id, value);
         return true;
     case Type::Flag:
-        m_settings.setFlag(name,
+        m_settings.setFlag(id,
                            key.read == Read::Exact ? value == yes : SettingsLine::asciiUpper(value) == yes);
         return true;
     case Type::Number: {
         int number = 0;
         if (!WholeNumber::read(WholeNumber::Rule::Settings, value, &number)) {
             if (error)
-                *error = WholeNumber::message(m_path, lineNumber, name, value);
+                *error = WholeNumber::message(m_path, lineNumber, key.name, value);
             return false;
         }
-        m_settings.setNumber(name, number);
+        m_settings.setNumber(id, number);
         return true;
     }
     }
@@ -195,32 +198,32 @@ bool LineReader::applyKey(const Key &key, const QString &value, int lineNumber, 
 // folder when their path is relative.
 void readListFiles(ConfigSettings &settings)
 {
-    QStringList &list = settings.flag(u"USEENHANCELIST") ? settings.multiEmuList : settings.gameList;
+    QStringList &list = settings.flag(ConfigKey::USEENHANCELIST) ? settings.multiEmuList : settings.gameList;
     list.clear();
-    const QString gameList = settings.resolve(settings.text(u"GAMELIST"));
+    const QString gameList = settings.resolve(settings.text(ConfigKey::GAMELIST));
     if (QFileInfo(gameList).isFile())
         TextFile::read(gameList, &list);
 
-    const QString metadata = settings.resolve(settings.text(u"METADATADIR") + QStringLiteral("\\FullList.txt"));
+    const QString metadata =
+        settings.resolve(settings.text(ConfigKey::METADATADIR) + QStringLiteral("\\FullList.txt"));
     if (QFileInfo(metadata).isFile())
         TextFile::read(metadata, &settings.metadataList);
 }
 
 bool isWritten(const Key &key, const ConfigSettings &settings)
 {
-    if (key.writtenWhen.isEmpty())
+    if (!key.writtenWhen)
         return true;
-    QString flagOrNumber;
-    QString value;
-    if (!SettingsLine::split(key.writtenWhen, &flagOrNumber, &value))
-        return settings.flag(QString(key.writtenWhen));
-    return settings.number(flagOrNumber) == value.toInt();
+    const ConfigKey condition = *key.writtenWhen;
+    if (ConfigKeys::row(condition).type == Type::Flag)
+        return settings.flag(condition);
+    return settings.number(condition) == key.writtenWhenValue;
 }
 
 QString resolutionPart(const ConfigSettings &settings, bool width)
 {
     if (!settings.arcadeVga())
-        return settings.text(width ? u"RESOLUTIONX" : u"RESOLUTIONY");
+        return settings.text(width ? ConfigKey::RESOLUTIONX : ConfigKey::RESOLUTIONY);
     const int index = settings.resolutionIndex();
     if (index < 0 || index >= ConfigKeys::resolutions().size())
         return {};
@@ -233,7 +236,7 @@ QString resolutionPart(const ConfigSettings &settings, bool width)
 
 QString pluginListPath(const ConfigSettings &settings, const QString &configPath)
 {
-    const QString folder = settings.resolve(settings.text(u"PLUGINDIR"));
+    const QString folder = settings.resolve(settings.text(ConfigKey::PLUGINDIR));
     return FrontEndPath::findCaseInsensitive(
         FrontEndPath::join(folder, FrontEndPath::fileNamePart(configPath) + QStringLiteral(".plugin.load")));
 }
@@ -241,7 +244,7 @@ QString pluginListPath(const ConfigSettings &settings, const QString &configPath
 ConfigReadResult ReadConfigFile(const QString &path, ConfigSettings &settings, QString *error)
 {
     settings.multiEmuList.clear();
-    settings.setNumber(u"LAYOUTORIENTATION", 2);
+    settings.setNumber(ConfigKey::LAYOUTORIENTATION, 2);
 
     const QString file = settings.resolve(path);
     if (!QFileInfo(file).isFile())
@@ -251,7 +254,7 @@ ConfigReadResult ReadConfigFile(const QString &path, ConfigSettings &settings, Q
         return ConfigReadResult::Failed;
 
     settings.setKind(ConfigKind::RunWithEmulator);
-    settings.setText(u"ROMEXTENSION", QStringLiteral("ZIP"));
+    settings.setText(ConfigKey::ROMEXTENSION, QStringLiteral("ZIP"));
     settings.extraLines.clear();
     settings.extensions.clear();
 
@@ -270,8 +273,8 @@ ConfigReadResult ReadConfigFile(const QString &path, ConfigSettings &settings, Q
             return ConfigReadResult::Failed;
         }
         settings.setArcadeVga(true);
-        settings.setText(u"RESOLUTIONX", QStringLiteral("640"));
-        settings.setText(u"RESOLUTIONY", QStringLiteral("480"));
+        settings.setText(ConfigKey::RESOLUTIONX, QStringLiteral("640"));
+        settings.setText(ConfigKey::RESOLUTIONY, QStringLiteral("480"));
         settings.setResolutionIndex(index >= 0 && index < ConfigKeys::resolutions().size() ? index : -1);
     } else {
         settings.setArcadeVga(false);
@@ -284,7 +287,7 @@ ConfigReadResult ReadConfigFile(const QString &path, ConfigSettings &settings, Q
     ConfigRules::applyScreenSaverRules(settings);
     ConfigRules::deriveListNames(settings);
     if (!reader.configNameSeen)
-        settings.setText(u"CONFIGNAME", FrontEndPath::fileNamePart(path));
+        settings.setText(ConfigKey::CONFIGNAME, FrontEndPath::fileNamePart(path));
     return ConfigReadResult::Read;
 }
 
@@ -294,22 +297,22 @@ QStringList configLines(const ConfigSettings &settings)
     for (const Key &key : ConfigKeys::all()) {
         if (key.read == Read::Dropped || !isWritten(key, settings))
             continue;
-        const QString name(key.name);
-        auto add = [&](const QString &value) { lines.append(SettingsLine::make(name, value)); };
+        const ConfigKey id = key.id;
+        auto add = [&](const QString &value) { lines.append(SettingsLine::make(key.name, value)); };
         switch (key.special) {
         case Special::Kind:
-            if (settings.kind() == kindOfKey(key.name))
+            if (settings.kind() == kindOfKey(id))
                 add(yes);
             continue;
         case Special::GpWizMode: {
-            const int index = settings.number(u"GPWIZFRONTENDMODEIDX");
+            const int index = settings.number(ConfigKey::GPWIZFRONTENDMODEIDX);
             const QList<QLatin1String> &modes = ConfigKeys::gp49Modes();
             add(index >= 0 && index < modes.size() ? QString(modes.at(index)) : QString());
             continue;
         }
         case Special::MouseType:
         case Special::LedMode: {
-            const int choice = settings.number(name);
+            const int choice = settings.number(id);
             const bool chosen = key.special == Special::MouseType ? (choice >= 0 && choice <= 4 && choice != 3)
                                                                    : (choice >= key.min && choice <= key.max);
             if (chosen)
@@ -330,7 +333,7 @@ QStringList configLines(const ConfigSettings &settings)
             lines.append(settings.extraLines);
             continue;
         case Special::LoadingScreen:
-            add(settings.loadingScreen() ? settings.text(name) : QStringLiteral("NONE"));
+            add(settings.loadingScreen() ? settings.text(id) : QStringLiteral("NONE"));
             continue;
         case Special::MultiExtension:
             if (!settings.extensions.isEmpty())
@@ -345,13 +348,13 @@ QStringList configLines(const ConfigSettings &settings)
         }
         switch (key.type) {
         case Type::Text:
-            add(settings.text(name));
+            add(settings.text(id));
             break;
         case Type::Flag:
-            add(settings.flag(name) ? yes : no);
+            add(settings.flag(id) ? yes : no);
             break;
         case Type::Number:
-            add(QString::number(settings.number(name)));
+            add(QString::number(settings.number(id)));
             break;
         }
     }
@@ -363,7 +366,7 @@ void prepareForWrite(const QString &path, ConfigSettings &settings)
     settings.path = path;
     ConfigRules::deriveListNames(settings);
     if (isPlugAndPlay(path))
-        settings.setText(u"ROMEXTENSION", QStringLiteral("pnp"));
+        settings.setText(ConfigKey::ROMEXTENSION, QStringLiteral("pnp"));
 }
 
 bool WriteConfigFile(const QString &path, ConfigSettings &settings, QString *error)
@@ -374,7 +377,7 @@ bool WriteConfigFile(const QString &path, ConfigSettings &settings, QString *err
         return false;
     settings = written;
 
-    if (QFileInfo(settings.resolve(settings.text(u"PLUGINDIR"))).isDir()) {
+    if (QFileInfo(settings.resolve(settings.text(ConfigKey::PLUGINDIR))).isDir()) {
         QString listError;
         if (!TextFile::write(pluginListPath(settings, path), settings.activePlugins, &listError)) {
             if (error)

@@ -1,7 +1,21 @@
 #pragma once
 
+#include "common/configkeytable.h"
+
+#include <optional>
 #include <QList>
 #include <QString>
+
+// Every key of a configuration file, named in code as it is written in the file:
+// `ConfigKey::ROMDIR`, `ConfigKey::UseGameList`. Generated from the key table, one
+// enumerator per row and in the same order, so a misspelt key does not compile.
+// (ExtraLines is no key: it stands for the place of the unrecognised lines.)
+enum class ConfigKey
+{
+#define ZORBIT_CONFIG_KEY_ENUMERATOR(key, row) key,
+    ZORBIT_CONFIG_KEYS(ZORBIT_CONFIG_KEY_ENUMERATOR)
+#undef ZORBIT_CONFIG_KEY_ENUMERATOR
+};
 
 // The key vocabulary of a front-end configuration file, in the order the manager
 // writes it. One row per key drives reading, writing and the defaults.
@@ -53,22 +67,30 @@ enum class Special {
 
 struct Key
 {
-    QLatin1String name; // spelling as written
+    ConfigKey id;
+    QLatin1String name; // spelling as written; empty for ExtraLines
     Type type;
     QLatin1String defaultValue;
     Read read;
     Special special = Special::None;
     int min = 0; // clamp range of a Number (when min < max); choice range otherwise
     int max = 0;
-    // The line is written only when this Flag is on, or, in the form KEY=N, when
-    // the Number KEY holds N. Empty: always written.
-    QLatin1String writtenWhen = {};
+    // The line is written only when this Flag is on, or when this Number holds
+    // writtenWhenValue. None: always written.
+    std::optional<ConfigKey> writtenWhen = {};
+    int writtenWhenValue = 0;
 };
 
-// Every key in write order.
+// Every key in write order: all().at(int(key)) is the row of `key`.
 const QList<Key> &all();
 
-// The row of a key, compared without regard to ASCII case; nullptr when unknown.
+// The row of a key.
+const Key &row(ConfigKey key);
+// A key as written in the files.
+QString name(ConfigKey key);
+
+// The row of a key read from a file, compared without regard to ASCII case;
+// nullptr when unknown.
 const Key *find(QStringView name);
 
 // The GP49 joystick modes (index = GPWIZFRONTENDMODEIDX) and the ArcadeVGA

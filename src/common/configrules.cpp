@@ -6,13 +6,15 @@ namespace ConfigRules {
 
 void deriveListNames(ConfigSettings &settings)
 {
-    if (!settings.flag(u"AUTOLISTNAME"))
+    if (!settings.flag(ConfigKey::AUTOLISTNAME))
         return;
     const QString &p = settings.path;
-    settings.setText(u"GAMELIST", p + (settings.flag(u"USEENHANCELIST") ? QStringLiteral(".multiemulist.txt")
-                                                                          : QStringLiteral(".gamelist.txt")));
-    settings.setText(u"EXCLUDELIST",
-                     FrontEndPath::makeRelative(p + QStringLiteral(".Excludelist.txt"), settings.frontEndFolder()));
+    settings.setText(ConfigKey::GAMELIST,
+                     p + (settings.flag(ConfigKey::USEENHANCELIST) ? QStringLiteral(".multiemulist.txt")
+                                                                   : QStringLiteral(".gamelist.txt")));
+    settings.setText(
+        ConfigKey::EXCLUDELIST,
+        FrontEndPath::makeRelative(p + QStringLiteral(".Excludelist.txt"), settings.frontEndFolder()));
 }
 
 void deriveScreenSaverSource(ConfigSettings &settings)
@@ -20,19 +22,19 @@ void deriveScreenSaverSource(ConfigSettings &settings)
     const ScreenSaverSource source = settings.screenSaverSource();
     if (source == ScreenSaverSource::RandomGame || source == ScreenSaverSource::Video)
         return;
-    const QString pictures = settings.text(u"SCREENSAVERDIR").trimmed().toUpper();
-    const QString snapshots = settings.text(u"SNAPDIR").trimmed().toUpper();
+    const QString pictures = settings.text(ConfigKey::SCREENSAVERDIR).trimmed().toUpper();
+    const QString snapshots = settings.text(ConfigKey::SNAPDIR).trimmed().toUpper();
     settings.setScreenSaverSource(pictures != snapshots ? ScreenSaverSource::OwnFolder : ScreenSaverSource::Snapshots);
 }
 
 void applyScreenSaverRules(ConfigSettings &settings)
 {
     if (settings.screenSaverSource() == ScreenSaverSource::Snapshots) {
-        settings.setText(u"SCREENSAVERDIR", settings.text(u"SNAPDIR"));
-        settings.setText(u"SCREENSAVEREXTENSION", settings.text(u"SNAPEXTENSION"));
+        settings.setText(ConfigKey::SCREENSAVERDIR, settings.text(ConfigKey::SNAPDIR));
+        settings.setText(ConfigKey::SCREENSAVEREXTENSION, settings.text(ConfigKey::SNAPEXTENSION));
     }
     if (settings.screenSaverSource() != ScreenSaverSource::RandomGame)
-        settings.setFlag(u"SCREENSAVERMUSIC", false);
+        settings.setFlag(ConfigKey::SCREENSAVERMUSIC, false);
 }
 
 QString proposedExtension(ConfigKind kind)
@@ -57,7 +59,7 @@ void chooseKind(ConfigSettings &settings, ConfigKind kind)
     if (settings.kind() == kind)
         return;
     settings.setKind(kind);
-    settings.setText(u"ROMEXTENSION", proposedExtension(kind));
+    settings.setText(ConfigKey::ROMEXTENSION, proposedExtension(kind));
     applyScreenSaverRules(settings);
 }
 

@@ -1,11 +1,9 @@
 #include "common/configsettings.h"
 
-#include "common/configkeys.h"
 #include "common/frontendpath.h"
 
-#include <QtGlobal>
-
 #include <algorithm>
+#include <QtGlobal>
 
 using ConfigKeys::Special;
 using ConfigKeys::Type;
@@ -30,52 +28,37 @@ ConfigSettings::ConfigSettings(QString frontEndFolder) : m_frontEndFolder(std::m
     // The transformation-file choice lists the front-end folder's *.emu files and
     // starts on the first one.
     m_transFiles = FrontEndPath::listFiles(m_frontEndFolder, QStringLiteral("*.emu"));
-    setText(u"TRANSFILE", m_transFiles.value(0));
+    setText(ConfigKey::TRANSFILE, m_transFiles.value(0));
 }
 
-qsizetype ConfigSettings::indexOf(QStringView key) const
+QString ConfigSettings::text(ConfigKey key) const
 {
-    const ConfigKeys::Key *row = ConfigKeys::find(key);
-    Q_ASSERT_X(row, "ConfigSettings", "unknown configuration key");
-    return row ? row - ConfigKeys::all().constData() : -1;
+    return m_values.at(qsizetype(key)).toString();
 }
 
-QString ConfigSettings::text(QStringView key) const
+void ConfigSettings::setText(ConfigKey key, const QString &value)
 {
-    const qsizetype i = indexOf(key);
-    return i < 0 ? QString() : m_values.at(i).toString();
+    m_values[qsizetype(key)] = value;
 }
 
-void ConfigSettings::setText(QStringView key, const QString &value)
+bool ConfigSettings::flag(ConfigKey key) const
 {
-    const qsizetype i = indexOf(key);
-    if (i >= 0)
-        m_values[i] = value;
-}
-
-bool ConfigSettings::flag(QStringView key) const
-{
-    const qsizetype i = indexOf(key);
-    if (i < 0)
-        return false;
-    switch (ConfigKeys::all().at(i).special) {
+    switch (ConfigKeys::row(key).special) {
     case Special::AutoRun:
         return m_screenSaverSource == ScreenSaverSource::RandomGame;
     case Special::ScreenSaverUseVideo:
         return m_screenSaverSource == ScreenSaverSource::Video;
     case Special::UseSmartTextColor:
-        return flag(u"USESMARTTEXTFONTNAME");
+        return flag(ConfigKey::USESMARTTEXTFONTNAME);
     default:
-        return m_values.at(i).toBool();
+        return m_values.at(qsizetype(key)).toBool();
     }
 }
 
-void ConfigSettings::setFlag(QStringView key, bool on)
+void ConfigSettings::setFlag(ConfigKey key, bool on)
 {
-    const qsizetype i = indexOf(key);
-    if (i < 0)
-        return;
-    const ConfigKeys::Key &row = ConfigKeys::all().at(i);
+    const ConfigKeys::Key &row = ConfigKeys::row(key);
+    QVariant &value = m_values[qsizetype(key)];
     switch (row.special) {
     case Special::AutoRun:
     case Special::ScreenSaverUseVideo: {
@@ -92,38 +75,34 @@ void ConfigSettings::setFlag(QStringView key, bool on)
     case Special::Sorted: {
         // Sorting by ROM name and by game name exclude each other: whenever one
         // changes, the other takes the opposite value.
-        if (m_values.at(i).toBool() == on)
+        if (value.toBool() == on)
             return;
-        m_values[i] = on;
-        const bool first = row.name == QLatin1String("SORTED");
-        m_values[indexOf(first ? u"SORTED2" : u"SORTED")] = !on;
+        value = on;
+        const ConfigKey other = key == ConfigKey::SORTED ? ConfigKey::SORTED2 : ConfigKey::SORTED;
+        m_values[qsizetype(other)] = !on;
         return;
     }
     case Special::UseSmartText:
-        m_values[i] = on;
+        value = on;
         if (!on)
-            setFlag(u"USESMARTTEXTFONTNAME", false);
+            setFlag(ConfigKey::USESMARTTEXTFONTNAME, false);
         return;
     default:
-        m_values[i] = on;
+        value = on;
     }
 }
 
-int ConfigSettings::number(QStringView key) const
+int ConfigSettings::number(ConfigKey key) const
 {
-    const qsizetype i = indexOf(key);
-    return i < 0 ? 0 : m_values.at(i).toInt();
+    return m_values.at(qsizetype(key)).toInt();
 }
 
-void ConfigSettings::setNumber(QStringView key, int value)
+void ConfigSettings::setNumber(ConfigKey key, int value)
 {
-    const qsizetype i = indexOf(key);
-    if (i < 0)
-        return;
-    const ConfigKeys::Key &row = ConfigKeys::all().at(i);
+    const ConfigKeys::Key &row = ConfigKeys::row(key);
     if (row.special == Special::None && row.min < row.max)
         value = std::clamp(value, row.min, row.max);
-    m_values[i] = value;
+    m_values[qsizetype(key)] = value;
 }
 
 QString ConfigSettings::resolve(const QString &stored) const

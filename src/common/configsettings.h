@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/configkeys.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,14 +27,14 @@ public:
 
     QString frontEndFolder() const { return m_frontEndFolder; }
 
-    // Values by key, the key named as the file writes it (any case). A Number
-    // stored through setNumber is clamped into the key's range.
-    QString text(QStringView key) const;
-    void setText(QStringView key, const QString &value);
-    bool flag(QStringView key) const;
-    void setFlag(QStringView key, bool on);
-    int number(QStringView key) const;
-    void setNumber(QStringView key, int value);
+    // Values by key. A Number stored through setNumber is clamped into the key's
+    // range.
+    QString text(ConfigKey key) const;
+    void setText(ConfigKey key, const QString &value);
+    bool flag(ConfigKey key) const;
+    void setFlag(ConfigKey key, bool on);
+    int number(ConfigKey key) const;
+    void setNumber(ConfigKey key, int value);
 
     ConfigKind kind() const { return m_kind; }
     void setKind(ConfigKind kind) { m_kind = kind; }
@@ -66,8 +68,6 @@ public:
     QString resolve(const QString &stored) const;
 
 private:
-    qsizetype indexOf(QStringView key) const;
-
     QString m_frontEndFolder;
     QList<QVariant> m_values; // one per key-table row
     ConfigKind m_kind = ConfigKind::RunWithEmulator;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/configkeys.h"
+
+#include <optional>
 #include <QLatin1String>
 #include <QList>
 #include <QStringView>
@@ -41,12 +44,12 @@ struct Binding
 {
     QLatin1String control; // objectName of the control
     Control type;
-    QLatin1String key = {}; // configuration key, as written; empty for a kind, source or resolution
+    std::optional<ConfigKey> key = {}; // none for a kind, source or resolution
     int value = 0;
     int step = 1; // spin box and track bar step
     Effect effect = Effect::None;
-    QLatin1String colorKey = {}; // Font: the colour of the font
-    QLatin1String sizeKey = {};  // Font: its size in points
+    std::optional<ConfigKey> colorKey = {}; // Font: the colour of the font
+    std::optional<ConfigKey> sizeKey = {};  // Font: its size in points
 };
 
 // Every bound control, tab by tab.

@@ -19,26 +19,27 @@ namespace {
 // lists stale.
 struct Watched
 {
-    QStringView key;
+    ConfigKey key;
     bool metadataToo;
 };
 
 constexpr std::array<Watched, 8> watched{{
-    {u"ROMDIR", false},
-    {u"RELATIVEROMDIR", false},
-    {u"LEDWIZDIR", false},
-    {u"GAMELIST", false},
-    {u"EXCLUDELIST", false},
-    {u"UseGameList", false},
-    {u"METADATADIR", true},
-    {u"PLUGINDIR", true},
+    {ConfigKey::ROMDIR, false},
+    {ConfigKey::RELATIVEROMDIR, false},
+    {ConfigKey::LEDWIZDIR, false},
+    {ConfigKey::GAMELIST, false},
+    {ConfigKey::EXCLUDELIST, false},
+    {ConfigKey::UseGameList, false},
+    {ConfigKey::METADATADIR, true},
+    {ConfigKey::PLUGINDIR, true},
 }};
 
 // The folders "Rendre les chemins relatif..." cuts the front-end folder off, in
 // the order the front end's own tool has always done it.
-constexpr std::array<QStringView, 11> relativeKeys{
-    u"MARQUEEDIR",  u"CUSTOMDIR1", u"CUSTOMDIR2",   u"ROMDIR",         u"SNAPDIR",       u"TEMPLATEDIR",
-    u"METADATADIR", u"MAMEEXE",    u"SNAPVIDEODIR", u"PICTURELISTDIR", u"LOADINGSCREEN",
+constexpr std::array<ConfigKey, 11> relativeKeys{
+    ConfigKey::MARQUEEDIR,   ConfigKey::CUSTOMDIR1,     ConfigKey::CUSTOMDIR2,    ConfigKey::ROMDIR,
+    ConfigKey::SNAPDIR,      ConfigKey::TEMPLATEDIR,    ConfigKey::METADATADIR,   ConfigKey::MAMEEXE,
+    ConfigKey::SNAPVIDEODIR, ConfigKey::PICTURELISTDIR, ConfigKey::LOADINGSCREEN,
 };
 
 QString tr(const char *text)
@@ -55,8 +56,8 @@ ManagerSession::ManagerSession(const QString &frontEndFolder)
 
 void ManagerSession::beginStartup()
 {
-    m_settings.setNumber(u"FONTRATIO", 4);
-    m_settings.setNumber(u"FONTHEIGHTDIVISOR", 3);
+    m_settings.setNumber(ConfigKey::FONTRATIO, 4);
+    m_settings.setNumber(ConfigKey::FONTHEIGHTDIVISOR, 3);
 }
 
 bool ManagerSession::readStartupPointer(QString *error)
@@ -79,7 +80,7 @@ void ManagerSession::finishStartup()
 bool ManagerSession::categoryFiles(QStringList *names, QString *error) const
 {
     names->clear();
-    const QString folder = m_settings.resolve(m_settings.text(u"METADATADIR"));
+    const QString folder = m_settings.resolve(m_settings.text(ConfigKey::METADATADIR));
     if (!QFileInfo(folder).isDir()) {
         if (error)
             *error = tr("Le repertoire METADATA est introuvable : %1").arg(QDir::toNativeSeparators(folder));
@@ -91,15 +92,15 @@ bool ManagerSession::categoryFiles(QStringList *names, QString *error) const
 
 void ManagerSession::fillLedWizDir()
 {
-    if (!m_settings.text(u"LEDWIZDIR").trimmed().isEmpty())
+    if (!m_settings.text(ConfigKey::LEDWIZDIR).trimmed().isEmpty())
         return;
     const QString file = FrontEndPath::findCaseInsensitive(
         FrontEndPath::join(frontEndFolder(), QStringLiteral("lampwright.wizcfg")));
     QStringList lines;
     if (!QFileInfo(file).isFile() || !TextFile::read(file, &lines) || lines.isEmpty())
         return;
-    m_settings.setText(u"LEDWIZDIR", lines.first());
-    noteChanged(u"LEDWIZDIR");
+    m_settings.setText(ConfigKey::LEDWIZDIR, lines.first());
+    noteChanged(ConfigKey::LEDWIZDIR);
 }
 
 ConfigReadResult ManagerSession::open(const QString &path, QString *error)
@@ -129,10 +130,10 @@ bool ManagerSession::save(const QString &path, QString *error)
 
 bool ManagerSession::writeGameList(QString *error)
 {
-    if (!m_settings.flag(u"UseGameList"))
+    if (!m_settings.flag(ConfigKey::UseGameList))
         return true;
-    const QString path = m_settings.resolve(m_settings.text(u"GAMELIST"));
-    if (m_settings.flag(u"USEENHANCELIST"))
+    const QString path = m_settings.resolve(m_settings.text(ConfigKey::GAMELIST));
+    if (m_settings.flag(ConfigKey::USEENHANCELIST))
         return TextFile::write(path, m_settings.multiEmuList, error);
     // An empty file would make the front end list every ROM; this line lists none.
     if (m_settings.gameList.isEmpty())
@@ -148,40 +149,39 @@ bool ManagerSession::writeStartupPointer(QString *error) const
 void ManagerSession::makePathsRelative()
 {
     const QStringList before = watchedValues();
-    const QString romFolder = m_settings.text(u"ROMDIR");
+    const QString romFolder = m_settings.text(ConfigKey::ROMDIR);
     // The emulator keeps seeing the ROM folder as a full path.
     if (FrontEndPath::isAbsolute(romFolder))
-        m_settings.setText(u"RELATIVEROMDIR", romFolder);
-    for (const QStringView key : relativeKeys)
+        m_settings.setText(ConfigKey::RELATIVEROMDIR, romFolder);
+    for (const ConfigKey key : relativeKeys)
         m_settings.setText(key, FrontEndPath::makeRelative(m_settings.text(key), frontEndFolder()));
-    m_settings.setFlag(u"USERELATIVEROMDIR", true);
+    m_settings.setFlag(ConfigKey::USERELATIVEROMDIR, true);
     noteChangesSince(before);
 }
 
 bool ManagerSession::chooseRomFolder(const QString &folder)
 {
     const QStringList before = watchedValues();
-    const bool changed = folder != m_settings.text(u"ROMDIR");
-    m_settings.setText(u"ROMDIR", folder);
-    m_settings.setText(u"RELATIVEROMDIR", folder);
+    const bool changed = folder != m_settings.text(ConfigKey::ROMDIR);
+    m_settings.setText(ConfigKey::ROMDIR, folder);
+    m_settings.setText(ConfigKey::RELATIVEROMDIR, folder);
     // A game list names the ROMs of the old folder: it no longer fits.
-    const bool listDropped = changed && m_settings.flag(u"UseGameList");
+    const bool listDropped = changed && m_settings.flag(ConfigKey::UseGameList);
     if (listDropped)
-        m_settings.setFlag(u"UseGameList", false);
+        m_settings.setFlag(ConfigKey::UseGameList, false);
     noteChangesSince(before);
     return listDropped;
 }
 
-void ManagerSession::noteChanged(QStringView key)
+void ManagerSession::noteChanged(ConfigKey key)
 {
     for (const Watched &w : watched) {
-        if (key.compare(w.key, Qt::CaseInsensitive) == 0) {
+        if (key == w.key) {
             m_gameListReload = true;
             m_metadataReload = m_metadataReload || w.metadataToo;
         }
     }
-    if (key.compare(u"AUTOLISTNAME", Qt::CaseInsensitive) == 0 ||
-        key.compare(u"USEENHANCELIST", Qt::CaseInsensitive) == 0) {
+    if (key == ConfigKey::AUTOLISTNAME || key == ConfigKey::USEENHANCELIST) {
         const QStringList before = watchedValues();
         ConfigRules::deriveListNames(m_settings);
         noteChangesSince(before);
@@ -198,7 +198,7 @@ bool ManagerSession::addCommandLine(const QString &code, const QString &commandL
 
 QStringList ManagerSession::romCodes() const
 {
-    const QString folder = m_settings.resolve(m_settings.text(u"ROMDIR"));
+    const QString folder = m_settings.resolve(m_settings.text(ConfigKey::ROMDIR));
     QStringList codes;
     for (const QString &file : FrontEndPath::listFiles(folder, QStringLiteral("*"))) {
         const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
@@ -233,10 +233,10 @@ void ManagerSession::reloadMetadata()
 
 bool ManagerSession::reloadGameListIfDue()
 {
-    if (!m_settings.flag(u"UseGameList") || !m_gameListReload)
+    if (!m_settings.flag(ConfigKey::UseGameList) || !m_gameListReload)
         return false;
     QStringList lines;
-    const QString path = m_settings.resolve(m_settings.text(u"GAMELIST"));
+    const QString path = m_settings.resolve(m_settings.text(ConfigKey::GAMELIST));
     if (QFileInfo(path).isFile())
         TextFile::read(path, &lines);
     m_settings.gameList = lines;
@@ -267,7 +267,7 @@ QString ManagerSession::verticalListPath() const
 
 QString ManagerSession::metadataListPath() const
 {
-    const QString folder = m_settings.resolve(m_settings.text(u"METADATADIR"));
+    const QString folder = m_settings.resolve(m_settings.text(ConfigKey::METADATADIR));
     return FrontEndPath::findCaseInsensitive(FrontEndPath::join(folder, QStringLiteral("FullList.txt")));
 }
 
@@ -275,8 +275,7 @@ QStringList ManagerSession::watchedValues() const
 {
     QStringList values;
     for (const Watched &w : watched) {
-        const ConfigKeys::Key *row = ConfigKeys::find(w.key);
-        const bool isFlag = row && row->type == ConfigKeys::Type::Flag;
+        const bool isFlag = ConfigKeys::row(w.key).type == ConfigKeys::Type::Flag;
         values.append(isFlag ? QString::number(m_settings.flag(w.key)) : m_settings.text(w.key));
     }
     return values;

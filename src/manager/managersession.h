@@ -71,7 +71,7 @@ public:
 
     // Must be called after the window changed the setting `key`: sets the reload
     // flags and follows the automatic list names.
-    void noteChanged(QStringView key);
+    void noteChanged(ConfigKey key);
 
     // Exception tab: appends `<code>=<command line>` to the per-ROM command lines.
     // A command line of four characters or fewer adds nothing (false).

@@ -26,13 +26,13 @@ ScreenSaverLook screenSaverLook(const ConfigSettings &settings)
 {
     const ScreenSaverSource source = settings.screenSaverSource();
     return {
-        settings.flag(u"SCREENSAVER"),
-        source == ScreenSaverSource::OwnFolder || settings.flag(u"SCREENSAVERMUSIC"),
+        settings.flag(ConfigKey::SCREENSAVER),
+        source == ScreenSaverSource::OwnFolder || settings.flag(ConfigKey::SCREENSAVERMUSIC),
         settings.kind() == ConfigKind::MusicJukebox,
-        !settings.flag(u"EXCLUSIFMODE"),
+        !settings.flag(ConfigKey::EXCLUSIFMODE),
         source == ScreenSaverSource::RandomGame,
-        settings.flag(u"HIDEEMULATORRUN"),
-        settings.flag(u"ENABLEMISSINGMARQUEETEXT"),
+        settings.flag(ConfigKey::HIDEEMULATORRUN),
+        settings.flag(ConfigKey::ENABLEMISSINGMARQUEETEXT),
     };
 }
 

@@ -143,7 +143,7 @@ ConfigReadResult LoadConfig(const QString &path, GlobalSettings &settings, QStri
             avgaLine = lineNumber;
         } else if (!apply(*key, value, settings)) {
             if (error)
-                *error = WholeNumber::message(path, lineNumber, key->name, value);
+                *error = WholeNumber::message(path, lineNumber, key->name(), value);
             return ConfigReadResult::Failed;
         }
     }
@@ -171,7 +171,7 @@ QStringList globalLines(const GlobalSettings &settings)
     for (const Key &key : GlobalKeys::all()) {
         if (key.writtenWhen && !(settings.*key.writtenWhen))
             continue;
-        lines.append(SettingsLine::make(key.name, valueOf(key, settings)));
+        lines.append(SettingsLine::make(key.name(), valueOf(key, settings)));
     }
     return lines;
 }

@@ -4,34 +4,26 @@
 
 namespace GlobalKeys {
 
-namespace {
-
-constexpr QLatin1String l1(const char *text)
-{
-    return QLatin1String(text);
-}
-
-} // namespace
-
 const QList<Key> &all()
 {
     using S = GlobalSettings;
+    using enum ConfigKey;
     static const QList<Key> keys{
-        {l1("MOUSETYPE"), Form::MouseType, &S::mouseType},
-        {l1("MOUSESENSITIVITY"), Form::Number, &S::mouseSensitivity, 1, 100},
-        {l1("PASSWORDENABLED"), Form::ExactFlag, &S::passwordEnabled},
-        {l1("PASSWORD"), Form::Text, &S::password, 0, 0, &S::passwordEnabled},
-        {l1("MIRRORSCREEN"), Form::Flag, &S::mirrorScreen},
-        {l1("MUSICENABLED"), Form::Flag, &S::musicEnabled},
-        {l1("SHUTDOWN"), Form::Flag, &S::shutdown},
-        {l1("SOUNDENABLED"), Form::Flag, &S::soundEnabled},
-        {l1("RESOLUTIONX"), Form::ResolutionX, &S::resolutionX},
-        {l1("RESOLUTIONY"), Form::ResolutionY, &S::resolutionY},
-        {l1("AVGAIDX"), Form::AvgaIndex, std::monostate()},
-        {l1("SCREENSAVER"), Form::ExactFlag, &S::screenSaver, 0, 0, &S::screenSaver},
-        {l1("SCREENSAVERDELAY"), Form::Number, &S::screenSaverDelay, 1000, 3600000, &S::screenSaver},
-        {l1("SCREENSAVERKEEPRATIO"), Form::InvertedFlag, &S::stretchPicture, 0, 0, &S::screenSaver},
-        {l1("LAYOUTORIENTATION"), Form::Orientation, &S::orientation},
+        {MOUSETYPE, Form::MouseType, &S::mouseType},
+        {MOUSESENSITIVITY, Form::Number, &S::mouseSensitivity, 1, 100},
+        {PASSWORDENABLED, Form::ExactFlag, &S::passwordEnabled},
+        {PASSWORD, Form::Text, &S::password, 0, 0, &S::passwordEnabled},
+        {MIRRORSCREEN, Form::Flag, &S::mirrorScreen},
+        {MUSICENABLED, Form::Flag, &S::musicEnabled},
+        {SHUTDOWN, Form::Flag, &S::shutdown},
+        {SOUNDENABLED, Form::Flag, &S::soundEnabled},
+        {RESOLUTIONX, Form::ResolutionX, &S::resolutionX},
+        {RESOLUTIONY, Form::ResolutionY, &S::resolutionY},
+        {AVGAIDX, Form::AvgaIndex, std::monostate()},
+        {SCREENSAVER, Form::ExactFlag, &S::screenSaver, 0, 0, &S::screenSaver},
+        {SCREENSAVERDELAY, Form::Number, &S::screenSaverDelay, 1000, 3600000, &S::screenSaver},
+        {SCREENSAVERKEEPRATIO, Form::InvertedFlag, &S::stretchPicture, 0, 0, &S::screenSaver},
+        {LAYOUTORIENTATION, Form::Orientation, &S::orientation},
     };
     return keys;
 }
@@ -39,15 +31,21 @@ const QList<Key> &all()
 const Key *find(QStringView name)
 {
     for (const Key &key : all()) {
-        if (SettingsLine::sameKey(name, QString(key.name)))
+        if (SettingsLine::sameKey(name, key.name()))
             return &key;
     }
     return nullptr;
 }
 
+QString Key::name() const
+{
+    return ConfigKeys::name(key);
+}
+
 const QList<QLatin1String> &orientations()
 {
-    static const QList<QLatin1String> entries{l1("Horizontal"), l1("Vertical -->"), l1("Vertical <--")};
+    static const QList<QLatin1String> entries{QLatin1String("Horizontal"), QLatin1String("Vertical -->"),
+                                              QLatin1String("Vertical <--")};
     return entries;
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "common/configkeys.h"
 #include "modules/globalsettings.h"
 
 #include <QList>
 #include <QString>
 #include <variant>
 
-// The keys of `global.cfg`, in the order the file is written. One row per key
-// drives reading and writing.
+// The keys of `global.cfg`, in the order the file is written: configuration keys,
+// with Slotwright's own rules. One row per key drives reading and writing.
 namespace GlobalKeys {
 
 enum class Form
@@ -29,13 +30,15 @@ using Field =
 
 struct Key
 {
-    QLatin1String name;
+    ConfigKey key;
     Form form;
     Field field;
     int min = 0;
     int max = 0;
     // The line is written only while this setting is on; nullptr: always written.
     bool GlobalSettings::*writtenWhen = nullptr;
+
+    QString name() const; // as written
 };
 
 // Every key in write order.

@@ -14,6 +14,7 @@ class TestConfigFile : public QObject
 private Q_SLOTS:
     void init();
 
+    void keysAreNamedByTheTable();
     void everyKeyRoundTrips();
     void defaultsRoundTrip();
     void readRules_data();
@@ -61,6 +62,22 @@ QStringList TestConfigFile::rewritten(const QByteArray &content, const QString &
     return configLines(settings);
 }
 
+// Code names keys by enumerators made from the key table: each stands for its own
+// row and is spelt as the file writes it; reading looks keys up by name.
+void TestConfigFile::keysAreNamedByTheTable()
+{
+    const QList<ConfigKeys::Key> &rows = ConfigKeys::all();
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        QCOMPARE(int(rows.at(i).id), int(i));
+    QCOMPARE(ConfigKeys::name(ConfigKey::UseGameList), QStringLiteral("UseGameList"));
+    QCOMPARE(ConfigKeys::name(ConfigKey::SMARTTEXTFONTOFFSET), QStringLiteral("SMARTTEXTFONTOFFSET"));
+    QCOMPARE(ConfigKeys::find(u"usegamelist")->id, ConfigKey::UseGameList);
+    // The place of the extra lines is no key a file can name.
+    QVERIFY(ConfigKeys::name(ConfigKey::ExtraLines).isEmpty());
+    QVERIFY(!ConfigKeys::find(u"ExtraLines"));
+    QVERIFY(!ConfigKeys::find(u""));
+}
+
 // A file holding every key with a value other than its default comes back byte for
 // byte: every key is read, and written in the same place and spelling.
 void TestConfigFile::everyKeyRoundTrips()
@@ -79,7 +96,7 @@ void TestConfigFile::everyKeyRoundTrips()
 void TestConfigFile::defaultsRoundTrip()
 {
     ConfigSettings settings(m_dir->path());
-    settings.setText(u"CONFIGNAME", QStringLiteral("Arcade"));
+    settings.setText(ConfigKey::CONFIGNAME, QStringLiteral("Arcade"));
     QString error;
     QVERIFY(WriteConfigFile(QStringLiteral("first.cfg"), settings, &error));
     const QByteArray first = TestSupport::readBytes(file(QStringLiteral("first.cfg")));
@@ -206,13 +223,13 @@ void TestConfigFile::readLaysOverPreviousSettings()
     ConfigSettings settings(m_dir->path());
     QCOMPARE(ReadConfigFile(QStringLiteral("a.cfg"), settings), ConfigReadResult::Read);
     QCOMPARE(ReadConfigFile(QStringLiteral("b.cfg"), settings), ConfigReadResult::Read);
-    QCOMPARE(settings.text(u"ROMDIR"), QStringLiteral("D:\\A"));
-    QVERIFY(settings.flag(u"SCREENSAVER"));
-    QCOMPARE(settings.number(u"SCREENSAVERDELAY"), 5000);
+    QCOMPARE(settings.text(ConfigKey::ROMDIR), QStringLiteral("D:\\A"));
+    QVERIFY(settings.flag(ConfigKey::SCREENSAVER));
+    QCOMPARE(settings.number(ConfigKey::SCREENSAVERDELAY), 5000);
     // ... except what every read resets.
     QVERIFY(settings.extensions.isEmpty());
     QVERIFY(settings.extraLines.isEmpty());
-    QCOMPARE(settings.number(u"LAYOUTORIENTATION"), 2);
+    QCOMPARE(settings.number(ConfigKey::LAYOUTORIENTATION), 2);
     QCOMPARE(settings.kind(), ConfigKind::RunWithEmulator);
     QCOMPARE(settings.path, QStringLiteral("b.cfg"));
 }
@@ -222,12 +239,12 @@ void TestConfigFile::missingFileOnlyResets()
     ConfigSettings settings(m_dir->path());
     settings.path = QStringLiteral("before.cfg");
     settings.multiEmuList = {QStringLiteral("x")};
-    settings.setNumber(u"LAYOUTORIENTATION", 3);
+    settings.setNumber(ConfigKey::LAYOUTORIENTATION, 3);
     settings.setKind(ConfigKind::Selector);
     settings.extraLines = {QStringLiteral("a=b")};
     QCOMPARE(ReadConfigFile(QStringLiteral("none.cfg"), settings), ConfigReadResult::Missing);
     QVERIFY(settings.multiEmuList.isEmpty());
-    QCOMPARE(settings.number(u"LAYOUTORIENTATION"), 2);
+    QCOMPARE(settings.number(ConfigKey::LAYOUTORIENTATION), 2);
     QCOMPARE(settings.kind(), ConfigKind::Selector);
     QCOMPARE(settings.extraLines, QStringList{QStringLiteral("a=b")});
     QCOMPARE(settings.path, QStringLiteral("before.cfg"));
@@ -259,10 +276,10 @@ void TestConfigFile::notANumberStopsTheRead()
     QCOMPARE(ReadConfigFile(QStringLiteral("bad.cfg"), settings, &error), ConfigReadResult::Failed);
     QVERIFY2(error.contains(inError) && error.contains(QStringLiteral("bad.cfg")), qPrintable(error));
     // What came before the line stays; nothing after it, nor the closing steps, happened.
-    QCOMPARE(settings.text(u"ROMDIR"), QStringLiteral("D:\\A"));
-    QCOMPARE(settings.text(u"SNAPDIR"), QStringLiteral("C:\\MAME\\SNAP"));
+    QCOMPARE(settings.text(ConfigKey::ROMDIR), QStringLiteral("D:\\A"));
+    QCOMPARE(settings.text(ConfigKey::SNAPDIR), QStringLiteral("C:\\MAME\\SNAP"));
     QCOMPARE(settings.path, QStringLiteral("before.cfg"));
-    QCOMPARE(settings.text(u"CONFIGNAME"), QString());
+    QCOMPARE(settings.text(ConfigKey::CONFIGNAME), QString());
 }
 
 void TestConfigFile::plugAndPlayConfigurationUsesPnp()
@@ -273,9 +290,9 @@ void TestConfigFile::plugAndPlayConfigurationUsesPnp()
 
     // The writer forces it as well, whatever the settings hold.
     ConfigSettings settings(m_dir->path());
-    settings.setText(u"ROMEXTENSION", QStringLiteral("ZIP"));
+    settings.setText(ConfigKey::ROMEXTENSION, QStringLiteral("ZIP"));
     QVERIFY(WriteConfigFile(QStringLiteral("plugnplay/plugnplay.cfg"), settings));
-    QCOMPARE(settings.text(u"ROMEXTENSION"), QStringLiteral("pnp"));
+    QCOMPARE(settings.text(ConfigKey::ROMEXTENSION), QStringLiteral("pnp"));
     QVERIFY(TestSupport::readBytes(file(QStringLiteral("plugnplay/plugnplay.cfg"))).contains("\r\nROMEXTENSION=pnp\r\n"));
     // The name is compared with case.
     QVERIFY(rewritten("ROMEXTENSION=ZIP\r\n", QStringLiteral("PlugNPlay.cfg")).contains(QStringLiteral("ROMEXTENSION=ZIP")));
@@ -287,7 +304,7 @@ void TestConfigFile::transFileMustBeAnEmuFile()
     put(QStringLiteral("Mame.EMU"), "");
     ConfigSettings settings(m_dir->path());
     QCOMPARE(settings.transFiles(), (QStringList{QStringLiteral("b.emu"), QStringLiteral("Mame.EMU")}));
-    QCOMPARE(settings.text(u"TRANSFILE"), QStringLiteral("b.emu"));
+    QCOMPARE(settings.text(ConfigKey::TRANSFILE), QStringLiteral("b.emu"));
     QVERIFY(rewritten("TRANSFILE=mame.emu\r\n").contains(QStringLiteral("TRANSFILE=Mame.EMU")));
     QVERIFY(rewritten("TRANSFILE=other.emu\r\n").contains(QStringLiteral("TRANSFILE=")));
 }
@@ -300,10 +317,10 @@ void TestConfigFile::kindWhileReading()
 
     ConfigSettings settings(m_dir->path());
     ConfigRules::chooseKind(settings, ConfigKind::MusicJukebox);
-    QCOMPARE(settings.text(u"ROMEXTENSION"), QStringLiteral("MP3"));
-    settings.setText(u"ROMEXTENSION", QStringLiteral("OGG"));
+    QCOMPARE(settings.text(ConfigKey::ROMEXTENSION), QStringLiteral("MP3"));
+    settings.setText(ConfigKey::ROMEXTENSION, QStringLiteral("OGG"));
     ConfigRules::chooseKind(settings, ConfigKind::MusicJukebox);
-    QCOMPARE(settings.text(u"ROMEXTENSION"), QStringLiteral("OGG"));
+    QCOMPARE(settings.text(ConfigKey::ROMEXTENSION), QStringLiteral("OGG"));
 }
 
 void TestConfigFile::screenSaverSourceAfterRead_data()
@@ -329,9 +346,9 @@ void TestConfigFile::screenSaverSourceAfterRead()
     ConfigSettings settings(m_dir->path());
     QCOMPARE(ReadConfigFile(QStringLiteral("s.cfg"), settings), ConfigReadResult::Read);
     QCOMPARE(int(settings.screenSaverSource()), source);
-    QCOMPARE(settings.text(u"SCREENSAVERDIR"), pictures);
+    QCOMPARE(settings.text(ConfigKey::SCREENSAVERDIR), pictures);
     // The music slide show only stays with the random-game source.
-    QCOMPARE(settings.flag(u"SCREENSAVERMUSIC"), source == int(ScreenSaverSource::RandomGame));
+    QCOMPARE(settings.flag(ConfigKey::SCREENSAVERMUSIC), source == int(ScreenSaverSource::RandomGame));
 }
 
 void TestConfigFile::listFilesTravelWithTheConfiguration()
@@ -380,13 +397,13 @@ void TestConfigFile::activePluginListReadAndWritten()
 void TestConfigFile::automaticListNames()
 {
     ConfigSettings settings(QStringLiteral("C:\\Zorbit"));
-    settings.setFlag(u"AUTOLISTNAME", true);
+    settings.setFlag(ConfigKey::AUTOLISTNAME, true);
     prepareForWrite(QStringLiteral("C:\\Zorbit\\Arcade.cfg"), settings);
-    QCOMPARE(settings.text(u"GAMELIST"), QStringLiteral("C:\\Zorbit\\Arcade.cfg.gamelist.txt"));
-    QCOMPARE(settings.text(u"EXCLUDELIST"), QStringLiteral("Arcade.cfg.Excludelist.txt"));
-    settings.setFlag(u"USEENHANCELIST", true);
+    QCOMPARE(settings.text(ConfigKey::GAMELIST), QStringLiteral("C:\\Zorbit\\Arcade.cfg.gamelist.txt"));
+    QCOMPARE(settings.text(ConfigKey::EXCLUDELIST), QStringLiteral("Arcade.cfg.Excludelist.txt"));
+    settings.setFlag(ConfigKey::USEENHANCELIST, true);
     ConfigRules::deriveListNames(settings);
-    QCOMPARE(settings.text(u"GAMELIST"), QStringLiteral("C:\\Zorbit\\Arcade.cfg.multiemulist.txt"));
+    QCOMPARE(settings.text(ConfigKey::GAMELIST), QStringLiteral("C:\\Zorbit\\Arcade.cfg.multiemulist.txt"));
 }
 
 void TestConfigFile::failedWriteChangesNothing()
@@ -394,13 +411,13 @@ void TestConfigFile::failedWriteChangesNothing()
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("taken.cfg")));
     ConfigSettings settings(m_dir->path());
     settings.path = QStringLiteral("before.cfg");
-    settings.setFlag(u"AUTOLISTNAME", true);
-    const QString gameList = settings.text(u"GAMELIST");
+    settings.setFlag(ConfigKey::AUTOLISTNAME, true);
+    const QString gameList = settings.text(ConfigKey::GAMELIST);
     QString error;
     QVERIFY(!WriteConfigFile(QStringLiteral("taken.cfg"), settings, &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(settings.path, QStringLiteral("before.cfg"));
-    QCOMPARE(settings.text(u"GAMELIST"), gameList);
+    QCOMPARE(settings.text(ConfigKey::GAMELIST), gameList);
 }
 
 void TestConfigFile::startupPointer()

@@ -170,10 +170,10 @@ private slots:
         for (const ControlBindings::Binding &binding : ControlBindings::all()) {
             const QString control(binding.control);
             QStringList keys = also.value(control);
-            if (!binding.key.isEmpty())
-                keys.prepend(QString(binding.key));
+            if (binding.key)
+                keys.prepend(ConfigKeys::name(*binding.key));
             if (control.startsWith(QLatin1String("CheckBoxEvent")))
-                keys.append(QString(binding.key) + QStringLiteral("SCRIPT"));
+                keys.append(ConfigKeys::name(*binding.key) + QStringLiteral("SCRIPT"));
             if (control.startsWith(QLatin1String("RadioModeScreenSaver")))
                 keys.append(QStringLiteral("LEDWIZMODESCREENSAVERSCRIPT"));
             // ComboBoxReso: with the custom resolution chosen the list is not written.

@@ -39,11 +39,9 @@ private slots:
         for (const ControlBindings::Binding &binding : ControlBindings::all()) {
             QVERIFY2(!controls.contains(QString(binding.control)), binding.control.data());
             controls.insert(QString(binding.control));
-            for (QLatin1String key : {binding.key, binding.colorKey, binding.sizeKey}) {
-                if (!key.isEmpty()) {
-                    QVERIFY2(ConfigKeys::find(QString(key)), key.data());
-                    bound.insert(QString(key));
-                }
+            for (const std::optional<ConfigKey> &key : {binding.key, binding.colorKey, binding.sizeKey}) {
+                if (key)
+                    bound.insert(ConfigKeys::name(*key));
             }
         }
         for (const ConfigKeys::Key &key : ConfigKeys::all()) {
@@ -107,12 +105,12 @@ private slots:
         QVERIFY(look.loadScreenEnabled);
         QVERIFY(look.marqueeFontEnabled);
 
-        settings.setFlag(u"SCREENSAVER", true);
+        settings.setFlag(ConfigKey::SCREENSAVER, true);
         settings.setScreenSaverSource(ScreenSaverSource::OwnFolder);
         settings.setKind(ConfigKind::MusicJukebox);
-        settings.setFlag(u"EXCLUSIFMODE", true);
-        settings.setFlag(u"HIDEEMULATORRUN", false);
-        settings.setFlag(u"ENABLEMISSINGMARQUEETEXT", false);
+        settings.setFlag(ConfigKey::EXCLUSIFMODE, true);
+        settings.setFlag(ConfigKey::HIDEEMULATORRUN, false);
+        settings.setFlag(ConfigKey::ENABLEMISSINGMARQUEETEXT, false);
         look = WindowRules::screenSaverLook(settings);
         QVERIFY(look.sourcesEnabled);
         QVERIFY(look.pictureFolderShown);
@@ -123,7 +121,7 @@ private slots:
 
         // The slide show also shows the picture folder; the random game enables it.
         settings.setScreenSaverSource(ScreenSaverSource::RandomGame);
-        settings.setFlag(u"SCREENSAVERMUSIC", true);
+        settings.setFlag(ConfigKey::SCREENSAVERMUSIC, true);
         look = WindowRules::screenSaverLook(settings);
         QVERIFY(look.pictureFolderShown);
         QVERIFY(look.randomGameEnabled);

@@ -45,7 +45,7 @@ private slots:
         QCOMPARE(session.startupPath(), QStringLiteral("mame.cfg"));
         QCOMPARE(session.readStartupConfiguration(&error), ConfigReadResult::Read);
         session.finishStartup();
-        QCOMPARE(session.settings().text(u"CONFIGNAME"), QStringLiteral("MAME"));
+        QCOMPARE(session.settings().text(ConfigKey::CONFIGNAME), QStringLiteral("MAME"));
         QVERIFY(session.metadataReloadDue());
         QCOMPARE(session.dialogFolder(), m_dir->path());
         QStringList categories;
@@ -78,13 +78,13 @@ private slots:
             QCOMPARE(session.readStartupConfiguration(&error), ConfigReadResult::Missing);
             session.finishStartup();
             QCOMPARE(session.settings().path, QStringLiteral("gone.cfg"));
-            QCOMPARE(session.settings().text(u"ROMDIR"), QStringLiteral("C:\\MAME\\ROMS"));
-            QCOMPARE(session.settings().number(u"LAYOUTORIENTATION"), 2);
+            QCOMPARE(session.settings().text(ConfigKey::ROMDIR), QStringLiteral("C:\\MAME\\ROMS"));
+            QCOMPARE(session.settings().number(ConfigKey::LAYOUTORIENTATION), 2);
         }
         {
             // No metadata folder: the category list fails with the folder named.
             ManagerSession session(m_dir->path());
-            session.settings().setText(u"METADATADIR", QStringLiteral("NOWHERE"));
+            session.settings().setText(ConfigKey::METADATADIR, QStringLiteral("NOWHERE"));
             QStringList categories{QStringLiteral("stale.ini")};
             QVERIFY(!session.categoryFiles(&categories, &error));
             QVERIFY(categories.isEmpty());
@@ -100,7 +100,7 @@ private slots:
         write(QStringLiteral("bad.cfg"), {QStringLiteral("ROMDIR=X"), QStringLiteral("FONTRATIO=abc")});
         QCOMPARE(session.open(path(QStringLiteral("bad.cfg")), &error), ConfigReadResult::Failed);
         QCOMPARE(session.settings().path, path(QStringLiteral("mame.cfg")));
-        QCOMPARE(session.settings().text(u"ROMDIR"), QStringLiteral("X"));
+        QCOMPARE(session.settings().text(ConfigKey::ROMDIR), QStringLiteral("X"));
         // A name typed for a file that is not there still becomes the current path.
         QCOMPARE(session.open(path(QStringLiteral("new.cfg")), &error), ConfigReadResult::Missing);
         QCOMPARE(session.settings().path, path(QStringLiteral("new.cfg")));
@@ -129,9 +129,9 @@ private slots:
             write(QStringLiteral("Lampwright.WIZCFG"),
                   {QStringLiteral("D:\\LedWiz"), QStringLiteral("other")});
         ManagerSession session(m_dir->path());
-        session.settings().setText(u"LEDWIZDIR", before);
+        session.settings().setText(ConfigKey::LEDWIZDIR, before);
         session.fillLedWizDir();
-        QCOMPARE(session.settings().text(u"LEDWIZDIR").trimmed(), after);
+        QCOMPARE(session.settings().text(ConfigKey::LEDWIZDIR).trimmed(), after);
     }
 
     void saveWritesTheSideFiles()
@@ -155,11 +155,11 @@ private slots:
         QCOMPARE(settings.path, path(QStringLiteral("copy.cfg")));
 
         // The multi-emulator list takes the game list's place; nothing without a game list.
-        settings.setFlag(u"USEENHANCELIST", true);
+        settings.setFlag(ConfigKey::USEENHANCELIST, true);
         settings.multiEmuList = QStringList{QStringLiteral("Alpha[:]C:\\a.cfg[/]futureuse[;]a.zip")};
         QVERIFY(session.save(path(QStringLiteral("copy.cfg")), &error));
         QCOMPARE(lines(QStringLiteral("LISTS/mame.txt")), settings.multiEmuList);
-        settings.setFlag(u"UseGameList", false);
+        settings.setFlag(ConfigKey::UseGameList, false);
         QFile::remove(path(QStringLiteral("LISTS/mame.txt")));
         QVERIFY(session.save(path(QStringLiteral("copy.cfg")), &error));
         QVERIFY(!QFile::exists(path(QStringLiteral("LISTS/mame.txt"))));
@@ -211,32 +211,33 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, before);
         QFETCH(QString, after);
+        const ConfigKey id = ConfigKeys::find(key)->id;
         ManagerSession session(QStringLiteral("C:\\Zorbit"));
         ConfigSettings &settings = session.settings();
-        settings.setText(u"ROMDIR", QStringLiteral("C:\\Zorbit\\ROMS"));
-        settings.setText(key, before);
+        settings.setText(ConfigKey::ROMDIR, QStringLiteral("C:\\Zorbit\\ROMS"));
+        settings.setText(id, before);
         session.makePathsRelative();
-        QCOMPARE(settings.text(key), after);
+        QCOMPARE(settings.text(id), after);
         // The emulator keeps the full ROM folder, and is told to use it.
-        QCOMPARE(settings.text(u"ROMDIR"), QStringLiteral("ROMS"));
-        QCOMPARE(settings.text(u"RELATIVEROMDIR"), QStringLiteral("C:\\Zorbit\\ROMS"));
-        QVERIFY(settings.flag(u"USERELATIVEROMDIR"));
+        QCOMPARE(settings.text(ConfigKey::ROMDIR), QStringLiteral("ROMS"));
+        QCOMPARE(settings.text(ConfigKey::RELATIVEROMDIR), QStringLiteral("C:\\Zorbit\\ROMS"));
+        QVERIFY(settings.flag(ConfigKey::USERELATIVEROMDIR));
     }
 
     void romFolderPicker()
     {
         ManagerSession session(m_dir->path());
         ConfigSettings &settings = session.settings();
-        settings.setText(u"ROMDIR", QStringLiteral("D:\\Roms"));
-        settings.setFlag(u"UseGameList", true);
+        settings.setText(ConfigKey::ROMDIR, QStringLiteral("D:\\Roms"));
+        settings.setFlag(ConfigKey::UseGameList, true);
         QVERIFY(!session.chooseRomFolder(QStringLiteral("D:\\Roms")));
-        QVERIFY(settings.flag(u"UseGameList"));
-        QCOMPARE(settings.text(u"RELATIVEROMDIR"), QStringLiteral("D:\\Roms"));
+        QVERIFY(settings.flag(ConfigKey::UseGameList));
+        QCOMPARE(settings.text(ConfigKey::RELATIVEROMDIR), QStringLiteral("D:\\Roms"));
         // Compared with case: another spelling is another folder.
         QVERIFY(session.chooseRomFolder(QStringLiteral("d:\\roms")));
-        QVERIFY(!settings.flag(u"UseGameList"));
+        QVERIFY(!settings.flag(ConfigKey::UseGameList));
         QVERIFY(!session.chooseRomFolder(QStringLiteral("E:\\Other")));
-        QCOMPARE(settings.text(u"ROMDIR"), QStringLiteral("E:\\Other"));
+        QCOMPARE(settings.text(ConfigKey::ROMDIR), QStringLiteral("E:\\Other"));
     }
 
     void reloadFlags_data()
@@ -259,11 +260,11 @@ private slots:
         QFETCH(bool, metadata);
         ManagerSession session(m_dir->path());
         QString error;
-        session.settings().setFlag(u"UseGameList", true);
+        session.settings().setFlag(ConfigKey::UseGameList, true);
         QVERIFY(session.reloadGameListIfDue());
         QVERIFY(!session.gameListReloadDue());
         QVERIFY(!session.metadataReloadDue());
-        session.noteChanged(key);
+        session.noteChanged(ConfigKeys::find(key)->id);
         QCOMPARE(session.gameListReloadDue(), gameList);
         QCOMPARE(session.metadataReloadDue(), metadata);
     }
@@ -273,13 +274,14 @@ private slots:
         ManagerSession session(QStringLiteral("C:\\Zorbit"));
         ConfigSettings &settings = session.settings();
         settings.path = QStringLiteral("C:\\Zorbit\\Arcade.cfg");
-        settings.setFlag(u"AUTOLISTNAME", true);
-        session.noteChanged(u"AUTOLISTNAME");
-        QCOMPARE(settings.text(u"GAMELIST"), QStringLiteral("C:\\Zorbit\\Arcade.cfg.gamelist.txt"));
-        QCOMPARE(settings.text(u"EXCLUDELIST"), QStringLiteral("Arcade.cfg.Excludelist.txt"));
-        settings.setFlag(u"USEENHANCELIST", true);
-        session.noteChanged(u"USEENHANCELIST");
-        QCOMPARE(settings.text(u"GAMELIST"), QStringLiteral("C:\\Zorbit\\Arcade.cfg.multiemulist.txt"));
+        settings.setFlag(ConfigKey::AUTOLISTNAME, true);
+        session.noteChanged(ConfigKey::AUTOLISTNAME);
+        QCOMPARE(settings.text(ConfigKey::GAMELIST), QStringLiteral("C:\\Zorbit\\Arcade.cfg.gamelist.txt"));
+        QCOMPARE(settings.text(ConfigKey::EXCLUDELIST), QStringLiteral("Arcade.cfg.Excludelist.txt"));
+        settings.setFlag(ConfigKey::USEENHANCELIST, true);
+        session.noteChanged(ConfigKey::USEENHANCELIST);
+        QCOMPARE(settings.text(ConfigKey::GAMELIST),
+                 QStringLiteral("C:\\Zorbit\\Arcade.cfg.multiemulist.txt"));
     }
 
     void metadataReloadWhenItsTabShows()
@@ -327,7 +329,7 @@ private slots:
     void romCodesComeFromTheRomFolder()
     {
         ManagerSession session(m_dir->path());
-        session.settings().setText(u"ROMDIR", QStringLiteral("roms"));
+        session.settings().setText(ConfigKey::ROMDIR, QStringLiteral("roms"));
         const QStringList codes = session.romCodes();
         QCOMPARE(codes.size(), 30);
         QCOMPARE(codes.first(), QStringLiteral("1942"));

@@ -193,7 +193,7 @@ private slots:
         // Cancelled: nothing changes.
         control<QPushButton>(window.get(), "ButtonConfigSecondaire")->click();
         QCOMPARE(FileDialog::lastProposed(), window->session().frontEndFolder());
-        QCOMPARE(window->session().settings().text(u"SNAPEXTENSION"), QStringLiteral("JPG"));
+        QCOMPARE(window->session().settings().text(ConfigKey::SNAPEXTENSION), QStringLiteral("JPG"));
         QCOMPARE(window->session().settings().path, QStringLiteral("mame.cfg"));
         QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("TabSheet6"));
 
@@ -373,21 +373,21 @@ private slots:
         // The snapshot folder is copied only when the rules next run.
         control<QCheckBox>(w, "CheckBox3")->click();
         control<QLineEdit>(w, "EditSNAPDIR")->setText(QStringLiteral("SNAP2"));
-        QCOMPARE(settings.text(u"SCREENSAVERDIR"), QStringLiteral("SNAP"));
+        QCOMPARE(settings.text(ConfigKey::SCREENSAVERDIR), QStringLiteral("SNAP"));
         control<QCheckBox>(w, "CheckBoxHideEmulator")->click();
-        QCOMPARE(settings.text(u"SCREENSAVERDIR"), QStringLiteral("SNAP2"));
+        QCOMPARE(settings.text(ConfigKey::SCREENSAVERDIR), QStringLiteral("SNAP2"));
         QVERIFY(!control<QCheckBox>(w, "CheckBoxLoadScreen")->isEnabled());
 
         control<QRadioButton>(w, "RadioButtonRadomGame")->click();
         QVERIFY(control<QSpinBox>(w, "EditGAMEDEMODELAY")->isEnabled());
         control<QCheckBox>(w, "CheckBoxMusicSlideShow")->click();
-        QVERIFY(settings.flag(u"SCREENSAVERMUSIC"));
+        QVERIFY(settings.flag(ConfigKey::SCREENSAVERMUSIC));
         // The video source runs no rule: the slide show stays until the rules next run.
         control<QRadioButton>(w, "RadioButtonVideoScreenSaver")->click();
-        QVERIFY(settings.flag(u"SCREENSAVERMUSIC"));
+        QVERIFY(settings.flag(ConfigKey::SCREENSAVERMUSIC));
         QVERIFY(control<QSpinBox>(w, "EditGAMEDEMODELAY")->isEnabled());
         control<QCheckBox>(w, "CheckBoxMarqueeText")->click();
-        QVERIFY(!settings.flag(u"SCREENSAVERMUSIC"));
+        QVERIFY(!settings.flag(ConfigKey::SCREENSAVERMUSIC));
         QVERIFY(!control<QCheckBox>(w, "CheckBoxMusicSlideShow")->isChecked());
         QVERIFY(!control<QSpinBox>(w, "EditGAMEDEMODELAY")->isEnabled());
         QVERIFY(!control<QLineEdit>(w, "EditFont")->isEnabled());
@@ -420,7 +420,7 @@ private slots:
         control<QCheckBox>(w, "CheckBoxUseSmartText")->click();
         QVERIFY(!control<QCheckBox>(w, "CheckBoxUseSmartTextFont")->isChecked());
         QVERIFY(!control<QCheckBox>(w, "CheckBoxUseSmartTextFont")->isEnabled());
-        QVERIFY(!window->session().settings().flag(u"USESMARTTEXTCOLOR"));
+        QVERIFY(!window->session().settings().flag(ConfigKey::USESMARTTEXTCOLOR));
 
         control<QCheckBox>(w, "CheckBoxSorted")->click();
         QVERIFY(!control<QCheckBox>(w, "CheckBoxSorted2")->isChecked());
@@ -505,7 +505,7 @@ private slots:
         PasswordDialog::setNextSequence(QStringLiteral("ab1xyz"));
         control<QPushButton>(window.get(), "ButtonDefinePassword")->click();
         QCOMPARE(password->text(), QStringLiteral("AB1XYZ"));
-        QCOMPARE(window->session().settings().text(u"PASSWORD"), QStringLiteral("AB1XYZ"));
+        QCOMPARE(window->session().settings().text(ConfigKey::PASSWORD), QStringLiteral("AB1XYZ"));
     }
 
     void fontPickers()
@@ -516,22 +516,22 @@ private slots:
         control<QCheckBox>(w, "CheckBoxUseSmartTextFont")->click();
         FontPicker::setNextAnswer(QFont(QStringLiteral("DejaVu Serif"), 12), QColor(255, 0, 0));
         control<QPushButton>(w, "ButtonSmartTextFont")->click();
-        QCOMPARE(settings.text(u"SMARTTEXTFONTNAME"), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(settings.text(ConfigKey::SMARTTEXTFONTNAME), QStringLiteral("DejaVu Serif"));
         QCOMPARE(control<QLineEdit>(w, "EditSmartTextFont")->text(), QStringLiteral("DejaVu Serif"));
-        QCOMPARE(settings.number(u"SMARTTEXTFONTSIZE"), 12);
-        QCOMPARE(settings.number(u"SMARTTEXTFONTCOLOR"), 255);
+        QCOMPARE(settings.number(ConfigKey::SMARTTEXTFONTSIZE), 12);
+        QCOMPARE(settings.number(ConfigKey::SMARTTEXTFONTCOLOR), 255);
 
         // A colour left as shown keeps the system colour it stands for.
         auto *credits = control<QLineEdit>(w, "EditCreditFont");
         FontPicker::setNextAnswer(
             QFont(QStringLiteral("DejaVu Sans")),
-            FontPicker::colorOf(settings.number(u"CREDITSTEXTCOLOR"), credits->palette()));
+            FontPicker::colorOf(settings.number(ConfigKey::CREDITSTEXTCOLOR), credits->palette()));
         control<QPushButton>(w, "ButtonFontCredit")->click();
-        QCOMPARE(settings.text(u"CREDITSFONT"), QStringLiteral("DejaVu Sans"));
-        QCOMPARE(settings.number(u"CREDITSTEXTCOLOR"), -16777208);
+        QCOMPARE(settings.text(ConfigKey::CREDITSFONT), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(settings.number(ConfigKey::CREDITSTEXTCOLOR), -16777208);
         // Cancelled: nothing changes.
         control<QPushButton>(w, "ButtonFontCredit")->click();
-        QCOMPARE(settings.text(u"CREDITSFONT"), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(settings.text(ConfigKey::CREDITSFONT), QStringLiteral("DejaVu Sans"));
     }
 
     void languageStep_data()

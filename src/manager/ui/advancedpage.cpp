@@ -43,7 +43,7 @@ void AdvancedPage::showSettings()
 void AdvancedPage::updateStates()
 {
     // Automatic list names are derived from the configuration's path: not typed, not picked.
-    const bool automatic = settings().flag(u"AUTOLISTNAME");
+    const bool automatic = settings().flag(ConfigKey::AUTOLISTNAME);
     for (QLineEdit *field : {m_ui->EditGAMELIST, m_ui->EditEXCLUDELIST}) {
         field->setReadOnly(automatic);
         QPalette palette = field->palette();
@@ -94,7 +94,7 @@ void AdvancedPage::ButtonDelClick()
 void AdvancedPage::showRomCodes()
 {
     // Any list of ROM codes serves: the ROM folder's own files are the ones that matter.
-    const QString folder = settings().resolve(settings().text(u"ROMDIR"));
+    const QString folder = settings().resolve(settings().text(ConfigKey::ROMDIR));
     if (folder == m_codesFolder)
         return;
     m_codesFolder = folder;

@@ -66,7 +66,7 @@ void FoldersPage::applyKindLook(const WindowRules::KindLook &look)
 
 void FoldersPage::ButtonROMDIRClick()
 {
-    const QString folder = FileDialog::folder(this, startFor(u"ROMDIR"));
+    const QString folder = FileDialog::folder(this, startFor(ConfigKey::ROMDIR));
     if (folder.isEmpty())
         return;
     const bool dropped = m_context.session->chooseRomFolder(stored(folder));

@@ -41,8 +41,9 @@ void GameListPage::readCategory()
 {
     CategoryFile categories;
     QString error;
-    const QString path = CategoryFile::managerPath(
-        settings().text(u"METADATADIR"), m_ui->ComboBoxType->currentText(), settings().frontEndFolder());
+    const QString path =
+        CategoryFile::managerPath(settings().text(ConfigKey::METADATADIR), m_ui->ComboBoxType->currentText(),
+                                  settings().frontEndFolder());
     if (!categories.read(path, CategoryFile::NameOrder::Sorted, &error))
         MessageBox::warning(window(), error);
     m_ui->ComboBoxSortType->clear();

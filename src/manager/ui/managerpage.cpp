@@ -13,10 +13,10 @@
 namespace {
 
 // The setting shown in a bound field.
-QString keyOf(const QLineEdit *field)
+std::optional<ConfigKey> keyOf(const QLineEdit *field)
 {
     const ControlBindings::Binding *binding = ControlBindings::find(field->objectName());
-    return binding ? QString(binding->key) : QString();
+    return binding ? binding->key : std::nullopt;
 }
 
 } // namespace
@@ -35,10 +35,10 @@ QString ManagerPage::stored(const QString &pickedPath)
     return QDir::toNativeSeparators(pickedPath);
 }
 
-QString ManagerPage::startFor(QStringView key) const
+QString ManagerPage::startFor(std::optional<ConfigKey> key) const
 {
     const ConfigSettings &current = m_context.session->settings();
-    const QString value = key.isEmpty() ? QString() : current.text(key);
+    const QString value = key ? current.text(*key) : QString();
     const QString path = value.isEmpty() ? QString() : current.resolve(value);
     return !path.isEmpty() && QFileInfo::exists(path) ? path : current.frontEndFolder();
 }
@@ -67,10 +67,10 @@ bool ManagerPage::pickFont(QLineEdit *field)
     if (!binding)
         return false;
     ConfigSettings &current = settings();
-    const QString colorKey(binding->colorKey);
+    const ConfigKey colorKey = *binding->colorKey;
     QFont font = field->font();
-    if (!binding->sizeKey.isEmpty())
-        font.setPointSize(std::max(1, current.number(QString(binding->sizeKey))));
+    if (binding->sizeKey)
+        font.setPointSize(std::max(1, current.number(*binding->sizeKey)));
     const QColor before = FontPicker::colorOf(current.number(colorKey), field->palette());
     QColor color = before;
     if (!FontPicker::pick(this, &font, &color))
@@ -78,8 +78,8 @@ bool ManagerPage::pickFont(QLineEdit *field)
     // A colour left as it was keeps its stored value (a system colour stays one).
     if (color != before)
         current.setNumber(colorKey, FontPicker::valueOf(color));
-    if (!binding->sizeKey.isEmpty())
-        current.setNumber(QString(binding->sizeKey), font.pointSize());
+    if (binding->sizeKey)
+        current.setNumber(*binding->sizeKey, font.pointSize());
     // The field shows the chosen style; the name goes through the field into the setting.
     QFont shown = field->font();
     shown.setBold(font.bold());

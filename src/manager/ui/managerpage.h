@@ -1,8 +1,10 @@
 #pragma once
 
+#include "common/configkeys.h"
 #include "manager/ui/managercontext.h"
 #include "manager/windowrules.h"
 
+#include <optional>
 #include <QWidget>
 
 class ConfigSettings;
@@ -36,7 +38,7 @@ protected:
     static QString stored(const QString &pickedPath);
     // Where a picker for the setting `key` starts: the folder or file it names now,
     // taken from the front-end folder when relative.
-    QString startFor(QStringView key) const;
+    QString startFor(std::optional<ConfigKey> key) const;
 
     // The "..." pickers: the chosen folder, file or font goes into `field` (and so
     // into its setting); a cancelled picker leaves the field as it is. True when

@@ -33,14 +33,14 @@ OptionsPage::~OptionsPage() = default;
 
 void OptionsPage::updateStates()
 {
-    const bool startGame = settings().flag(u"RUNGAMEATSTART");
+    const bool startGame = settings().flag(ConfigKey::RUNGAMEATSTART);
     m_ui->RadioButtonRandomStart->setEnabled(startGame);
     m_ui->RadioButtonSpecifique->setEnabled(startGame);
-    const bool smartText = settings().flag(u"USESMARTTEXT");
+    const bool smartText = settings().flag(ConfigKey::USESMARTTEXT);
     m_ui->CheckBoxUseSmartTextFont->setEnabled(smartText);
     m_ui->SpinEditSmartTextOffsetX->setEnabled(smartText);
     m_ui->SpinEditSmartTextOffsetY->setEnabled(smartText);
-    m_ui->ButtonSmartTextFont->setEnabled(settings().flag(u"USESMARTTEXTFONTNAME"));
+    m_ui->ButtonSmartTextFont->setEnabled(settings().flag(ConfigKey::USESMARTTEXTFONTNAME));
 }
 
 void OptionsPage::applyScreenSaverLook(const WindowRules::ScreenSaverLook &look)

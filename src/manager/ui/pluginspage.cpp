@@ -18,7 +18,7 @@ PluginsPage::~PluginsPage() = default;
 
 void PluginsPage::showSettings()
 {
-    const QString folder = settings().resolve(settings().text(u"PLUGINDIR"));
+    const QString folder = settings().resolve(settings().text(ConfigKey::PLUGINDIR));
     // A missing folder leaves the available plug-ins as they were listed.
     if (QFileInfo(folder).isDir()) {
         m_ui->FileListBoxPlug->clear();

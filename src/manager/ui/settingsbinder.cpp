@@ -22,7 +22,7 @@ namespace {
 
 const ConfigKeys::Key *keyOf(const Binding &binding)
 {
-    return binding.key.isEmpty() ? nullptr : ConfigKeys::find(QString(binding.key));
+    return binding.key ? &ConfigKeys::row(*binding.key) : nullptr;
 }
 
 // The values a spin box or track bar may take: the key's range, or any whole number.
@@ -137,40 +137,39 @@ void SettingsBinder::store(const Bound &bound)
 {
     const Binding &b = *bound.binding;
     ConfigSettings &settings = m_session.settings();
-    const QString key(b.key);
     QWidget *control = bound.control;
     auto *check = qobject_cast<QCheckBox *>(control);
     auto *combo = qobject_cast<QComboBox *>(control);
 
     switch (b.type) {
     case Control::Check:
-        settings.setFlag(key, check->isChecked());
+        settings.setFlag(*b.key, check->isChecked());
         break;
     case Control::InvertedCheck:
-        settings.setFlag(key, !check->isChecked());
+        settings.setFlag(*b.key, !check->isChecked());
         break;
     case Control::Text:
     case Control::Font:
-        settings.setText(key, qobject_cast<QLineEdit *>(control)->text());
+        settings.setText(*b.key, qobject_cast<QLineEdit *>(control)->text());
         break;
     case Control::Number:
-        settings.setNumber(key, qobject_cast<QSpinBox *>(control)->value());
+        settings.setNumber(*b.key, qobject_cast<QSpinBox *>(control)->value());
         break;
     case Control::Slider:
-        settings.setNumber(key, qobject_cast<QSlider *>(control)->value());
+        settings.setNumber(*b.key, qobject_cast<QSlider *>(control)->value());
         break;
     case Control::Choice:
         // An empty choice is kept as one below the key's first value.
-        settings.setNumber(key, combo->currentIndex() + keyOf(b)->min);
+        settings.setNumber(*b.key, combo->currentIndex() + keyOf(b)->min);
         break;
     case Control::TextChoice:
-        settings.setText(key, combo->currentIndex() < 0 ? QString() : combo->currentText());
+        settings.setText(*b.key, combo->currentIndex() < 0 ? QString() : combo->currentText());
         break;
     case Control::Radio:
-        settings.setNumber(key, b.value);
+        settings.setNumber(*b.key, b.value);
         break;
     case Control::FlagRadio:
-        settings.setFlag(key, b.value != 0);
+        settings.setFlag(*b.key, b.value != 0);
         break;
     case Control::LoadingScreen:
         settings.setLoadingScreen(check->isChecked());
@@ -188,15 +187,14 @@ void SettingsBinder::store(const Bound &bound)
         settings.setResolutionIndex(combo->currentIndex());
         break;
     }
-    if (!key.isEmpty())
-        m_session.noteChanged(key);
+    if (b.key)
+        m_session.noteChanged(*b.key);
 }
 
 void SettingsBinder::show(const Bound &bound)
 {
     const Binding &b = *bound.binding;
     const ConfigSettings &settings = m_session.settings();
-    const QString key(b.key);
     QWidget *control = bound.control;
     auto *check = qobject_cast<QCheckBox *>(control);
     auto *radio = qobject_cast<QRadioButton *>(control);
@@ -204,23 +202,23 @@ void SettingsBinder::show(const Bound &bound)
 
     switch (b.type) {
     case Control::Check:
-        setCheck(check, settings.flag(key));
+        setCheck(check, settings.flag(*b.key));
         break;
     case Control::InvertedCheck:
-        setCheck(check, !settings.flag(key));
+        setCheck(check, !settings.flag(*b.key));
         break;
     case Control::Text:
-        setText(qobject_cast<QLineEdit *>(control), settings.text(key));
+        setText(qobject_cast<QLineEdit *>(control), settings.text(*b.key));
         break;
     case Control::Font: {
         auto *edit = qobject_cast<QLineEdit *>(control);
-        setText(edit, settings.text(key));
+        setText(edit, settings.text(*b.key));
         // The field shows its font: the name and colour that Save writes.
         QFont font = edit->font();
-        font.setFamily(settings.text(key));
+        font.setFamily(settings.text(*b.key));
         edit->setFont(font);
         QPalette palette = edit->palette();
-        const QColor color = FontPicker::colorOf(settings.number(QString(b.colorKey)), palette);
+        const QColor color = FontPicker::colorOf(settings.number(*b.colorKey), palette);
         palette.setColor(QPalette::Active, QPalette::Text, color);
         palette.setColor(QPalette::Inactive, QPalette::Text, color);
         edit->setPalette(palette);
@@ -228,29 +226,29 @@ void SettingsBinder::show(const Bound &bound)
     }
     case Control::Number: {
         auto *spin = qobject_cast<QSpinBox *>(control);
-        if (spin->value() != settings.number(key))
-            spin->setValue(settings.number(key));
+        if (spin->value() != settings.number(*b.key))
+            spin->setValue(settings.number(*b.key));
         break;
     }
     case Control::Slider: {
         auto *slider = qobject_cast<QSlider *>(control);
-        if (slider->value() != settings.number(key))
-            slider->setValue(settings.number(key));
+        if (slider->value() != settings.number(*b.key))
+            slider->setValue(settings.number(*b.key));
         break;
     }
     case Control::Choice:
-        combo->setCurrentIndex(settings.number(key) - keyOf(b)->min);
+        combo->setCurrentIndex(settings.number(*b.key) - keyOf(b)->min);
         break;
     case Control::TextChoice: {
-        const QString value = settings.text(key);
+        const QString value = settings.text(*b.key);
         combo->setCurrentIndex(value.isEmpty() ? -1 : combo->findText(value, Qt::MatchFixedString));
         break;
     }
     case Control::Radio:
-        setRadio(radio, settings.number(key) == b.value);
+        setRadio(radio, settings.number(*b.key) == b.value);
         break;
     case Control::FlagRadio:
-        setRadio(radio, settings.flag(key) == (b.value != 0));
+        setRadio(radio, settings.flag(*b.key) == (b.value != 0));
         break;
     case Control::LoadingScreen:
         setCheck(check, settings.loadingScreen());

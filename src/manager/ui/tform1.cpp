@@ -350,8 +350,8 @@ void TForm1::applyAccessBox(int number)
 void TForm1::applyGameListRule()
 {
     const ConfigSettings &settings = m_session.settings();
-    const bool inUse = tabShown(m_advanced) && settings.flag(u"UseGameList");
-    const bool multi = settings.flag(u"USEENHANCELIST");
+    const bool inUse = tabShown(m_advanced) && settings.flag(ConfigKey::UseGameList);
+    const bool multi = settings.flag(ConfigKey::USEENHANCELIST);
     setTabShown(m_multiEmu, inUse && multi);
     setTabShown(m_gameList, inUse && !multi);
 }
