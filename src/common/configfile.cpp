@@ -1,5 +1,6 @@
 #include "common/configfile.h"
 
+#include "common/arcadevga.h"
 #include "common/configkeys.h"
 #include "common/configrules.h"
 #include "common/frontendpath.h"
@@ -220,18 +221,6 @@ bool isWritten(const Key &key, const ConfigSettings &settings)
     return settings.number(condition) == key.writtenWhenValue;
 }
 
-QString resolutionPart(const ConfigSettings &settings, bool width)
-{
-    if (!settings.arcadeVga())
-        return settings.text(width ? ConfigKey::RESOLUTIONX : ConfigKey::RESOLUTIONY);
-    const int index = settings.resolutionIndex();
-    if (index < 0 || index >= ConfigKeys::resolutions().size())
-        return {};
-    const QString entry(ConfigKeys::resolutions().at(index));
-    const qsizetype x = entry.indexOf(QLatin1Char('x'));
-    return width ? entry.left(x) : entry.mid(x + 1);
-}
-
 } // namespace
 
 QString pluginListPath(const ConfigSettings &settings, const QString &configPath)
@@ -264,21 +253,14 @@ ConfigReadResult ReadConfigFile(const QString &path, ConfigSettings &settings, Q
             return ConfigReadResult::Failed;
     }
 
-    if (reader.avgaHolder.trimmed() != QLatin1String("-1")) {
-        int index = 0;
-        if (!WholeNumber::read(WholeNumber::Rule::Settings, reader.avgaHolder, &index)) {
-            if (error)
-                *error =
-                    WholeNumber::message(path, reader.avgaLine, QStringLiteral("AVGAIDX"), reader.avgaHolder);
-            return ConfigReadResult::Failed;
-        }
-        settings.setArcadeVga(true);
-        settings.setText(ConfigKey::RESOLUTIONX, QStringLiteral("640"));
-        settings.setText(ConfigKey::RESOLUTIONY, QStringLiteral("480"));
-        settings.setResolutionIndex(index >= 0 && index < ConfigKeys::resolutions().size() ? index : -1);
-    } else {
-        settings.setArcadeVga(false);
+    ArcadeVga::Choice resolution = settings.resolution();
+    if (!ArcadeVga::applyIndex(reader.avgaHolder, &resolution)) {
+        if (error)
+            *error =
+                WholeNumber::message(path, reader.avgaLine, QStringLiteral("AVGAIDX"), reader.avgaHolder);
+        return ConfigReadResult::Failed;
     }
+    settings.setResolution(resolution);
 
     settings.path = path;
     ConfigRules::deriveListNames(settings);
@@ -320,15 +302,14 @@ QStringList configLines(const ConfigSettings &settings)
             continue;
         }
         case Special::ResolutionX:
+            add(ArcadeVga::writtenWidth(settings.resolution()));
+            continue;
         case Special::ResolutionY:
-            add(resolutionPart(settings, key.special == Special::ResolutionX));
+            add(ArcadeVga::writtenHeight(settings.resolution()));
             continue;
-        case Special::AvgaIndex: {
-            const int index = settings.resolutionIndex();
-            const bool valid = settings.arcadeVga() && index >= 0 && index < ConfigKeys::resolutions().size();
-            add(QString::number(valid ? index : -1));
+        case Special::AvgaIndex:
+            add(QString::number(ArcadeVga::writtenIndex(settings.resolution())));
             continue;
-        }
         case Special::ExtraLines:
             lines.append(settings.extraLines);
             continue;

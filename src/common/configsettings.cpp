@@ -105,6 +105,19 @@ void ConfigSettings::setNumber(ConfigKey key, int value)
     m_values[qsizetype(key)] = value;
 }
 
+ArcadeVga::Choice ConfigSettings::resolution() const
+{
+    return {m_arcadeVga, m_resolutionIndex, text(ConfigKey::RESOLUTIONX), text(ConfigKey::RESOLUTIONY)};
+}
+
+void ConfigSettings::setResolution(const ArcadeVga::Choice &choice)
+{
+    m_arcadeVga = choice.arcadeVga;
+    m_resolutionIndex = choice.entry;
+    setText(ConfigKey::RESOLUTIONX, choice.width);
+    setText(ConfigKey::RESOLUTIONY, choice.height);
+}
+
 QString ConfigSettings::resolve(const QString &stored) const
 {
     return FrontEndPath::resolve(stored, m_frontEndFolder);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/arcadevga.h"
 #include "common/configkeys.h"
 
 #include <QList>
@@ -48,6 +49,9 @@ public:
     void setArcadeVga(bool on) { m_arcadeVga = on; }
     int resolutionIndex() const { return m_resolutionIndex; }
     void setResolutionIndex(int index) { m_resolutionIndex = index; }
+    // The same, with the custom width and height, as the files read and write it.
+    ArcadeVga::Choice resolution() const;
+    void setResolution(const ArcadeVga::Choice &choice);
 
     // The own loading screen; its path is the text of LOADINGSCREEN.
     bool loadingScreen() const { return m_loadingScreen; }

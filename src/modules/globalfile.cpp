@@ -1,7 +1,7 @@
 #include "modules/globalfile.h"
 
+#include "common/arcadevga.h"
 #include "common/configfile.h"
-#include "common/configkeys.h"
 #include "common/frontendpath.h"
 #include "common/settingsline.h"
 #include "common/textfile.h"
@@ -72,13 +72,9 @@ bool apply(const Key &key, const QString &value, GlobalSettings &settings)
     return true;
 }
 
-// The chosen ArcadeVGA entry, or an empty text when none is chosen.
-QString arcadeEntry(const GlobalSettings &settings)
+ArcadeVga::Choice resolutionOf(const GlobalSettings &settings)
 {
-    const auto &entries = ConfigKeys::resolutions();
-    if (settings.resolutionIndex < 0 || settings.resolutionIndex >= entries.size())
-        return {};
-    return QString(entries.at(settings.resolutionIndex));
+    return {settings.arcadeVga, settings.resolutionIndex, settings.resolutionX, settings.resolutionY};
 }
 
 QString valueOf(const Key &key, const GlobalSettings &settings)
@@ -97,17 +93,11 @@ QString valueOf(const Key &key, const GlobalSettings &settings)
     case Form::Orientation:
         return QString::number(field<int>(settings, key) + 1);
     case Form::ResolutionX:
-    case Form::ResolutionY: {
-        if (!settings.arcadeVga)
-            return field<QString>(settings, key);
-        // ArcadeVGA with no entry chosen writes both values empty.
-        const QString entry = arcadeEntry(settings);
-        const qsizetype x = entry.indexOf(QLatin1Char('x'));
-        return key.form == Form::ResolutionX ? entry.left(x) : entry.mid(x + 1);
-    }
+        return ArcadeVga::writtenWidth(resolutionOf(settings));
+    case Form::ResolutionY:
+        return ArcadeVga::writtenHeight(resolutionOf(settings));
     case Form::AvgaIndex:
-        return QString::number(
-            settings.arcadeVga && !arcadeEntry(settings).isEmpty() ? settings.resolutionIndex : -1);
+        return QString::number(ArcadeVga::writtenIndex(resolutionOf(settings)));
     }
     return {};
 }
@@ -148,20 +138,16 @@ ConfigReadResult LoadConfig(const QString &path, GlobalSettings &settings, QStri
         }
     }
 
-    if (avgaIndex.trimmed() == QLatin1String("-1")) {
-        settings.arcadeVga = false;
-        return ConfigReadResult::Read;
-    }
-    int index = 0;
-    if (!WholeNumber::read(WholeNumber::Rule::Settings, avgaIndex, &index)) {
+    ArcadeVga::Choice resolution = resolutionOf(settings);
+    if (!ArcadeVga::applyIndex(avgaIndex, &resolution)) {
         if (error)
             *error = WholeNumber::message(path, avgaLine, QStringLiteral("AVGAIDX"), avgaIndex);
         return ConfigReadResult::Failed;
     }
-    settings.arcadeVga = true;
-    settings.resolutionX = QStringLiteral("640");
-    settings.resolutionY = QStringLiteral("480");
-    settings.resolutionIndex = index >= 0 && index < ConfigKeys::resolutions().size() ? index : -1;
+    settings.arcadeVga = resolution.arcadeVga;
+    settings.resolutionIndex = resolution.entry;
+    settings.resolutionX = resolution.width;
+    settings.resolutionY = resolution.height;
     return ConfigReadResult::Read;
 }
 
