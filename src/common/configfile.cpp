@@ -206,7 +206,7 @@ void readListFiles(ConfigSettings &settings)
         TextFile::read(gameList, &list);
 
     const QString metadata =
-        settings.resolve(settings.text(ConfigKey::METADATADIR) + QStringLiteral("\\FullList.txt"));
+        metadataListPath(settings.text(ConfigKey::METADATADIR), settings.frontEndFolder());
     if (QFileInfo(metadata).isFile())
         TextFile::read(metadata, &settings.metadataList);
 }
@@ -222,6 +222,12 @@ bool isWritten(const Key &key, const ConfigSettings &settings)
 }
 
 } // namespace
+
+QString metadataListPath(const QString &metadataDir, const QString &frontEndFolder)
+{
+    const QString folder = FrontEndPath::resolve(metadataDir, frontEndFolder);
+    return FrontEndPath::findCaseInsensitive(FrontEndPath::join(folder, QStringLiteral("FullList.txt")));
+}
 
 QString pluginListPath(const ConfigSettings &settings, const QString &configPath)
 {

@@ -42,5 +42,10 @@ bool ReadStartupPointer(const QString &frontEndFolder, QString *path, QString *e
 // `ConfigName=<path>`.
 bool WriteStartupPointer(const QString &frontEndFolder, const QString &path, QString *error = nullptr);
 
+// The metadata list `FullList.txt` of a metadata folder (METADATADIR as stored,
+// taken from the front-end folder when relative), in whatever case the file has.
+// The manager, Treewright and Lampwright read and write it there.
+QString metadataListPath(const QString &metadataDir, const QString &frontEndFolder);
+
 // The active plug-in list file of a configuration: `<plug-in folder>/<file name>.plugin.load`.
 QString pluginListPath(const ConfigSettings &settings, const QString &configPath);

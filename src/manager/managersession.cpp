@@ -3,6 +3,7 @@
 #include "common/configkeys.h"
 #include "common/configrules.h"
 #include "common/frontendpath.h"
+#include "common/lampwrightsettings.h"
 #include "common/settingsline.h"
 #include "common/textfile.h"
 
@@ -94,12 +95,10 @@ void ManagerSession::fillLedWizDir()
 {
     if (!m_settings.text(ConfigKey::LEDWIZDIR).trimmed().isEmpty())
         return;
-    const QString file = FrontEndPath::findCaseInsensitive(
-        FrontEndPath::join(frontEndFolder(), QStringLiteral("lampwright.wizcfg")));
-    QStringList lines;
-    if (!QFileInfo(file).isFile() || !TextFile::read(file, &lines) || lines.isEmpty())
+    LampwrightSettings lampwright;
+    if (!lampwright.load(frontEndFolder()) || lampwright.ledWizFolder.isEmpty())
         return;
-    m_settings.setText(ConfigKey::LEDWIZDIR, lines.first());
+    m_settings.setText(ConfigKey::LEDWIZDIR, lampwright.ledWizFolder);
     noteChanged(ConfigKey::LEDWIZDIR);
 }
 
@@ -267,8 +266,7 @@ QString ManagerSession::verticalListPath() const
 
 QString ManagerSession::metadataListPath() const
 {
-    const QString folder = m_settings.resolve(m_settings.text(ConfigKey::METADATADIR));
-    return FrontEndPath::findCaseInsensitive(FrontEndPath::join(folder, QStringLiteral("FullList.txt")));
+    return ::metadataListPath(m_settings.text(ConfigKey::METADATADIR), frontEndFolder());
 }
 
 QStringList ManagerSession::watchedValues() const

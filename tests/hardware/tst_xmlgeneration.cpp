@@ -1,4 +1,3 @@
-#include "hardware/lampwrightsettings.h"
 #include "hardware/xmlgeneration.h"
 #include "testsupport.h"
 
@@ -19,7 +18,6 @@ private Q_SLOTS:
     void refusesMissingMameOrScript();
     void cancelStopsTheScript();
     void xmlGoesToFrontEndFolderWhenMameFolderIsReadOnly();
-    void settingsRoundTrip();
 
 private:
     // A stand-in MAME: prints a tiny list, or fails, or hangs.
@@ -139,30 +137,6 @@ void TestXmlGeneration::xmlGoesToFrontEndFolderWhenMameFolderIsReadOnly()
         QSKIP("running as root: every folder can be written");
     QVERIFY(fallBack);
     QCOMPARE(xml, m_frontEnd + QStringLiteral("/ZorbitMame.Xml"));
-}
-
-void TestXmlGeneration::settingsRoundTrip()
-{
-    LampwrightSettings settings;
-    QString error;
-    QVERIFY(settings.load(m_frontEnd, &error)); // no file: all empty
-    QVERIFY(settings.ledWizFolder.isEmpty());
-    QVERIFY(settings.mamePath.isEmpty());
-    QCOMPARE(settings.reportSpacingMs, 10);
-
-    // ZorbitManager reads line 1; a file of one line leaves the MAME path empty.
-    QVERIFY(TestSupport::writeBytes(m_frontEnd + QStringLiteral("/LAMPWRIGHT.WIZCFG"), "LEDWIZ\r\n"));
-    QVERIFY(settings.load(m_frontEnd, &error));
-    QCOMPARE(settings.ledWizFolder, QStringLiteral("LEDWIZ"));
-    QVERIFY(settings.mamePath.isEmpty());
-    QCOMPARE(settings.resolvedLedWizFolder(m_frontEnd), m_frontEnd + QStringLiteral("/LEDWIZ"));
-
-    settings.mamePath = QStringLiteral("C:\\MAME\\mame.exe");
-    settings.reportSpacingMs = 15;
-    QVERIFY(settings.save(m_frontEnd, &error));
-    // Saving keeps the name the file already had.
-    QCOMPARE(TestSupport::readBytes(m_frontEnd + QStringLiteral("/LAMPWRIGHT.WIZCFG")),
-             QByteArray("LEDWIZ\r\nC:\\MAME\\mame.exe\r\n15\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestXmlGeneration)

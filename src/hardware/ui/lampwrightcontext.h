@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hardware/lampwrightsettings.h"
+#include "common/lampwrightsettings.h"
 #include "hardware/ledwizdevice.h"
 #include "hardware/scriptplayer.h"
 

@@ -3,8 +3,9 @@
 #include <QString>
 
 // Lampwright's own settings, kept in `lampwright.wizcfg` in the front-end folder:
-// line 1 the LED-Wiz folder (ZorbitManager reads it too), line 2 the MAME path,
-// line 3 the pause between two USB reports to one board, in milliseconds.
+// line 1 the LED-Wiz folder, line 2 the MAME path, line 3 the pause between two USB
+// reports to one board, in milliseconds. The one reader and writer of that file:
+// Lampwright keeps its settings there, ZorbitManager takes the LED-Wiz folder.
 class LampwrightSettings
 {
 public:
@@ -16,7 +17,7 @@ public:
 
     // Reads the file in `folder`; a missing file or line leaves the value empty
     // (or at its default). False only when an existing file cannot be read.
-    bool load(const QString &folder, QString *error);
+    bool load(const QString &folder, QString *error = nullptr);
     bool save(const QString &folder, QString *error) const;
 
     // The LED-Wiz folder as a path of this machine, or empty when none is set.

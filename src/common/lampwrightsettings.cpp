@@ -1,4 +1,4 @@
-#include "hardware/lampwrightsettings.h"
+#include "common/lampwrightsettings.h"
 
 #include "common/frontendpath.h"
 #include "common/textfile.h"
