@@ -1,7 +1,7 @@
 #include "cli.h"
 #include "common/frontendpath.h"
 #include "common/lampwrightsettings.h"
-#include "common/textfile.h"
+#include "hardware/animationscript.h"
 #include "hardware/hidapitransport.h"
 #include "hardware/recordingledwiz.h"
 #include "hardware/scriptplayer.h"
@@ -62,9 +62,9 @@ int play(Cli &cli, const QStringList &args)
         return Cli::Usage;
     }
 
-    QStringList script;
+    AnimationScript script;
     QString error;
-    if (!TextFile::read(FrontEndPath::resolve(file, cli.frontEndFolder()), &script, &error)) {
+    if (!script.read(FrontEndPath::resolve(file, cli.frontEndFolder()), &error)) {
         cli.error(error);
         return Cli::Failure;
     }

@@ -1,6 +1,7 @@
 #include "hardware/scriptplayer.h"
 
 #include "common/wholenumber.h"
+#include "hardware/animationscript.h"
 
 namespace {
 
@@ -71,8 +72,20 @@ void initAll(LedWizDevice &device)
 
 } // namespace
 
+bool ScriptPlayer::play(const AnimationScript &script, LedWizDevice &device, const PauseFunction &pause,
+                        QString *error, const LineFunction &onLine)
+{
+    return playLines(script.lines(), script.path(), device, pause, error, onLine);
+}
+
 bool ScriptPlayer::play(const QStringList &script, LedWizDevice &device, const PauseFunction &pause,
                         QString *error, const LineFunction &onLine)
+{
+    return playLines(script, QString(), device, pause, error, onLine);
+}
+
+bool ScriptPlayer::playLines(const QStringList &script, const QString &fileName, LedWizDevice &device,
+                             const PauseFunction &pause, QString *error, const LineFunction &onLine)
 {
     initAll(device);
     for (int i = 0; i < script.size(); ++i) {
@@ -80,7 +93,7 @@ bool ScriptPlayer::play(const QStringList &script, LedWizDevice &device, const P
             onLine(i);
         QString reason;
         if (!playLine(script.at(i), device, pause, Mode::Full, &reason)) {
-            *error = WholeNumber::place(QString(), i + 1, commandWord(script.at(i))) + QStringLiteral(": ") +
+            *error = WholeNumber::place(fileName, i + 1, commandWord(script.at(i))) + QStringLiteral(": ") +
                      reason + QLatin1Char('.');
             // The boards are released even so: a stopped playback must not keep them.
             device.FreeAll();
@@ -112,38 +125,50 @@ bool ScriptPlayer::simpleTest(const QString &pbaLine, const QString &sbaLine, Le
 bool ScriptPlayer::playLine(const QString &line, LedWizDevice &device, const PauseFunction &pause, Mode mode,
                             QString *error)
 {
-    const qsizetype colon = line.indexOf(QLatin1Char(':'));
-    if (colon < 0)
+    using Command = AnimationScript::Command;
+    Command command = Command::Wait;
+    QString arguments;
+    if (!AnimationScript::parse(line, &command, &arguments))
         return true;
-    const QString word = line.left(colon);
-    const QString arguments = line.mid(colon + 1);
+    // The simple test knows only the two lines it builds.
     const bool full = mode == Mode::Full;
-    QList<int> numbers;
+    if (!full && command != Command::SetStates && command != Command::SetProfiles)
+        return true;
 
-    if (word == QLatin1String("WAIT") && full) {
+    QList<int> numbers;
+    const int count = AnimationScript::numbers(command);
+    switch (command) {
+    case Command::Wait: {
         int ms = 0;
         if (!toTime(arguments, &ms, error))
             return false;
         pause(ms);
-    } else if (word == QLatin1String("FDEL") && full) {
+        return true;
+    }
+    case Command::FadeDelay: {
         int ms = 0;
         if (!toTime(arguments, &ms, error))
             return false;
         m_fadeDelay = ms;
-    } else if (word == QLatin1String("SBA")) {
-        if (!splitNumbers(arguments, 6, &numbers, error))
+        return true;
+    }
+    case Command::SetStates:
+        if (!splitNumbers(arguments, count, &numbers, error))
             return false;
         device.SBA(lowByte(numbers[0] + 239), lowByte(numbers[1]), lowByte(numbers[2]), lowByte(numbers[3]),
                    lowByte(numbers[4]), lowByte(numbers[5]));
-    } else if (word == QLatin1String("PBA")) {
-        if (!splitNumbers(arguments, 33, &numbers, error))
+        return true;
+    case Command::SetProfiles: {
+        if (!splitNumbers(arguments, count, &numbers, error))
             return false;
         const LedWizProfiles profiles = profilesFrom(numbers);
         device.PBA(lowByte(numbers[0] + 239), profiles);
         if (full)
             m_levels = profiles;
-    } else if (word == QLatin1String("FAD") && full) {
-        if (!splitNumbers(arguments, 33, &numbers, error))
+        return true;
+    }
+    case Command::Fade: {
+        if (!splitNumbers(arguments, count, &numbers, error))
             return false;
         const quint8 number = lowByte(numbers[0] + 239);
         const LedWizProfiles targets = profilesFrom(numbers);
@@ -160,6 +185,8 @@ bool ScriptPlayer::playLine(const QString &line, LedWizDevice &device, const Pau
         }
         device.PBA(number, targets);
         m_levels = targets;
+        return true;
+    }
     }
     return true;
 }

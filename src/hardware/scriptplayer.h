@@ -2,6 +2,8 @@
 
 #include "hardware/ledwizdevice.h"
 
+class AnimationScript;
+
 #include <functional>
 #include <QString>
 #include <QStringList>
@@ -19,8 +21,11 @@ public:
 
     // Plays every line in order on devices 240-255, then releases them. A field
     // that is not a whole number ends the playback at that line: false with the
-    // reason in *error; the commands before it have been sent and the boards are
-    // released all the same.
+    // reason in *error (naming the script's file, when it has one); the commands
+    // before it have been sent and the boards are released all the same.
+    bool play(const AnimationScript &script, LedWizDevice &device, const PauseFunction &pause, QString *error,
+              const LineFunction &onLine = {});
+    // The same for lines that are in no file (the editor's command list).
     bool play(const QStringList &script, LedWizDevice &device, const PauseFunction &pause, QString *error,
               const LineFunction &onLine = {});
 
@@ -37,6 +42,8 @@ private:
         Full,
         Simple
     };
+    bool playLines(const QStringList &script, const QString &fileName, LedWizDevice &device,
+                   const PauseFunction &pause, QString *error, const LineFunction &onLine);
     bool playLine(const QString &line, LedWizDevice &device, const PauseFunction &pause, Mode mode,
                   QString *error);
 

@@ -270,6 +270,11 @@ void TestLampwrightWindow::savesAndLoadsScripts()
     FileDialog::setNextPath(m_folder + QStringLiteral("/other.SEQ"));
     find<QPushButton>("btSaveAnim")->click();
     QVERIFY(QFile::exists(m_folder + QStringLiteral("/other.SEQ")));
+    // Only a name that ends with the extension keeps its name.
+    FileDialog::setNextPath(m_folder + QStringLiteral("/intro.seq.old"));
+    find<QPushButton>("btSaveAnim")->click();
+    QVERIFY(QFile::exists(m_folder + QStringLiteral("/intro.seq.old.seq")));
+    QVERIFY(!QFile::exists(m_folder + QStringLiteral("/intro.seq.old")));
 
     QVERIFY(TestSupport::writeBytes(m_folder + QStringLiteral("/loop.seq"), "FDEL:20\r\nWAIT:100\r\n"));
     FileDialog::setNextPath(m_folder + QStringLiteral("/loop.seq"));

@@ -1,7 +1,9 @@
+#include "hardware/animationscript.h"
 #include "hardware/recordingledwiz.h"
-#include "hardware/scriptcommands.h"
 #include "hardware/scriptplayer.h"
+#include "testsupport.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -38,6 +40,11 @@ class TestScriptPlayer : public QObject
 
 private Q_SLOTS:
     void buildsCommands();
+    void parsesCommands_data();
+    void parsesCommands();
+    void savedNameEndsWithSeq_data();
+    void savedNameEndsWithSeq();
+    void scriptFileRoundTrip();
     void plays_data();
     void plays();
     void fadeRisesThenHolds();
@@ -52,16 +59,93 @@ void TestScriptPlayer::buildsCommands()
 {
     std::array<bool, 32> ports{};
     ports[0] = ports[2] = ports[31] = true;
-    QCOMPARE(ScriptCommands::sba(QStringLiteral("1"), ports, 2), QStringLiteral("SBA:1,5,0,0,128,2"));
+    QCOMPARE(AnimationScript::states(QStringLiteral("1"), ports, 2), QStringLiteral("SBA:1,5,0,0,128,2"));
     ports.fill(true);
-    QCOMPARE(ScriptCommands::sba(QStringLiteral("16"), ports, 7), QStringLiteral("SBA:16,255,255,255,255,7"));
-    QCOMPARE(ScriptCommands::profiles(QStringLiteral("PBA"), QStringLiteral("2"), values(48)),
-             QStringLiteral("PBA:2,") + values(48).join(QLatin1Char(',')));
-    QCOMPARE(ScriptCommands::profiles(QStringLiteral("FAD"), QStringLiteral("1"), values(5)),
+    QCOMPARE(AnimationScript::states(QStringLiteral("16"), ports, 7),
+             QStringLiteral("SBA:16,255,255,255,255,7"));
+    QCOMPARE(
+        AnimationScript::profiles(AnimationScript::Command::SetProfiles, QStringLiteral("2"), values(48)),
+        QStringLiteral("PBA:2,") + values(48).join(QLatin1Char(',')));
+    QCOMPARE(AnimationScript::profiles(AnimationScript::Command::Fade, QStringLiteral("1"), values(5)),
              QStringLiteral("FAD:1,") + values(5).join(QLatin1Char(',')));
-    QCOMPARE(ScriptCommands::time(QStringLiteral("WAIT"), QStringLiteral("1000")),
+    QCOMPARE(AnimationScript::time(AnimationScript::Command::Wait, QStringLiteral("1000")),
              QStringLiteral("WAIT:1000"));
-    QCOMPARE(ScriptCommands::time(QStringLiteral("FDEL"), QStringLiteral("20")), QStringLiteral("FDEL:20"));
+    QCOMPARE(AnimationScript::time(AnimationScript::Command::FadeDelay, QStringLiteral("20")),
+             QStringLiteral("FDEL:20"));
+}
+
+void TestScriptPlayer::parsesCommands_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("command"); // -1: passed over
+    QTest::addColumn<QString>("arguments");
+    using Command = AnimationScript::Command;
+    QTest::newRow("states") << "SBA:1,5,0,0,128,2" << int(Command::SetStates) << "1,5,0,0,128,2";
+    QTest::newRow("profiles") << "PBA:1,48" << int(Command::SetProfiles) << "1,48";
+    QTest::newRow("fade") << "FAD:2,10" << int(Command::Fade) << "2,10";
+    QTest::newRow("wait") << "WAIT:1000" << int(Command::Wait) << "1000";
+    QTest::newRow("fade delay") << "FDEL:20" << int(Command::FadeDelay) << "20";
+    QTest::newRow("split at the first colon") << "WAIT:1:2" << int(Command::Wait) << "1:2";
+    QTest::newRow("lower case word") << "wait:100" << -1 << "";
+    QTest::newRow("unknown word") << "BLINK:1" << -1 << "";
+    QTest::newRow("no colon") << "WAIT 100" << -1 << "";
+    QTest::newRow("blank before the word") << " WAIT:100" << -1 << "";
+}
+
+void TestScriptPlayer::parsesCommands()
+{
+    QFETCH(QString, line);
+    QFETCH(int, command);
+    QFETCH(QString, arguments);
+    AnimationScript::Command parsed = AnimationScript::Command::Wait;
+    QString rest;
+    QCOMPARE(AnimationScript::parse(line, &parsed, &rest), command >= 0);
+    if (command >= 0) {
+        QCOMPARE(int(parsed), command);
+        QCOMPARE(rest, arguments);
+    }
+}
+
+void TestScriptPlayer::savedNameEndsWithSeq_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("no extension") << "/cab/LEDWIZ/demo"
+                                  << "/cab/LEDWIZ/demo.seq";
+    QTest::newRow("extension") << "/cab/LEDWIZ/demo.seq"
+                               << "/cab/LEDWIZ/demo.seq";
+    QTest::newRow("extension in upper case") << "/cab/LEDWIZ/demo.SEQ"
+                                             << "/cab/LEDWIZ/demo.SEQ";
+    QTest::newRow("windows path") << "C:\\LEDWIZ\\Demo.Seq"
+                                  << "C:\\LEDWIZ\\Demo.Seq";
+    // A name that only holds ".seq" somewhere still gets the extension.
+    QTest::newRow(".seq inside the name") << "/cab/LEDWIZ/demo.seq.old"
+                                          << "/cab/LEDWIZ/demo.seq.old.seq";
+    QTest::newRow("longer extension") << "/cab/LEDWIZ/intro.sequence"
+                                      << "/cab/LEDWIZ/intro.sequence.seq";
+}
+
+void TestScriptPlayer::savedNameEndsWithSeq()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, saved);
+    QCOMPARE(AnimationScript::fileNameFor(chosen), saved);
+}
+
+void TestScriptPlayer::scriptFileRoundTrip()
+{
+    QTemporaryDir dir;
+    AnimationScript script({QStringLiteral("FDEL:20"), QStringLiteral("WAIT:100")});
+    QString error;
+    QVERIFY2(script.write(dir.filePath(QStringLiteral("loop")), &error), qPrintable(error));
+    QCOMPARE(script.path(), dir.filePath(QStringLiteral("loop.seq")));
+    QCOMPARE(TestSupport::readBytes(script.path()), QByteArray("FDEL:20\r\nWAIT:100\r\n"));
+
+    AnimationScript back;
+    QVERIFY(back.read(dir.filePath(QStringLiteral("LOOP.SEQ")), &error)); // any case, as on Windows
+    QCOMPARE(back.lines(), script.lines());
+    QVERIFY(!back.read(dir.filePath(QStringLiteral("none.seq")), &error));
+    QVERIFY(error.contains(QLatin1String("none.seq")));
 }
 
 void TestScriptPlayer::plays_data()
@@ -207,9 +291,9 @@ void TestScriptPlayer::simpleTestKeepsPlayerState()
     QString error;
     std::array<bool, 32> ports{};
     ports[1] = true;
-    QVERIFY(
-        player.simpleTest(ScriptCommands::profiles(QStringLiteral("PBA"), QStringLiteral("4"), values(30)),
-                          ScriptCommands::sba(QStringLiteral("4"), ports, 3), device, &error));
+    QVERIFY(player.simpleTest(
+        AnimationScript::profiles(AnimationScript::Command::SetProfiles, QStringLiteral("4"), values(30)),
+        AnimationScript::states(QStringLiteral("4"), ports, 3), device, &error));
     const QStringList expected =
         initAll() + QStringList{QStringLiteral("PBA 243 ") + repeated(30),
                                 QStringLiteral("SBA 243 2 0 0 0 3"), QStringLiteral("FreeAll")};

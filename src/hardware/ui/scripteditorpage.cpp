@@ -1,10 +1,8 @@
 #include "hardware/ui/scripteditorpage.h"
 
-#include "common/textfile.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
 #include "hardware/boardwiring.h"
-#include "hardware/scriptcommands.h"
 #include "hardware/ui/lampwrightcontext.h"
 #include "hardware/ui/windowpause.h"
 #include "ui_scripteditorpage.h"
@@ -21,17 +19,22 @@ namespace {
 
 const QString seqFilter = QStringLiteral("Animated Sequence (*.Seq *.seq *.SEQ)");
 
-// The command list shows each kind of command in its own colour.
+using Command = AnimationScript::Command;
+
+// The command list shows each kind of command in its own colour: the first of
+// these texts that a line holds decides (a fade keeps the normal colour).
 QColor lineColour(const QString &line, const QColor &normal)
 {
-    if (line.contains(QLatin1String("WAIT:")))
-        return QColor(255, 0, 0);
-    if (line.contains(QLatin1String("PBA")))
-        return QColor(58, 165, 5);
-    if (line.contains(QLatin1String("SBA")))
-        return QColor(0, 0, 255);
-    if (line.contains(QLatin1String("FDEL")))
-        return QColor(255, 0, 255);
+    static const QList<std::pair<QString, QColor>> colours{
+        {AnimationScript::word(Command::Wait) + QLatin1Char(':'), QColor(255, 0, 0)},
+        {AnimationScript::word(Command::SetProfiles), QColor(58, 165, 5)},
+        {AnimationScript::word(Command::SetStates), QColor(0, 0, 255)},
+        {AnimationScript::word(Command::FadeDelay), QColor(255, 0, 255)},
+    };
+    for (const auto &[text, colour] : colours) {
+        if (line.contains(text))
+            return colour;
+    }
     return normal;
 }
 
@@ -127,45 +130,46 @@ QString ScriptEditorPage::sbaLine() const
     std::array<bool, 32> on{};
     for (size_t i = 0; i < on.size(); ++i)
         on[i] = m_ports[i]->isChecked();
-    return ScriptCommands::sba(board(), on, m_ui->TrackBar33->value());
+    return AnimationScript::states(board(), on, m_ui->TrackBar33->value());
 }
 
-QString ScriptEditorPage::profileLine(const QString &word) const
+QString ScriptEditorPage::profileLine(AnimationScript::Command command) const
 {
     QStringList values;
     for (const QSpinBox *spin : m_profiles)
         values.append(spin->text());
-    return ScriptCommands::profiles(word, board(), values);
+    return AnimationScript::profiles(command, board(), values);
+}
+
+void ScriptEditorPage::addCommand(const QString &line)
+{
+    appendLine(line);
+    m_ui->ListBoxSequence->setCurrentRow(m_ui->ListBoxSequence->count() - 1);
 }
 
 void ScriptEditorPage::btAddSBAClick()
 {
-    appendLine(sbaLine());
-    m_ui->ListBoxSequence->setCurrentRow(m_ui->ListBoxSequence->count() - 1);
+    addCommand(sbaLine());
 }
 
 void ScriptEditorPage::btAddPBAClick()
 {
-    appendLine(profileLine(QStringLiteral("PBA")));
-    m_ui->ListBoxSequence->setCurrentRow(m_ui->ListBoxSequence->count() - 1);
+    addCommand(profileLine(Command::SetProfiles));
 }
 
 void ScriptEditorPage::ButtonFADEClick()
 {
-    appendLine(profileLine(QStringLiteral("FAD")));
-    m_ui->ListBoxSequence->setCurrentRow(m_ui->ListBoxSequence->count() - 1);
+    addCommand(profileLine(Command::Fade));
 }
 
 void ScriptEditorPage::btAddWaitClick()
 {
-    appendLine(ScriptCommands::time(QStringLiteral("WAIT"), m_ui->SpinWait->text()));
-    m_ui->ListBoxSequence->setCurrentRow(m_ui->ListBoxSequence->count() - 1);
+    addCommand(AnimationScript::time(Command::Wait, m_ui->SpinWait->text()));
 }
 
 void ScriptEditorPage::btFadeDelayClick()
 {
-    appendLine(ScriptCommands::time(QStringLiteral("FDEL"), m_ui->SpinWait->text()));
-    m_ui->ListBoxSequence->setCurrentRow(m_ui->ListBoxSequence->count() - 1);
+    addCommand(AnimationScript::time(Command::FadeDelay, m_ui->SpinWait->text()));
 }
 
 void ScriptEditorPage::BtAllOnOffClick()
@@ -195,7 +199,7 @@ void ScriptEditorPage::fieldChanged()
 void ScriptEditorPage::ButtonSimpleTestClick()
 {
     QString error;
-    if (!m_context->player.simpleTest(profileLine(QStringLiteral("PBA")), sbaLine(), *m_context->device,
+    if (!m_context->player.simpleTest(profileLine(Command::SetProfiles), sbaLine(), *m_context->device,
                                       &error))
         MessageBox::error(this, error);
 }
@@ -257,25 +261,24 @@ void ScriptEditorPage::btLoadAnimClick()
     const QString path = FileDialog::open(this, QStringLiteral("Load"), startFolder(), seqFilter);
     if (path.isEmpty())
         return;
-    QStringList lines;
+    AnimationScript loaded;
     QString error;
-    if (!TextFile::read(path, &lines, &error)) {
+    if (!loaded.read(path, &error)) {
         MessageBox::error(this, error);
         return;
     }
-    setScript(lines);
+    setScript(loaded.lines());
     copyListToEditor();
 }
 
 void ScriptEditorPage::btSaveAnimClick()
 {
-    QString path = FileDialog::save(this, QStringLiteral("Save"), startFolder(), seqFilter);
+    const QString path = FileDialog::save(this, QStringLiteral("Save"), startFolder(), seqFilter);
     if (path.isEmpty())
         return;
-    if (!QFileInfo(path).fileName().toLower().contains(QLatin1String(".seq")))
-        path += QStringLiteral(".seq");
+    AnimationScript saved(script());
     QString error;
-    if (!TextFile::write(path, script(), &error))
+    if (!saved.write(path, &error))
         MessageBox::error(this, error);
 }
 

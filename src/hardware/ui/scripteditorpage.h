@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hardware/animationscript.h"
+
 #include <array>
 #include <memory>
 #include <QStringList>
@@ -49,8 +51,10 @@ private:
 
     QString board() const;
     QString sbaLine() const;
-    QString profileLine(const QString &word) const;
+    QString profileLine(AnimationScript::Command command) const;
     void appendLine(const QString &line);
+    // Appends a line built by an Add button and selects it.
+    void addCommand(const QString &line);
     void fieldChanged();
     void copyListToEditor();
     QString startFolder() const;
