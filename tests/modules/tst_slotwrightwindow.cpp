@@ -1,4 +1,5 @@
 #include "common/translationtable.h"
+#include "common/ui/controlbinder.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
 #include "common/ui/passworddialog.h"
@@ -115,6 +116,10 @@ void TestSlotwrightWindow::startUpReadsEverything()
 {
     makeWindow();
     QCOMPARE(m_window->windowTitle(), QStringLiteral("ZorbitFE Plug'n Play Manager"));
+    // Every row of the global tab's binding table found its control.
+    const auto binders = m_window->findChildren<ControlBinder *>();
+    QCOMPARE(binders.size(), 1);
+    QCOMPARE(binders.first()->missingControls(), QStringList());
     QCOMPARE(SelectLanguage::timesAsked(), 0);
     QCOMPARE(control<QLineEdit>("EditTEMPLATEDIR")->text(), QStringLiteral("TEMPLATE\\Arcade"));
     QCOMPARE(listed(), (QStringList{QStringLiteral("Arcade.pnp"), QStringLiteral("Combat.PNX")}));

@@ -2,6 +2,7 @@
 
 #include "common/configkeys.h"
 #include "common/messageslots.h"
+#include "common/ui/controlbinder.h"
 #include "common/ui/messagebox.h"
 #include "common/ui/passworddialog.h"
 #include "modules/globalfile.h"
@@ -24,19 +25,33 @@ GlobalPage::GlobalPage(const QString &frontEndFolder, MessageSlots *messages, QW
     for (QLatin1String entry : GlobalKeys::orientations())
         m_ui->ComboLayoutOrientation->addItem(QString(entry));
 
+    // Every control of the tab and the parameter it shows; the ranges are the form's.
     using S = GlobalSettings;
-    m_flags = {
-        {m_ui->CheckBoxPassword, &S::passwordEnabled},  {m_ui->CheckBoxMIRRORSCREEN, &S::mirrorScreen},
-        {m_ui->CheckBoxLayoutMusic, &S::musicEnabled},  {m_ui->CheckBoxSHUTDOWN, &S::shutdown},
-        {m_ui->CheckBoxSoundEnabled, &S::soundEnabled}, {m_ui->CheckBoxScreenSaver, &S::screenSaver},
-        {m_ui->CheckBoxRatio, &S::stretchPicture},
-    };
-    m_texts = {
-        {m_ui->EditPassword, &S::password},
-        {m_ui->EditRESOLUTIONX, &S::resolutionX},
-        {m_ui->EditRESOLUTIONY, &S::resolutionY},
-    };
-    m_mouseTypes = {{m_ui->RadioKeyboard, 0}, {m_ui->RadioTrackBall, 2}, {m_ui->RadioSpinner, 1}};
+    using Kind = ControlBinder::Kind;
+    const auto field = [this](auto member) { return ControlBinder::member(&m_settings, member); };
+    m_binder = new ControlBinder(
+        this, {
+                  {QStringLiteral("CheckBoxPassword"), Kind::Check, field(&S::passwordEnabled)},
+                  {QStringLiteral("EditPassword"), Kind::Text, field(&S::password)},
+                  {QStringLiteral("CheckBoxMIRRORSCREEN"), Kind::Check, field(&S::mirrorScreen)},
+                  {QStringLiteral("CheckBoxLayoutMusic"), Kind::Check, field(&S::musicEnabled)},
+                  {QStringLiteral("CheckBoxSHUTDOWN"), Kind::Check, field(&S::shutdown)},
+                  {QStringLiteral("CheckBoxSoundEnabled"), Kind::Check, field(&S::soundEnabled)},
+                  {QStringLiteral("CheckBoxScreenSaver"), Kind::Check, field(&S::screenSaver)},
+                  {QStringLiteral("SpinEditDelay"), Kind::Number, field(&S::screenSaverDelay)},
+                  {QStringLiteral("CheckBoxRatio"), Kind::Check, field(&S::stretchPicture)},
+                  {QStringLiteral("RadioKeyboard"), Kind::Radio, field(&S::mouseType), 0},
+                  {QStringLiteral("RadioTrackBall"), Kind::Radio, field(&S::mouseType), 2},
+                  {QStringLiteral("RadioSpinner"), Kind::Radio, field(&S::mouseType), 1},
+                  {QStringLiteral("TrackMouseSens"), Kind::Slider, field(&S::mouseSensitivity)},
+                  {QStringLiteral("RadioButton1"), Kind::Radio, field(&S::arcadeVga), 1},
+                  {QStringLiteral("RadioButton2"), Kind::Radio, field(&S::arcadeVga), 0},
+                  {QStringLiteral("ComboBoxReso"), Kind::Choice, field(&S::resolutionIndex)},
+                  {QStringLiteral("EditRESOLUTIONX"), Kind::Text, field(&S::resolutionX)},
+                  {QStringLiteral("EditRESOLUTIONY"), Kind::Text, field(&S::resolutionY)},
+                  {QStringLiteral("ComboLayoutOrientation"), Kind::Choice, field(&S::orientation)},
+              });
+    Q_ASSERT(m_binder->missingControls().isEmpty());
 
     load(GlobalSettings());
     connect(m_ui->ButtonSaveGlobal, &QPushButton::clicked, this, &GlobalPage::ButtonSaveGlobalClick);
@@ -47,36 +62,13 @@ GlobalPage::~GlobalPage() = default;
 
 void GlobalPage::load(const GlobalSettings &settings)
 {
-    for (const FlagBinding &binding : std::as_const(m_flags))
-        binding.box->setChecked(settings.*binding.field);
-    for (const TextBinding &binding : std::as_const(m_texts))
-        binding.field->setText(settings.*binding.value);
-    for (const MouseTypeBinding &binding : std::as_const(m_mouseTypes)) {
-        if (binding.mouseType == settings.mouseType)
-            binding.radio->setChecked(true);
-    }
-    m_ui->TrackMouseSens->setValue(settings.mouseSensitivity);
-    m_ui->SpinEditDelay->setValue(settings.screenSaverDelay);
-    (settings.arcadeVga ? m_ui->RadioButton1 : m_ui->RadioButton2)->setChecked(true);
-    m_ui->ComboBoxReso->setCurrentIndex(settings.resolutionIndex);
-    m_ui->ComboLayoutOrientation->setCurrentIndex(settings.orientation);
+    m_settings = settings;
+    m_binder->refresh();
 }
 
 void GlobalPage::save(GlobalSettings &settings) const
 {
-    for (const FlagBinding &binding : m_flags)
-        settings.*binding.field = binding.box->isChecked();
-    for (const TextBinding &binding : m_texts)
-        settings.*binding.value = binding.field->text();
-    for (const MouseTypeBinding &binding : m_mouseTypes) {
-        if (binding.radio->isChecked())
-            settings.mouseType = binding.mouseType;
-    }
-    settings.mouseSensitivity = m_ui->TrackMouseSens->value();
-    settings.screenSaverDelay = m_ui->SpinEditDelay->value();
-    settings.arcadeVga = m_ui->RadioButton1->isChecked();
-    settings.resolutionIndex = m_ui->ComboBoxReso->currentIndex();
-    settings.orientation = m_ui->ComboLayoutOrientation->currentIndex();
+    settings = m_settings;
 }
 
 QString GlobalPage::configPath() const

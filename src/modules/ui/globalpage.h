@@ -3,14 +3,12 @@
 #include "modules/globalsettings.h"
 
 #include <memory>
-#include <QList>
 #include <QString>
 #include <QWidget>
 
+class ControlBinder;
 class MessageSlots;
 class PasswordDialog;
-class QAbstractButton;
-class QLineEdit;
 
 namespace Ui {
 class GlobalPage;
@@ -45,27 +43,11 @@ private:
     void ButtonSaveGlobalClick();
     void ButtonDefinePasswordClick();
 
-    struct FlagBinding
-    {
-        QAbstractButton *box;
-        bool GlobalSettings::*field;
-    };
-    struct TextBinding
-    {
-        QLineEdit *field;
-        QString GlobalSettings::*value;
-    };
-    struct MouseTypeBinding
-    {
-        QAbstractButton *radio;
-        int mouseType;
-    };
-
     std::unique_ptr<Ui::GlobalPage> m_ui;
     QString m_frontEndFolder;
     MessageSlots *m_messages;
     PasswordDialog *m_passwordDialog;
-    QList<FlagBinding> m_flags;
-    QList<TextBinding> m_texts;
-    QList<MouseTypeBinding> m_mouseTypes;
+    // What the tab shows; each edit goes here at once.
+    GlobalSettings m_settings;
+    ControlBinder *m_binder;
 };
