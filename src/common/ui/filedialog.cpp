@@ -1,31 +1,24 @@
 #include "common/ui/filedialog.h"
 
+#include "common/ui/scriptedanswers.h"
+
 #include <QFileDialog>
-#include <QStringList>
 
 namespace {
 
-struct TestState
+ScriptedAnswers<QString> &scripted()
 {
-    bool autoAnswer = false;
-    QStringList paths;
-    QString lastProposed;
-};
-
-TestState &testState()
-{
-    static TestState state;
-    return state;
+    static ScriptedAnswers<QString> answers;
+    return answers;
 }
 
-// True when a test answers the dialog; *path then holds the answer.
+// True when a test answers the dialog; *path then holds the answer (empty: cancelled).
 bool answeredByTest(const QString &proposed, QString *path)
 {
-    TestState &state = testState();
-    state.lastProposed = proposed;
-    if (!state.autoAnswer)
+    scripted().record(proposed);
+    if (!scripted().isOn())
         return false;
-    *path = state.paths.isEmpty() ? QString() : state.paths.takeFirst();
+    *path = scripted().take();
     return true;
 }
 
@@ -59,16 +52,16 @@ QString FileDialog::folder(QWidget *parent, const QString &startFolder)
 
 void FileDialog::setAutoAnswer(bool on)
 {
-    testState().autoAnswer = on;
-    testState().paths.clear();
+    scripted().setOn(on);
+    scripted().clear();
 }
 
 void FileDialog::setNextPath(const QString &path)
 {
-    testState().paths.append(path);
+    scripted().queue(path);
 }
 
 QString FileDialog::lastProposed()
 {
-    return testState().lastProposed;
+    return scripted().recorded().isEmpty() ? QString() : scripted().recorded().last();
 }

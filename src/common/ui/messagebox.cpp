@@ -1,22 +1,16 @@
 #include "common/ui/messagebox.h"
 
+#include "common/ui/scriptedanswers.h"
+
 #include <QApplication>
-#include <QList>
 #include <QMessageBox>
 
 namespace {
 
-struct TestState
+ScriptedAnswers<MessageBox::Answer> &scripted()
 {
-    bool autoAnswer = false;
-    QList<MessageBox::Answer> answers;
-    QStringList texts;
-};
-
-TestState &testState()
-{
-    static TestState state;
-    return state;
+    static ScriptedAnswers<MessageBox::Answer> answers;
+    return answers;
 }
 
 } // namespace
@@ -43,33 +37,29 @@ bool MessageBox::confirm(QWidget *parent, const QString &text)
 
 void MessageBox::setAutoAnswer(bool on)
 {
-    testState().autoAnswer = on;
+    scripted().setOn(on);
 }
 
 void MessageBox::setNextAnswer(Answer answer)
 {
-    testState().answers.append(answer);
+    scripted().queue(answer);
 }
 
 QStringList MessageBox::shownTexts()
 {
-    return testState().texts;
+    return scripted().recorded();
 }
 
 void MessageBox::clearShownTexts()
 {
-    testState().texts.clear();
-    testState().answers.clear();
+    scripted().clear();
 }
 
 MessageBox::Answer MessageBox::show(QWidget *parent, Kind kind, const QString &text)
 {
-    TestState &state = testState();
-    if (state.autoAnswer) {
-        state.texts.append(text);
-        if (kind == Kind::Question && !state.answers.isEmpty())
-            return state.answers.takeFirst();
-        return Ok;
+    if (scripted().isOn()) {
+        scripted().record(text);
+        return kind == Kind::Question ? scripted().take(Ok) : Ok;
     }
 
     const QString title = QApplication::applicationDisplayName();

@@ -2,6 +2,7 @@
 
 #include "common/settingsline.h"
 #include "common/textfile.h"
+#include "common/ui/scriptedanswers.h"
 #include "ui_passworddialog.h"
 
 #include <QByteArray>
@@ -11,16 +12,10 @@
 
 namespace {
 
-struct TestState
+ScriptedAnswers<QString> &scripted()
 {
-    bool autoAnswer = false;
-    QStringList sequences;
-};
-
-TestState &testState()
-{
-    static TestState state;
-    return state;
+    static ScriptedAnswers<QString> answers;
+    return answers;
 }
 
 // The front end compares the sequence with the keys pressed on the cabinet and the
@@ -50,10 +45,9 @@ PasswordDialog::~PasswordDialog() = default;
 
 QString PasswordDialog::run()
 {
-    TestState &state = testState();
-    if (state.autoAnswer) {
+    if (scripted().isOn()) {
         restart();
-        type(state.sequences.isEmpty() ? QString() : state.sequences.takeFirst());
+        type(scripted().take());
         return m_sequence;
     }
     exec();
@@ -72,13 +66,13 @@ QString PasswordDialog::upperCased(const QString &sequence)
 
 void PasswordDialog::setAutoAnswer(bool on)
 {
-    testState().autoAnswer = on;
-    testState().sequences.clear();
+    scripted().setOn(on);
+    scripted().clear();
 }
 
 void PasswordDialog::setNextSequence(const QString &typed)
 {
-    testState().sequences.append(typed);
+    scripted().queue(typed);
 }
 
 void PasswordDialog::showEvent(QShowEvent *event)

@@ -2,6 +2,7 @@
 
 #include "common/frontendpath.h"
 #include "common/ui/messagebox.h"
+#include "common/ui/scriptedanswers.h"
 #include "ui_selectlanguage.h"
 
 #include <QList>
@@ -16,17 +17,10 @@ struct TestAnswer
     bool save = false;
 };
 
-struct TestState
+ScriptedAnswers<TestAnswer> &scripted()
 {
-    bool autoAnswer = false;
-    QList<TestAnswer> answers;
-    int asked = 0;
-};
-
-TestState &testState()
-{
-    static TestState state;
-    return state;
+    static ScriptedAnswers<TestAnswer> answers;
+    return answers;
 }
 
 } // namespace
@@ -46,13 +40,12 @@ SelectLanguage::~SelectLanguage() = default;
 
 QString SelectLanguage::run()
 {
-    TestState &state = testState();
-    ++state.asked;
-    if (!state.autoAnswer) {
+    scripted().record(m_files.pointerFile);
+    if (!scripted().isOn()) {
         exec();
         return m_chosenPath;
     }
-    const TestAnswer answer = state.answers.isEmpty() ? TestAnswer() : state.answers.takeFirst();
+    const TestAnswer answer = scripted().take();
     if (answer.close)
         return m_chosenPath;
     const auto items = m_ui->FileListBox1->findItems(answer.fileName, Qt::MatchExactly);
@@ -70,23 +63,23 @@ QString SelectLanguage::chosenPath() const
 
 void SelectLanguage::setAutoAnswer(bool on)
 {
-    testState() = TestState();
-    testState().autoAnswer = on;
+    scripted().setOn(on);
+    scripted().clear();
 }
 
 void SelectLanguage::setNextAnswer(const QString &fileName, bool save)
 {
-    testState().answers.append({false, fileName, save});
+    scripted().queue({false, fileName, save});
 }
 
 void SelectLanguage::setNextClose()
 {
-    testState().answers.append(TestAnswer());
+    scripted().queue(TestAnswer());
 }
 
 int SelectLanguage::timesAsked()
 {
-    return testState().asked;
+    return int(scripted().recorded().size());
 }
 
 void SelectLanguage::Button1Click()

@@ -1,5 +1,7 @@
 #include "manager/ui/fontpicker.h"
 
+#include "common/ui/scriptedanswers.h"
+
 #include <optional>
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -18,16 +20,10 @@ struct Answer
     QColor color;
 };
 
-struct TestState
+ScriptedAnswers<Answer> &scripted()
 {
-    bool autoAnswer = false;
-    QList<Answer> answers;
-};
-
-TestState &testState()
-{
-    static TestState state;
-    return state;
+    static ScriptedAnswers<Answer> answers;
+    return answers;
 }
 
 // The picker starts from the last font chosen in it, as the system's font dialog did.
@@ -62,11 +58,11 @@ FontPicker::FontPicker(QWidget *parent) : QDialog(parent)
 
 bool FontPicker::pick(QWidget *parent, QFont *font, QColor *color)
 {
-    TestState &state = testState();
-    if (state.autoAnswer) {
-        if (state.answers.isEmpty())
+    if (scripted().isOn()) {
+        // With no answer queued the picker is cancelled.
+        if (!scripted().hasAnswer())
             return false;
-        const Answer answer = state.answers.takeFirst();
+        const Answer answer = scripted().take();
         *font = answer.font;
         *color = answer.color;
         return true;
@@ -99,13 +95,13 @@ int FontPicker::valueOf(const QColor &color)
 
 void FontPicker::setAutoAnswer(bool on)
 {
-    testState().autoAnswer = on;
-    testState().answers.clear();
+    scripted().setOn(on);
+    scripted().clear();
 }
 
 void FontPicker::setNextAnswer(const QFont &font, const QColor &color)
 {
-    testState().answers.append({font, color});
+    scripted().queue({font, color});
 }
 
 void FontPicker::chooseColor()

@@ -1,30 +1,26 @@
 #include "manager/ui/systemeditor.h"
 
+#include "common/ui/scriptedanswers.h"
+
 #include <QDesktopServices>
 #include <QProcess>
 #include <QUrl>
 
 namespace {
 
-struct TestState
+// Nothing to answer: a test only sees which files would have been opened.
+ScriptedAnswers<bool> &scripted()
 {
-    bool hooked = false;
-    QStringList opened;
-};
-
-TestState &testState()
-{
-    static TestState state;
-    return state;
+    static ScriptedAnswers<bool> answers;
+    return answers;
 }
 
 } // namespace
 
 bool SystemEditor::open(const QString &path)
 {
-    TestState &state = testState();
-    if (state.hooked) {
-        state.opened.append(path);
+    if (scripted().isOn()) {
+        scripted().record(path);
         return true;
     }
 #ifdef Q_OS_WIN
@@ -36,11 +32,11 @@ bool SystemEditor::open(const QString &path)
 
 void SystemEditor::setTestHook(bool on)
 {
-    testState().hooked = on;
-    testState().opened.clear();
+    scripted().setOn(on);
+    scripted().clear();
 }
 
 QStringList SystemEditor::openedPaths()
 {
-    return testState().opened;
+    return scripted().recorded();
 }

@@ -1,6 +1,7 @@
 #include "modules/ui/addconfigdialog.h"
 
 #include "common/ui/filedialog.h"
+#include "common/ui/scriptedanswers.h"
 #include "modules/slotwrightlanguage.h"
 #include "ui_addconfigdialog.h"
 
@@ -9,16 +10,10 @@
 
 namespace {
 
-struct TestState
+ScriptedAnswers<bool> &scripted()
 {
-    bool autoAnswer = false;
-    QList<bool> results;
-};
-
-TestState &testState()
-{
-    static TestState state;
-    return state;
+    static ScriptedAnswers<bool> answers;
+    return answers;
 }
 
 } // namespace
@@ -39,9 +34,8 @@ AddConfigDialog::~AddConfigDialog() = default;
 
 bool AddConfigDialog::run()
 {
-    TestState &state = testState();
-    if (state.autoAnswer)
-        return state.results.isEmpty() || state.results.takeFirst();
+    if (scripted().isOn())
+        return scripted().take(true);
     return exec() == QDialog::Accepted;
 }
 
@@ -62,13 +56,13 @@ QString AddConfigDialog::moduleName() const
 
 void AddConfigDialog::setAutoAnswer(bool on)
 {
-    testState().autoAnswer = on;
-    testState().results.clear();
+    scripted().setOn(on);
+    scripted().clear();
 }
 
 void AddConfigDialog::setNextResult(bool ok)
 {
-    testState().results.append(ok);
+    scripted().queue(ok);
 }
 
 void AddConfigDialog::ButtonConfigClick()
