@@ -1,6 +1,7 @@
 #include "common/suitetools.h"
 #include "common/ui/display.h"
 #include "common/ui/singleinstance.h"
+#include "common/ui/windowplacement.h"
 #include "hardware/hidapitransport.h"
 #include "hardware/ledwizfanout.h"
 #include "hardware/ui/ledwizmain.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QScreen>
 
 int main(int argc, char *argv[])
 {
@@ -28,8 +28,7 @@ int main(int argc, char *argv[])
 
     LedWizMain window(QDir::currentPath(), &boards, &virtualBoard, &usb);
     new SingleInstance(&window, SuiteTools::channel(Tool::Lampwright));
-    if (const QScreen *screen = window.screen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
+    centreOnScreen(&window);
     window.show();
     return app.exec();
 }

@@ -1,11 +1,11 @@
 #include "common/suitetools.h"
 #include "common/ui/display.h"
 #include "common/ui/singleinstance.h"
+#include "common/ui/windowplacement.h"
 #include "modules/ui/slotwrightwindow.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QScreen>
 
 int main(int argc, char *argv[])
 {
@@ -22,8 +22,7 @@ int main(int argc, char *argv[])
     // starting a second Slotwright.
     new SingleInstance(&window, SuiteTools::channel(Tool::Slotwright));
     window.adjustSize();
-    if (const QScreen *screen = window.screen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
+    centreOnScreen(&window);
     window.show();
     return app.exec();
 }

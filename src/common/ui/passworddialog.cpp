@@ -3,11 +3,11 @@
 #include "common/settingsline.h"
 #include "common/textfile.h"
 #include "common/ui/scriptedanswers.h"
+#include "common/ui/windowplacement.h"
 #include "ui_passworddialog.h"
 
 #include <QByteArray>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QStringList>
 
 namespace {
@@ -79,8 +79,7 @@ void PasswordDialog::showEvent(QShowEvent *event)
 {
     // Every showing starts again from "XXXXXX"; the old password cannot be kept.
     restart();
-    if (QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    centreOnScreen(this);
     QDialog::showEvent(event);
 }
 

@@ -1,12 +1,12 @@
 #include "hardware/ui/foldersettingspage.h"
 
+#include "common/ui/busycursor.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
 #include "hardware/ui/lampwrightcontext.h"
 #include "hardware/usbledwiz.h"
 #include "ui_foldersettingspage.h"
 
-#include <QApplication>
 #include <QDir>
 
 FolderSettingsPage::FolderSettingsPage(LampwrightContext *context, QWidget *parent)
@@ -24,11 +24,7 @@ FolderSettingsPage::FolderSettingsPage(LampwrightContext *context, QWidget *pare
     connect(&m_xml, &XmlGeneration::finished, this, &FolderSettingsPage::xmlFinished);
 }
 
-FolderSettingsPage::~FolderSettingsPage()
-{
-    if (m_busyCursor)
-        QApplication::restoreOverrideCursor();
-}
+FolderSettingsPage::~FolderSettingsPage() = default;
 
 void FolderSettingsPage::showPage()
 {
@@ -63,8 +59,7 @@ void FolderSettingsPage::Button4Click()
 
     m_ui->LabelWait->setText(QStringLiteral("Please Wait : generating some necessary XML files......"));
     m_ui->LabelWait->show();
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    m_busyCursor = true;
+    m_busyCursor.emplace(Qt::BusyCursor);
 
     m_context->settings.mamePath = QDir::toNativeSeparators(mame);
     m_ui->EditMame->setText(m_context->settings.mamePath);
@@ -125,8 +120,5 @@ void FolderSettingsPage::endWait()
 {
     m_ui->LabelWait->hide();
     m_ui->ButtonCancelXml->hide();
-    if (m_busyCursor) {
-        QApplication::restoreOverrideCursor();
-        m_busyCursor = false;
-    }
+    m_busyCursor.reset();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "common/ui/busycursor.h"
 #include "hardware/xmlgeneration.h"
 
 #include <memory>
+#include <optional>
 #include <QWidget>
 
 struct LampwrightContext;
@@ -36,5 +38,6 @@ private:
     std::unique_ptr<Ui::FolderSettingsPage> m_ui;
     LampwrightContext *m_context;
     XmlGeneration m_xml;
-    bool m_busyCursor = false;
+    // While MAME writes its list, which can take minutes.
+    std::optional<BusyCursor> m_busyCursor;
 };

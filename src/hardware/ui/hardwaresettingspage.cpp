@@ -1,12 +1,12 @@
 #include "hardware/ui/hardwaresettingspage.h"
 
+#include "common/ui/busycursor.h"
 #include "common/ui/messagebox.h"
 #include "hardware/boardcalls.h"
 #include "hardware/controltable.h"
 #include "hardware/ui/lampwrightcontext.h"
 #include "ui_hardwaresettingspage.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -207,12 +207,12 @@ void HardwareSettingsPage::SpinEditChange(int output, int profile)
 
 void HardwareSettingsPage::ButtonTestSelectedClick()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    BusyCursor cursor;
     m_context->busy = true;
     QString error;
     const bool ok = BoardCalls::test(*m_context->device, m_board, m_wiring, m_context->pause, &error);
     m_context->busy = false;
-    QApplication::restoreOverrideCursor();
+    cursor.release();
     if (!ok)
         MessageBox::error(this, error);
 }

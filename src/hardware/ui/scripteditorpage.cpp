@@ -1,5 +1,6 @@
 #include "hardware/ui/scripteditorpage.h"
 
+#include "common/ui/busycursor.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
 #include "hardware/boardwiring.h"
@@ -7,7 +8,6 @@
 #include "hardware/ui/windowpause.h"
 #include "ui_scripteditorpage.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -284,7 +284,7 @@ void ScriptEditorPage::btSaveAnimClick()
 
 void ScriptEditorPage::BtTestClick()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    BusyCursor cursor;
     m_context->busy = true;
     QString error;
     const bool ok =
@@ -293,7 +293,7 @@ void ScriptEditorPage::BtTestClick()
             repaintPending();
         });
     m_context->busy = false;
-    QApplication::restoreOverrideCursor();
+    cursor.release();
     if (!ok)
         MessageBox::error(this, error);
 }

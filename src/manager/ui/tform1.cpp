@@ -3,11 +3,13 @@
 #include "common/configrules.h"
 #include "common/frontendpath.h"
 #include "common/suitetools.h"
+#include "common/ui/busycursor.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/languagestep.h"
 #include "common/ui/messagebox.h"
 #include "common/ui/passworddialog.h"
 #include "common/ui/translate.h"
+#include "common/ui/windowplacement.h"
 #include "manager/controlbindings.h"
 #include "manager/managerlanguage.h"
 #include "manager/ui/advancedpage.h"
@@ -27,26 +29,14 @@
 #include "manager/ui/toolspage.h"
 #include "ui_tform1.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
 
 const QString configFilter = QStringLiteral("(*.cfg)");
-
-// The busy cursor for as long as a long step runs.
-class BusyCursor
-{
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
 
 QString okMessage()
 {
@@ -139,8 +129,7 @@ void TForm1::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (m_started)
         return;
-    if (QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
     // After the window is on screen, so that the language question shows over it.
     QTimer::singleShot(0, this, &TForm1::FormShow);
 }

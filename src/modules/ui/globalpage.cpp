@@ -2,6 +2,7 @@
 
 #include "common/configkeys.h"
 #include "common/messageslots.h"
+#include "common/ui/busycursor.h"
 #include "common/ui/controlbinder.h"
 #include "common/ui/messagebox.h"
 #include "common/ui/passworddialog.h"
@@ -11,7 +12,6 @@
 #include "modules/slotwrightlanguage.h"
 #include "ui_globalpage.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -94,12 +94,12 @@ void GlobalPage::ButtonSaveGlobalClick()
     GlobalSettings settings;
     save(settings);
     const QString path = configPath();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    BusyCursor busy;
     QString error;
     // A cabinet without plug'n play modules yet has no folder for the file.
     QDir().mkpath(QFileInfo(path).absolutePath());
     const bool saved = SaveConfig(path, settings, &error);
-    QApplication::restoreOverrideCursor();
+    busy.release();
     if (!saved)
         MessageBox::error(this, error);
 }

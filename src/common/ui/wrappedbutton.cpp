@@ -1,14 +1,18 @@
-#include "manager/ui/wrappedcaption.h"
+#include "common/ui/wrappedbutton.h"
 
-#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <type_traits>
 
 namespace {
 
-using WrappedCaption::Indicator;
+enum class Indicator
+{
+    CheckBox,
+    RadioButton
+};
 
 // Width of the indicator and of the gap before the caption.
 int captionOffset(const QAbstractButton *button, Indicator indicator)
@@ -35,11 +39,7 @@ QRect captionRect(const QAbstractButton *button, Indicator indicator, int width)
                                               Qt::TextWordWrap | Qt::AlignLeft, button->text());
 }
 
-} // namespace
-
-namespace WrappedCaption {
-
-QSize sizeHint(const QAbstractButton *button, Indicator indicator)
+QSize captionSizeHint(const QAbstractButton *button, Indicator indicator)
 {
     // As wide as one line would be; the layout narrows it and asks for the height.
     const QFontMetrics metrics = button->fontMetrics();
@@ -47,12 +47,12 @@ QSize sizeHint(const QAbstractButton *button, Indicator indicator)
     return QSize(width, std::max(metrics.height(), indicatorHeight(button, indicator)) + 2);
 }
 
-int heightForWidth(const QAbstractButton *button, Indicator indicator, int width)
+int captionHeightForWidth(const QAbstractButton *button, Indicator indicator, int width)
 {
     return std::max(captionRect(button, indicator, width).height(), indicatorHeight(button, indicator)) + 2;
 }
 
-void paint(QAbstractButton *button, Indicator indicator)
+void paintCaption(QAbstractButton *button, Indicator indicator)
 {
     QStylePainter painter(button);
     QStyleOptionButton option;
@@ -75,4 +75,45 @@ void paint(QAbstractButton *button, Indicator indicator)
                          button->isEnabled(), button->text(), QPalette::WindowText);
 }
 
-} // namespace WrappedCaption
+template <typename Button> constexpr Indicator indicatorOf()
+{
+    return std::is_same_v<Button, QCheckBox> ? Indicator::CheckBox : Indicator::RadioButton;
+}
+
+} // namespace
+
+template <typename Button> WrappedButton<Button>::WrappedButton(QWidget *parent) : Button(parent)
+{
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    this->setSizePolicy(policy);
+}
+
+template <typename Button> QSize WrappedButton<Button>::sizeHint() const
+{
+    return captionSizeHint(this, indicatorOf<Button>());
+}
+
+template <typename Button> QSize WrappedButton<Button>::minimumSizeHint() const
+{
+    return QSize(60, captionSizeHint(this, indicatorOf<Button>()).height());
+}
+
+template <typename Button> int WrappedButton<Button>::heightForWidth(int width) const
+{
+    return captionHeightForWidth(this, indicatorOf<Button>(), width);
+}
+
+template <typename Button> void WrappedButton<Button>::paintEvent(QPaintEvent *)
+{
+    paintCaption(this, indicatorOf<Button>());
+}
+
+template <typename Button> bool WrappedButton<Button>::hitButton(const QPoint &pos) const
+{
+    // The whole caption is part of the button, as for a one-line one.
+    return this->rect().contains(pos);
+}
+
+template class WrappedButton<QCheckBox>;
+template class WrappedButton<QRadioButton>;
