@@ -10,7 +10,7 @@
 #include <QDir>
 
 FolderSettingsPage::FolderSettingsPage(LampwrightContext *context, QWidget *parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::FolderSettingsPage>()), m_context(context)
+    : LampwrightPage(context, parent), m_ui(std::make_unique<Ui::FolderSettingsPage>())
 {
     m_ui->setupUi(this);
     m_ui->LabelWait->hide();

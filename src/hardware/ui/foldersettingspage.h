@@ -1,20 +1,19 @@
 #pragma once
 
 #include "common/ui/busycursor.h"
+#include "hardware/ui/lampwrightpage.h"
 #include "hardware/xmlgeneration.h"
 
 #include <memory>
 #include <optional>
-#include <QWidget>
 
-struct LampwrightContext;
 namespace Ui {
 class FolderSettingsPage;
 }
 
 // "Folder Settings": the LED-Wiz folder, the MAME executable and the run that has
 // MAME write its XML game list.
-class FolderSettingsPage : public QWidget
+class FolderSettingsPage : public LampwrightPage
 {
     Q_OBJECT
 
@@ -23,7 +22,7 @@ public:
     ~FolderSettingsPage() override;
 
     // Puts the settings into the fields; the XML path follows the MAME path.
-    void showPage();
+    void showPage() override;
     XmlGeneration &xmlGeneration() { return m_xml; }
 
 private:
@@ -36,7 +35,6 @@ private:
     void endWait();
 
     std::unique_ptr<Ui::FolderSettingsPage> m_ui;
-    LampwrightContext *m_context;
     XmlGeneration m_xml;
     // While MAME writes its list, which can take minutes.
     std::optional<BusyCursor> m_busyCursor;

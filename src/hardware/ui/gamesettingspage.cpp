@@ -4,11 +4,9 @@
 #include <QVBoxLayout>
 
 GameSettingsPage::GameSettingsPage(LampwrightContext *context, QWidget *parent)
-    : QWidget(parent), m_context(context)
+    : LampwrightPage(context, parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Per-game LED settings come in a later version."), this));
     layout->addStretch();
 }
-
-void GameSettingsPage::showPage() {}

@@ -46,7 +46,7 @@ void colourCombo(QComboBox *combo)
 } // namespace
 
 HardwareSettingsPage::HardwareSettingsPage(LampwrightContext *context, QWidget *parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::HardwareSettingsPage>()), m_context(context)
+    : LampwrightPage(context, parent), m_ui(std::make_unique<Ui::HardwareSettingsPage>())
 {
     m_ui->setupUi(this);
     for (int board = 1; board <= LedWiz::Boards; ++board)

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "hardware/boardwiring.h"
+#include "hardware/ui/lampwrightpage.h"
 
 #include <array>
 #include <memory>
-#include <QWidget>
 
 class QComboBox;
 class QSpinBox;
-struct LampwrightContext;
 namespace Ui {
 class HardwareSettingsPage;
 }
@@ -16,7 +15,7 @@ class HardwareSettingsPage;
 // "LED-Wiz Hardware Settings": which cabinet control each output of the selected
 // board is wired to, with the profiles and the pulse, and the board's own tests.
 // It owns the changed mark: leaving the board or the tab saves a changed board.
-class HardwareSettingsPage : public QWidget
+class HardwareSettingsPage : public LampwrightPage
 {
     Q_OBJECT
 
@@ -24,7 +23,7 @@ public:
     explicit HardwareSettingsPage(LampwrightContext *context, QWidget *parent = nullptr);
     ~HardwareSettingsPage() override;
 
-    void showPage();
+    void showPage() override;
     // Writes a changed board to its file without asking and says so. False when
     // it could not be written (the message was shown and the mark stays).
     bool saveOnLeave();
@@ -49,7 +48,6 @@ private:
     void setRealTimeOff();
 
     std::unique_ptr<Ui::HardwareSettingsPage> m_ui;
-    LampwrightContext *m_context;
     BoardWiring m_wiring;
     int m_board = 1;
     std::array<QComboBox *, 32> m_controls{};

@@ -72,17 +72,12 @@ void LedWizMain::showVirtualBoard()
 
 void LedWizMain::PageControl1Change(int index)
 {
-    QWidget *page = m_tabs->widget(index);
+    auto *page = qobject_cast<LampwrightPage *>(m_tabs->widget(index));
+    // Every tab but the hardware tab itself saves a changed board when it shows.
     if (page != m_hardware)
         m_hardware->saveOnLeave();
-    if (page == m_folder)
-        m_folder->showPage();
-    else if (page == m_hardware)
-        m_hardware->showPage();
-    else if (page == m_game)
-        m_game->showPage();
-    else if (page == m_gpwiz)
-        m_gpwiz->showPage();
+    if (page)
+        page->showPage();
 }
 
 void LedWizMain::closeEvent(QCloseEvent *event)

@@ -41,7 +41,7 @@ QColor lineColour(const QString &line, const QColor &normal)
 } // namespace
 
 ScriptEditorPage::ScriptEditorPage(LampwrightContext *context, QWidget *parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::ScriptEditorPage>()), m_context(context)
+    : LampwrightPage(context, parent), m_ui(std::make_unique<Ui::ScriptEditorPage>())
 {
     m_ui->setupUi(this);
     for (int board = 1; board <= LedWiz::Boards; ++board)

@@ -1,22 +1,21 @@
 #pragma once
 
 #include "hardware/animationscript.h"
+#include "hardware/ui/lampwrightpage.h"
 
 #include <array>
 #include <memory>
 #include <QStringList>
-#include <QWidget>
 
 class QCheckBox;
 class QSpinBox;
-struct LampwrightContext;
 namespace Ui {
 class ScriptEditorPage;
 }
 
 // "LED-Wiz Animation Script Editor": builds scripts command by command, edits their
 // text, loads and saves `.seq` files and plays them on the boards.
-class ScriptEditorPage : public QWidget
+class ScriptEditorPage : public LampwrightPage
 {
     Q_OBJECT
 
@@ -60,7 +59,6 @@ private:
     QString startFolder() const;
 
     std::unique_ptr<Ui::ScriptEditorPage> m_ui;
-    LampwrightContext *m_context;
     std::array<QCheckBox *, 32> m_ports{};
     std::array<QSpinBox *, 32> m_profiles{};
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+struct LampwrightContext;
+
+// One tab of Lampwright's main window, sharing the context of the whole run. The
+// window runs the tab's shown hook each time the tab becomes the current one (and
+// for the first tab at start); before that, a changed board is saved when the tab
+// shown is not the hardware tab itself.
+class LampwrightPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit LampwrightPage(LampwrightContext *context, QWidget *parent = nullptr);
+
+    // The tab became the current one: it shows the settings as they are now.
+    virtual void showPage() {}
+
+protected:
+    LampwrightContext *m_context;
+};
