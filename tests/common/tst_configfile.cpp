@@ -57,7 +57,7 @@ QStringList TestConfigFile::rewritten(const QByteArray &content, const QString &
     QString error;
     const ConfigReadResult result = ReadConfigFile(name, settings, &error);
     if (result != ConfigReadResult::Read)
-        qWarning("read failed: %s", qPrintable(error));
+        TestSupport::fail(QStringLiteral("reading %1 failed: %2").arg(name, error));
     prepareForWrite(name, settings);
     return configLines(settings);
 }

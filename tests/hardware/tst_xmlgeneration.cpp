@@ -127,16 +127,32 @@ void TestXmlGeneration::cancelStopsTheScript()
 void TestXmlGeneration::xmlGoesToFrontEndFolderWhenMameFolderIsReadOnly()
 {
     QCOMPARE(XmlGeneration::xmlPathFor(QString(), m_frontEnd), QString());
+    const QString frontEndXml = m_frontEnd + QStringLiteral("/ZorbitMame.Xml");
+
+    // A MAME path whose folder is not there (a drive of another machine, a folder
+    // since removed): no user, root included, can write beside it.
+    bool fallBack = false;
+    QCOMPARE(XmlGeneration::xmlPathFor(m_dir->filePath(QStringLiteral("gone/mame")), m_frontEnd, &fallBack),
+             frontEndXml);
+    QVERIFY(fallBack);
+
+    // A MAME folder that exists and can be written keeps the list beside MAME.
     const QString mame = fakeMame("true");
     const QString folder = QFileInfo(mame).absolutePath();
+    QCOMPARE(XmlGeneration::xmlPathFor(mame, m_frontEnd, &fallBack),
+             QDir(folder).filePath(QStringLiteral("ZorbitMame.Xml")));
+    QVERIFY(!fallBack);
+
+    // A read-only MAME folder (a MAME installed by the system); root may write
+    // everywhere, so this part only means something for other users.
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-    bool fallBack = false;
+    const bool readOnly = !QFileInfo(folder).isWritable();
     const QString xml = XmlGeneration::xmlPathFor(mame, m_frontEnd, &fallBack);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (QFileInfo(folder).isWritable() && !fallBack)
-        QSKIP("running as root: every folder can be written");
-    QVERIFY(fallBack);
-    QCOMPARE(xml, m_frontEnd + QStringLiteral("/ZorbitMame.Xml"));
+    if (readOnly) {
+        QVERIFY(fallBack);
+        QCOMPARE(xml, frontEndXml);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestXmlGeneration)

@@ -85,7 +85,7 @@ bool TestLayoutDocument::load(LayoutDocument &document, const QString &path, QSt
     QString error;
     const bool ok = document.LoadLayout(path, &error, warning) && document.BuildObjectsFromLines(&error);
     if (!ok)
-        qWarning("%s", qPrintable(error));
+        TestSupport::fail(QStringLiteral("loading %1 failed: %2").arg(path, error));
     return ok;
 }
 

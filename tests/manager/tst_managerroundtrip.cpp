@@ -43,9 +43,12 @@ private:
         FileDialog::setNextPath(path(QStringLiteral("out.cfg")));
         m_window->findChild<QPushButton *>(QStringLiteral("btSave"))->click();
         if (MessageBox::shownTexts().value(MessageBox::shownTexts().size() - 1) != QLatin1String("Ok!"))
-            qWarning() << "save failed:" << MessageBox::shownTexts();
+            TestSupport::fail(QStringLiteral("save failed: ") +
+                              MessageBox::shownTexts().join(QLatin1Char('|')));
         QStringList lines;
-        TextFile::read(path(QStringLiteral("out.cfg")), &lines);
+        QString error;
+        if (!TextFile::read(path(QStringLiteral("out.cfg")), &lines, &error))
+            TestSupport::fail(error);
         return lines;
     }
 

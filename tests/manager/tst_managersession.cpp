@@ -19,7 +19,9 @@ private:
     QStringList lines(const QString &name) const
     {
         QStringList read;
-        TextFile::read(path(name), &read);
+        QString error;
+        if (!TextFile::read(path(name), &read, &error))
+            TestSupport::fail(error);
         return read;
     }
     void write(const QString &name, const QStringList &content) const

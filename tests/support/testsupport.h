@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
+#include <QTest>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -19,6 +20,12 @@
 // Small helpers shared by the tests: fixture folders, raw file bytes, programs run
 // as a user runs them, and disks that fill up.
 namespace TestSupport {
+
+// Fails the running test with `message`, from a helper that cannot use QVERIFY.
+inline void fail(const QString &message)
+{
+    QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+}
 
 // Copies the folder `from` with everything below it into `to` (created).
 inline bool copyFolder(const QString &from, const QString &to)
@@ -40,11 +47,15 @@ inline bool copyFolder(const QString &from, const QString &to)
     return true;
 }
 
+// The bytes of a file the test needs (a fixture, a file the test wrote). A file
+// that cannot be read fails the test, so that no comparison runs on nothing.
 inline QByteArray readBytes(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(QStringLiteral("cannot read \"%1\": %2").arg(path, file.errorString()));
         return {};
+    }
     return file.readAll();
 }
 
