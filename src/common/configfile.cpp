@@ -68,6 +68,8 @@ public:
 
 private:
     bool applyKey(const Key &key, const QString &value, int lineNumber, QString *error);
+    // A whole number by the settings rule; false with the message when it is none.
+    bool readNumber(const Key &key, const QString &value, int lineNumber, int *number, QString *error) const;
 
     ConfigSettings &m_settings;
     const QString &m_path;
@@ -87,6 +89,16 @@ bool LineReader::apply(const QString &line, int lineNumber, QString *error)
         return true;
     }
     return applyKey(*key, value, lineNumber, error);
+}
+
+bool LineReader::readNumber(const Key &key, const QString &value, int lineNumber, int *number,
+                            QString *error) const
+{
+    if (WholeNumber::read(WholeNumber::Rule::Settings, value, number))
+        return true;
+    if (error)
+        *error = WholeNumber::message(m_path, lineNumber, key.name, value);
+    return false;
 }
 
 bool LineReader::applyKey(const Key &key, const QString &value, int lineNumber, QString *error)
@@ -161,11 +173,8 @@ bool LineReader::applyKey(const Key &key, const QString &value, int lineNumber, 
         return true;
     case Special::Choice: {
         int chosen = 0;
-        if (!WholeNumber::read(WholeNumber::Rule::Settings, value, &chosen)) {
-            if (error)
-                *error = WholeNumber::message(m_path, lineNumber, key.name, value);
+        if (!readNumber(key, value, lineNumber, &chosen, error))
             return false;
-        }
         m_settings.setNumber(id, chosen >= key.min && chosen <= key.max ? chosen : key.min - 1);
         return true;
     }
@@ -183,11 +192,8 @@ bool LineReader::applyKey(const Key &key, const QString &value, int lineNumber, 
         return true;
     case Type::Number: {
         int number = 0;
-        if (!WholeNumber::read(WholeNumber::Rule::Settings, value, &number)) {
-            if (error)
-                *error = WholeNumber::message(m_path, lineNumber, key.name, value);
+        if (!readNumber(key, value, lineNumber, &number, error))
             return false;
-        }
         m_settings.setNumber(id, number);
         return true;
     }

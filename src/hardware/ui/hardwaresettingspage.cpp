@@ -49,8 +49,7 @@ HardwareSettingsPage::HardwareSettingsPage(LampwrightContext *context, QWidget *
     : LampwrightPage(context, parent), m_ui(std::make_unique<Ui::HardwareSettingsPage>())
 {
     m_ui->setupUi(this);
-    for (int board = 1; board <= LedWiz::Boards; ++board)
-        m_ui->ComboBoxLedwiz->addItem(QString::number(board));
+    addBoardNumbers(m_ui->ComboBoxLedwiz);
 
     // Two columns of sixteen outputs, each: label, control list, profile.
     auto *grid = new QGridLayout(m_ui->PanelOutputs);
@@ -73,10 +72,7 @@ HardwareSettingsPage::HardwareSettingsPage(LampwrightContext *context, QWidget *
             combo->addItem(entry);
             combo->setItemData(combo->count() - 1, playerColour(entry), Qt::ForegroundRole);
         }
-        auto *spin = new QSpinBox(m_ui->PanelOutputs);
-        spin->setObjectName(QStringLiteral("SpinEdit%1").arg(output));
-        spin->setRange(BoardWiring::MinProfile, BoardWiring::MaxProfile);
-        spin->setValue(BoardWiring::DefaultProfile);
+        auto *spin = profileField(m_ui->PanelOutputs, QStringLiteral("SpinEdit%1").arg(output));
         spin->setToolTip(QStringLiteral(
             "Set the Led Intensity (or Profile) , values superior to 48 are for special effects"));
         grid->addWidget(label, row, column);

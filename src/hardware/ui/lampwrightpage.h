@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QComboBox;
+class QSpinBox;
 struct LampwrightContext;
 
 // One tab of Lampwright's main window, sharing the context of the whole run. The
@@ -19,5 +21,10 @@ public:
     virtual void showPage() {}
 
 protected:
+    // The board list "1" to "16" of a tab.
+    static void addBoardNumbers(QComboBox *boards);
+    // A profile field (1-52, 48 at first) named `name`.
+    static QSpinBox *profileField(QWidget *parent, const QString &name);
+
     LampwrightContext *m_context;
 };

@@ -44,8 +44,7 @@ ScriptEditorPage::ScriptEditorPage(LampwrightContext *context, QWidget *parent)
     : LampwrightPage(context, parent), m_ui(std::make_unique<Ui::ScriptEditorPage>())
 {
     m_ui->setupUi(this);
-    for (int board = 1; board <= LedWiz::Boards; ++board)
-        m_ui->ComboBoxDeviceNumber->addItem(QString::number(board));
+    addBoardNumbers(m_ui->ComboBoxDeviceNumber);
 
     // Ports and profiles in four rows of eight, outputs 01-32.
     auto *ports = new QGridLayout(m_ui->PanelPorts);
@@ -64,10 +63,7 @@ ScriptEditorPage::ScriptEditorPage(LampwrightContext *context, QWidget *parent)
         auto *cellLayout = new QHBoxLayout(cell);
         cellLayout->setContentsMargins(0, 0, 0, 0);
         cellLayout->addWidget(new QLabel(caption, cell));
-        auto *spin = new QSpinBox(cell);
-        spin->setObjectName(QStringLiteral("SpinEdit%1").arg(32 + output));
-        spin->setRange(BoardWiring::MinProfile, BoardWiring::MaxProfile);
-        spin->setValue(BoardWiring::DefaultProfile);
+        auto *spin = profileField(cell, QStringLiteral("SpinEdit%1").arg(32 + output));
         cellLayout->addWidget(spin);
         profiles->addWidget(cell, row, column);
         m_profiles[size_t(output - 1)] = spin;

@@ -7,6 +7,20 @@
 
 #include <QPalette>
 
+namespace {
+
+// Removes the selected row of a list from the list and from the lines it shows.
+void removeCurrentRow(QListWidget *list, QStringList &lines)
+{
+    const int row = list->currentRow();
+    if (row < 0 || row >= lines.size())
+        return;
+    lines.removeAt(row);
+    delete list->takeItem(row);
+}
+
+} // namespace
+
 AdvancedPage::AdvancedPage(const ManagerContext &context, QWidget *parent)
     : ManagerPage(context, parent), m_ui(std::make_unique<Ui::AdvancedPage>())
 {
@@ -69,11 +83,7 @@ void AdvancedPage::BtAddExtClick()
 
 void AdvancedPage::Button3Click()
 {
-    const int row = m_ui->ListExtensions->currentRow();
-    if (row < 0 || row >= settings().extensions.size())
-        return;
-    settings().extensions.removeAt(row);
-    delete m_ui->ListExtensions->takeItem(row);
+    removeCurrentRow(m_ui->ListExtensions, settings().extensions);
 }
 
 void AdvancedPage::ButtonAddClick()
@@ -84,11 +94,7 @@ void AdvancedPage::ButtonAddClick()
 
 void AdvancedPage::ButtonDelClick()
 {
-    const int row = m_ui->ListBoxCommand->currentRow();
-    if (row < 0 || row >= settings().extraLines.size())
-        return;
-    settings().extraLines.removeAt(row);
-    delete m_ui->ListBoxCommand->takeItem(row);
+    removeCurrentRow(m_ui->ListBoxCommand, settings().extraLines);
 }
 
 void AdvancedPage::showRomCodes()
