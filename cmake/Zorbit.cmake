@@ -1,7 +1,10 @@
 # Settings shared by every target of the suite: warnings, Qt safety defines and,
 # for the test build, the sanitizers.
 add_library(zorbit_options INTERFACE)
-target_compile_options(zorbit_options INTERFACE -Wall -Wextra)
+target_compile_options(zorbit_options INTERFACE -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual)
+if(ZORBIT_WERROR)
+    target_compile_options(zorbit_options INTERFACE -Werror)
+endif()
 target_compile_definitions(zorbit_options INTERFACE
     QT_NO_CAST_FROM_ASCII
     QT_NO_CONTEXTLESS_CONNECT)
