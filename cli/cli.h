@@ -56,6 +56,8 @@ QString modulesHelp();
 int runModules(Cli &cli, const QStringList &args);
 QString globalHelp();
 int runGlobal(Cli &cli, const QStringList &args);
+QString multiconfHelp();
+int runMulticonf(Cli &cli, const QStringList &args);
 
 // True when the arguments ask for the command's help.
 bool wantsHelp(const QStringList &args);

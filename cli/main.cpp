@@ -15,6 +15,7 @@ const CliCommand commands[] = {
     {"led", "list LED-Wiz boards and play animation scripts", ledHelp, runLed},
     {"modules", "list, enable and disable plug'n play modules", modulesHelp, runModules},
     {"global", "show or rewrite the global front-end parameters", globalHelp, runGlobal},
+    {"multiconf", "show or generate again a saved multi-configuration", multiconfHelp, runMulticonf},
 };
 
 QString usage()
