@@ -239,9 +239,12 @@ bool Generation::write(const MessageSlots &messages, QStringList *written, QStri
     written->clear();
     auto fail = [&](const QString &why) {
         if (error) {
-            *error = written->isEmpty() ? messages.text(TreewrightLanguage::nothingWritten).arg(why)
-                                        : messages.text(TreewrightLanguage::writeFailed)
-                                              .arg(why, written->join(QLatin1Char('\n')));
+            *error = why + QLatin1Char('\n');
+            if (written->isEmpty())
+                *error += messages.text(TreewrightLanguage::nothingWritten);
+            else
+                *error += messages.text(TreewrightLanguage::writeFailed) + QLatin1Char('\n') +
+                          written->join(QLatin1Char('\n'));
         }
         return false;
     };

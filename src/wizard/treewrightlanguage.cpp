@@ -25,7 +25,8 @@ struct MessageText
     const char *english;
 };
 
-// %1, %2... are filled in when the message is shown.
+// %1, %2... are filled in when the message is shown. A language file holds one
+// line per text, so no text spans two lines.
 const MessageText messageTexts[] = {
     {baseKeyMissing,
      "La configuration de base \"%1\" n'a pas de ligne %2. Choisissez une configuration enregistrée par "
@@ -39,8 +40,8 @@ const MessageText messageTexts[] = {
      "The multi-configuration name \"%1\" cannot be a folder name: %2. Nothing was generated."},
     {leafMissing, "La configuration existante \"%1\" est introuvable. Rien n'a été généré.",
      "The existing configuration \"%1\" cannot be found. Nothing was generated."},
-    {writeFailed, "%1\nFichiers écrits avant l'erreur :\n%2", "%1\nFiles written before the failure:\n%2"},
-    {nothingWritten, "%1\nAucun fichier n'a été écrit.", "%1\nNo file was written."},
+    {writeFailed, "Fichiers écrits avant l'erreur :", "Files written before the failure:"},
+    {nothingWritten, "Aucun fichier n'a été écrit.", "No file was written."},
     {treeLevel, "Ligne %1 de \"%2\" : \"%3\" est à plus d'un niveau sous la ligne précédente.",
      "Line %1 of \"%2\": \"%3\" is more than one level below the line before it."},
     {noMainSelector,
