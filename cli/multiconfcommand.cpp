@@ -45,11 +45,20 @@ bool readFile(Cli &cli, const QString &folder, const QString &name, QStringList 
     return false;
 }
 
-QString sourceText(const QStringList &choices)
+QString sourceText(Cli &cli, const QStringList &choices)
 {
     const QString source = choices.value(4).trimmed();
-    if (source == QLatin1String("1"))
-        return QStringLiteral("category file %1 of METADATA").arg(choices.value(2));
+    if (source == QLatin1String("1")) {
+        // The choice is a position in the list Treewright offers: the METADATA folder's files.
+        const QStringList files = FrontEndPath::listFiles(
+            FrontEndPath::resolve(QStringLiteral("METADATA"), cli.frontEndFolder()), QStringLiteral("*.ini"));
+        bool number = false;
+        const int index = choices.value(2).trimmed().toInt(&number);
+        const QString file = number && index >= 0 && index < files.size()
+                                 ? files.at(index)
+                                 : QStringLiteral("not in METADATA here");
+        return QStringLiteral("METADATA category file %1 (%2)").arg(choices.value(2), file);
+    }
     if (source == QLatin1String("2"))
         return QStringLiteral("category file %1").arg(choices.value(3));
     if (source == QLatin1String("3"))
@@ -87,7 +96,7 @@ int show(Cli &cli, const QString &argument)
     QStringList out;
     out << QStringLiteral("Multi-configuration: %1").arg(FrontEndPath::fileNamePart(folder))
         << QStringLiteral("Base configuration: %1").arg(choices.value(1))
-        << QStringLiteral("Categories from: %1").arg(sourceText(choices)) << QStringLiteral("Tree:");
+        << QStringLiteral("Categories from: %1").arg(sourceText(cli, choices)) << QStringLiteral("Tree:");
     for (ConfigTree::NodeId node : tree.nodes())
         out << QString(2 * (tree.depth(node) + 1), QLatin1Char(' ')) + tree.text(node);
     out << QStringLiteral("Selected categories:");

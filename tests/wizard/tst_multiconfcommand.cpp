@@ -84,7 +84,7 @@ void TestMulticonfCommand::showPrintsTheSavedRun()
     QVERIFY(run.err.isEmpty());
     QCOMPARE(run.out, QByteArray("Multi-configuration: Arcade\n"
                                  "Base configuration: base.cfg\n"
-                                 "Categories from: category file 1 of METADATA\n"
+                                 "Categories from: METADATA category file 1 (Genre.ini)\n"
                                  "Tree:\n"
                                  "  Zorbit.sel\n"
                                  "    Maze.wiz\n"
