@@ -411,6 +411,10 @@ void TestWizardWindow::loadSavedRun()
     QCOMPARE(control<QLineEdit>("EditConfigFile")->text(), QStringLiteral("base.cfg"));
     QCOMPARE(treeLines(), strings({"Zorbit.sel", "\tMaze.wiz", "\tcfgs/Street.cfg"}));
     QCOMPARE(visibleTabs(), strings({"Step 1"}));
+    // Loaded nodes show the picture of their kind, as added ones do.
+    const QTreeWidgetItem *maze = control<QTreeWidget>("TreeView1")->topLevelItem(0)->child(0);
+    QCOMPARE(maze->icon(0).pixmap(16).toImage(),
+             WizardPictures::node(ConfigTree::Kind::Generated).pixmap(16).toImage());
 
     // Walking the steps again: every category is offered, the selection kept.
     click("ButtonStep1Next");

@@ -1,23 +1,19 @@
 #include "wizard/ui/configselectdialog.h"
 
 #include "ui_configselectdialog.h"
+#include "wizard/ui/testanswers.h"
 
 #include <optional>
-#include <QList>
 
 namespace {
 
-struct TestState
-{
-    bool autoAnswer = false;
-    // An entry without a value closes the dialog.
-    QList<std::optional<QStringList>> answers;
-};
+// An answer without a value closes the dialog.
+using Answer = std::optional<QStringList>;
 
-TestState &testState()
+TestAnswers<Answer> &testAnswers()
 {
-    static TestState state;
-    return state;
+    static TestAnswers<Answer> answers;
+    return answers;
 }
 
 } // namespace
@@ -40,10 +36,8 @@ QStringList ConfigSelectDialog::run(const QStringList &categories)
     if (!categories.isEmpty())
         m_ui->ListBoxConf->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 
-    TestState &state = testState();
-    if (state.autoAnswer) {
-        const std::optional<QStringList> answer =
-            state.answers.isEmpty() ? std::nullopt : state.answers.takeFirst();
+    if (testAnswers().active()) {
+        const Answer answer = testAnswers().next(std::nullopt);
         if (!answer)
             return {};
         for (int row = 0; row < m_ui->ListBoxConf->count(); ++row) {
@@ -68,16 +62,15 @@ QStringList ConfigSelectDialog::highlighted() const
 
 void ConfigSelectDialog::setAutoAnswer(bool on)
 {
-    testState().autoAnswer = on;
-    testState().answers.clear();
+    testAnswers().setActive(on);
 }
 
 void ConfigSelectDialog::setNextSelection(const QStringList &entries)
 {
-    testState().answers.append(entries);
+    testAnswers().queue(entries);
 }
 
 void ConfigSelectDialog::setNextClose()
 {
-    testState().answers.append(std::nullopt);
+    testAnswers().queue(std::nullopt);
 }

@@ -1,8 +1,7 @@
 #include "wizard/ui/displayednamedialog.h"
 
 #include "ui_displayednamedialog.h"
-
-#include <QList>
+#include "wizard/ui/testanswers.h"
 
 namespace {
 
@@ -12,16 +11,10 @@ struct Answer
     std::optional<QString> typed;
 };
 
-struct TestState
+TestAnswers<Answer> &testAnswers()
 {
-    bool autoAnswer = false;
-    QList<Answer> answers;
-};
-
-TestState &testState()
-{
-    static TestState state;
-    return state;
+    static TestAnswers<Answer> answers;
+    return answers;
 }
 
 } // namespace
@@ -41,10 +34,8 @@ bool DisplayedNameDialog::run(const QString &config, const QString &displayedNam
 {
     m_ui->LabelConfig->setText(config);
     m_ui->EditDisplayedName->setText(displayedName);
-    TestState &state = testState();
-    if (state.autoAnswer) {
-        const Answer answer =
-            state.answers.isEmpty() ? Answer{false, std::nullopt} : state.answers.takeFirst();
+    if (testAnswers().active()) {
+        const Answer answer = testAnswers().next({false, std::nullopt});
         if (answer.typed)
             m_ui->EditDisplayedName->setText(*answer.typed);
         return answer.ok;
@@ -61,11 +52,10 @@ QString DisplayedNameDialog::displayedName() const
 
 void DisplayedNameDialog::setAutoAnswer(bool on)
 {
-    testState().autoAnswer = on;
-    testState().answers.clear();
+    testAnswers().setActive(on);
 }
 
 void DisplayedNameDialog::setNextAnswer(bool ok, const std::optional<QString> &typed)
 {
-    testState().answers.append({ok, typed});
+    testAnswers().queue({ok, typed});
 }

@@ -1,8 +1,7 @@
 #include "wizard/ui/selectornamedialog.h"
 
 #include "ui_selectornamedialog.h"
-
-#include <QList>
+#include "wizard/ui/testanswers.h"
 
 namespace {
 
@@ -12,16 +11,10 @@ struct Answer
     std::optional<QString> typed;
 };
 
-struct TestState
+TestAnswers<Answer> &testAnswers()
 {
-    bool autoAnswer = false;
-    QList<Answer> answers;
-};
-
-TestState &testState()
-{
-    static TestState state;
-    return state;
+    static TestAnswers<Answer> answers;
+    return answers;
 }
 
 } // namespace
@@ -39,10 +32,8 @@ SelectorNameDialog::~SelectorNameDialog() = default;
 
 bool SelectorNameDialog::run()
 {
-    TestState &state = testState();
-    if (state.autoAnswer) {
-        const Answer answer =
-            state.answers.isEmpty() ? Answer{false, std::nullopt} : state.answers.takeFirst();
+    if (testAnswers().active()) {
+        const Answer answer = testAnswers().next({false, std::nullopt});
         if (answer.typed)
             m_ui->EditConfName->setText(*answer.typed);
         return answer.ok;
@@ -59,11 +50,10 @@ QString SelectorNameDialog::name() const
 
 void SelectorNameDialog::setAutoAnswer(bool on)
 {
-    testState().autoAnswer = on;
-    testState().answers.clear();
+    testAnswers().setActive(on);
 }
 
 void SelectorNameDialog::setNextAnswer(bool ok, const std::optional<QString> &typed)
 {
-    testState().answers.append({ok, typed});
+    testAnswers().queue({ok, typed});
 }
