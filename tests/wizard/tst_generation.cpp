@@ -26,6 +26,7 @@ private Q_SLOTS:
     void existingLeaves();
     void selectorNamedZorbitBelowAnother();
     void withoutZorbitTheStartUpStays();
+    void eachNodeGivesOneConfiguration();
     void baseWithoutMetadataDir();
     void categoryGames_data();
     void categoryGames();
@@ -275,6 +276,23 @@ void TestGeneration::withoutZorbitTheStartUpStays()
     QVERIFY(!written.contains(path(QStringLiteral("config.zorbit"))));
     QCOMPARE(readBytes(path(QStringLiteral("config.zorbit"))), QByteArray("ConfigName=mame.cfg\r\n"));
     QVERIFY(QFile::exists(out(QStringLiteral("Games.cfg"))));
+}
+
+void TestGeneration::eachNodeGivesOneConfiguration()
+{
+    // A selector named like a generated leaf stays a selector: one configuration,
+    // listed by its parent under the name of its file.
+    auto session = makeSession();
+    const ConfigTree::NodeId best = session->tree().AddSelector(m_zorbit, QStringLiteral("Best.wiz"));
+    session->tree().AddGenerated(best, {QStringLiteral("Fighter")});
+    QString error;
+    QVERIFY2(generate(*session, nullptr, &error), qPrintable(error));
+    QCOMPARE(readBytes(out(QStringLiteral("Main.cfg.CONFLIST"))),
+             crlf({"Maze.cfg", "Shooter.cfg", "Best.wiz.cfg"}));
+    QCOMPARE(readBytes(out(QStringLiteral("Best.wiz.cfg.CONFLIST"))), crlf({"Fighter.cfg"}));
+    QVERIFY(!QFile::exists(out(QStringLiteral("Best.cfg"))));
+    QVERIFY(!QFile::exists(out(QStringLiteral("Best.cfg.GAMELIST"))));
+    QVERIFY(readBytes(out(QStringLiteral("FullList.txt"))).contains("\r\nBest.wiz   \"Best\"\r\n"));
 }
 
 void TestGeneration::baseWithoutMetadataDir()
