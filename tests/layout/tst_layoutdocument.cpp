@@ -57,6 +57,7 @@ private Q_SLOTS:
     void layersEndUpDistinct_data();
     void layersEndUpDistinct();
     void refusedValueWritesNothing();
+    void capitalisedValuesSaveAgain();
     void cleanAndSaveAsksForUnusedFilesOnly();
     void scriptSections();
     void previewCommands_data();
@@ -364,6 +365,26 @@ void TestLayoutDocument::refusedValueWritesNothing()
     QVERIFY(!document.Save(&error));
     QVERIFY2(error.contains(QLatin1String("info_fontname")), qPrintable(error));
     QVERIFY(!QFile::exists(document.layoutFilePath()));
+}
+
+void TestLayoutDocument::capitalisedValuesSaveAgain()
+{
+    // The capitals of µ and ƒ are not Windows-1252 characters: a layout holding them
+    // must still save, and as it was read.
+    QString error;
+    QVERIFY(LayoutFile::writeLines(m_folder + QStringLiteral("/layout.cfg"),
+                                   {LayoutFile::tagLine(), QString::fromUtf8("info_textalign=\u00b5center"),
+                                    QString::fromUtf8("clickzone1_action=\u0192exit\u00ff")},
+                                   &error));
+    LayoutDocument document;
+    QVERIFY(load(document, m_folder + QStringLiteral("/layout.cfg")));
+    QCOMPARE(document.object(4).textalign, QString::fromUtf8("\u00b5CENTER"));
+    QCOMPARE(document.object(11).action, QString::fromUtf8("\u0192EXIT\u00ff"));
+    document.setLayoutFolder(m_folder);
+    QVERIFY2(document.Save(&error), qPrintable(error));
+    LayoutDocument again;
+    QVERIFY(load(again, m_folder + QStringLiteral("/layout.cfg")));
+    QCOMPARE(again.object(11).action, document.object(11).action);
 }
 
 void TestLayoutDocument::cleanAndSaveAsksForUnusedFilesOnly()
