@@ -36,13 +36,29 @@ int decode(Cli &cli, const QStringList &files)
     return Cli::Success;
 }
 
+// The UTF-8 byte-order mark an editor may put in front of a file, as its
+// Windows-1252 bytes read.
+const QString byteOrderMark = QStringLiteral("\u00EF\u00BB\u00BF");
+
 int encode(Cli &cli, const QStringList &files)
 {
     const QString &plain = files.at(0);
     const QString &out = files.at(1);
     QStringList lines;
     QString error;
-    if (!TextFile::read(plain, &lines, &error) || !LayoutFile::writeLines(out, lines, &error))
+    if (!TextFile::read(plain, &lines, &error))
+        return fail(cli, error);
+    if (!lines.isEmpty() && lines.first().startsWith(byteOrderMark)) {
+        lines.first().remove(0, byteOrderMark.size());
+        cli.error(QStringLiteral("note: %1 starts with a UTF-8 byte-order mark; it is left out.").arg(plain));
+    }
+    // Without its tag the layout would read back as an old-generation file of
+    // garbage, and a rewrite would turn it into an empty layout.
+    if (lines.isEmpty() || LayoutFile::tagGeneration(lines.first()) != 2)
+        return fail(cli, QStringLiteral("%1 does not start with the generation tag line \"%2\" (its first "
+                                        "line is \"%3\"); nothing was written.")
+                             .arg(plain, LayoutFile::tagLine(), lines.value(0)));
+    if (!LayoutFile::writeLines(out, lines, &error))
         return fail(cli, error);
     return Cli::Success;
 }
@@ -101,7 +117,8 @@ QString layoutHelp()
                           "  decode   print the lines of LAYOUT unscrambled, as the front end reads them\n"
                           "           (CR LF), so that two layouts can be compared with diff\n"
                           "  encode   scramble the plain lines of PLAIN as the editor writes a layout (the\n"
-                          "           first line, the generation tag, stays plain) and write OUT\n"
+                          "           first line, the generation tag, stays plain) and write OUT; PLAIN\n"
+                          "           must start with the tag line LQX=0119990101\n"
                           "  rewrite  read IN into its 39 objects and write them to OUT as the editor\n"
                           "           saves: a new-generation layout of 2891 lines; no file is deleted\n"
                           "  check    report the generation of IN, the old-generation warning and the first\n"

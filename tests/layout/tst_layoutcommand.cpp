@@ -21,6 +21,7 @@ private Q_SLOTS:
     void checkReports();
     void errorsWriteNothing_data();
     void errorsWriteNothing();
+    void encodeDropsByteOrderMark();
 
 private:
     Run zorbitctl(const QStringList &arguments);
@@ -39,8 +40,8 @@ void TestLayoutCommand::init()
 
 Run TestLayoutCommand::zorbitctl(const QStringList &arguments)
 {
-    return TestSupport::runProgram(QStringLiteral(ZORBITCTL), QStringList{QStringLiteral("layout")} + arguments,
-                                   m_dir->path());
+    return TestSupport::runProgram(QStringLiteral(ZORBITCTL),
+                                   QStringList{QStringLiteral("layout")} + arguments, m_dir->path());
 }
 
 void TestLayoutCommand::decodeThenEncodeGivesFileBack()
@@ -124,6 +125,16 @@ void TestLayoutCommand::errorsWriteNothing_data()
     QTest::newRow("control character")
         << QStringList{QStringLiteral("encode"), QStringLiteral("ctrl.txt"), out} << 2
         << QByteArray("snap_text");
+    // A plain file without the tag would read back as an old layout of garbage.
+    QTest::newRow("plain without tag")
+        << QStringList{QStringLiteral("encode"), QStringLiteral("notag.txt"), out} << 2
+        << QByteArray("LQX=0119990101");
+    QTest::newRow("plain with an old tag")
+        << QStringList{QStringLiteral("encode"), QStringLiteral("oldtag.txt"), out} << 2
+        << QByteArray("LQX=0119990101");
+    QTest::newRow("empty plain file")
+        << QStringList{QStringLiteral("encode"), QStringLiteral("empty.txt"), out} << 2
+        << QByteArray("LQX=0119990101");
     QTest::newRow("no action") << QStringList() << 1 << QByteArray("no action");
     QTest::newRow("unknown action") << QStringList{QStringLiteral("explode"), bad} << 1
                                     << QByteArray("explode");
@@ -139,11 +150,26 @@ void TestLayoutCommand::errorsWriteNothing()
     QVERIFY(TestSupport::writeBytes(path("bad.cfg"), "snap_top=1\r\nsnap_left=2\r\nsnap_width=wide\r\n"));
     QVERIFY(TestSupport::writeBytes(path("ctrl.txt"), "LQX=0119990101\r\nsnap_text=a\x01"
                                                       "b\r\n"));
+    QVERIFY(TestSupport::writeBytes(path("notag.txt"), "RESOLUTIONX=640\r\nsnap_top=1\r\n"));
+    QVERIFY(TestSupport::writeBytes(path("oldtag.txt"), "LQX=1999\r\nsnap_top=1\r\n"));
+    QVERIFY(TestSupport::writeBytes(path("empty.txt"), ""));
     const Run run = zorbitctl(arguments);
     QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(err), run.err.constData());
     QVERIFY(run.out.isEmpty());
     QVERIFY(!QFile::exists(path("out.cfg")));
+}
+
+void TestLayoutCommand::encodeDropsByteOrderMark()
+{
+    const QByteArray plain = "LQX=0119990101\r\nRESOLUTIONX=800\r\n";
+    QVERIFY(TestSupport::writeBytes(path("bom.txt"), "\xEF\xBB\xBF" + plain));
+    const Run run =
+        zorbitctl({QStringLiteral("encode"), QStringLiteral("bom.txt"), QStringLiteral("out.cfg")});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.err.contains("byte-order mark"), run.err.constData());
+    const Run decoded = zorbitctl({QStringLiteral("decode"), QStringLiteral("out.cfg")});
+    QCOMPARE(decoded.out, plain);
 }
 
 QTEST_GUILESS_MAIN(TestLayoutCommand)
