@@ -3,6 +3,7 @@
 #include "testsupport.h"
 
 #include <memory>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void errorsWriteNothing_data();
     void errorsWriteNothing();
     void encodeDropsByteOrderMark();
+    void renderDrawsTheLayoutScreen();
 
 private:
     Run zorbitctl(const QStringList &arguments);
@@ -135,6 +137,17 @@ void TestLayoutCommand::errorsWriteNothing_data()
     QTest::newRow("empty plain file")
         << QStringList{QStringLiteral("encode"), QStringLiteral("empty.txt"), out} << 2
         << QByteArray("LQX=0119990101");
+    QTest::newRow("render missing layout")
+        << QStringList{QStringLiteral("render"), QStringLiteral("none.cfg"), QStringLiteral("--out"), out}
+        << 2 << QByteArray("none.cfg");
+    QTest::newRow("render bad value")
+        << QStringList{QStringLiteral("render"), bad, QStringLiteral("--out"), out} << 2
+        << QByteArray("Line 3");
+    QTest::newRow("render screen of no size")
+        << QStringList{QStringLiteral("render"), QStringLiteral("nosize.cfg"), QStringLiteral("--out"), out}
+        << 2 << QByteArray("0 x 480");
+    QTest::newRow("render without --out")
+        << QStringList{QStringLiteral("render"), bad} << 1 << QByteArray("LAYOUT --out FILE.png");
     QTest::newRow("no action") << QStringList() << 1 << QByteArray("no action");
     QTest::newRow("unknown action") << QStringList{QStringLiteral("explode"), bad} << 1
                                     << QByteArray("explode");
@@ -153,6 +166,9 @@ void TestLayoutCommand::errorsWriteNothing()
     QVERIFY(TestSupport::writeBytes(path("notag.txt"), "RESOLUTIONX=640\r\nsnap_top=1\r\n"));
     QVERIFY(TestSupport::writeBytes(path("oldtag.txt"), "LQX=1999\r\nsnap_top=1\r\n"));
     QVERIFY(TestSupport::writeBytes(path("empty.txt"), ""));
+    QString error;
+    QVERIFY(LayoutFile::writeLines(path("nosize.cfg"),
+                                   {LayoutFile::tagLine(), QStringLiteral("RESOLUTIONX=0")}, &error));
     const Run run = zorbitctl(arguments);
     QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(err), run.err.constData());
@@ -170,6 +186,32 @@ void TestLayoutCommand::encodeDropsByteOrderMark()
     QVERIFY2(run.err.contains("byte-order mark"), run.err.constData());
     const Run decoded = zorbitctl({QStringLiteral("decode"), QStringLiteral("out.cfg")});
     QCOMPARE(decoded.out, plain);
+}
+
+void TestLayoutCommand::renderDrawsTheLayoutScreen()
+{
+    // No display, and a platform that needs one: the command does without.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qunsetenv("DISPLAY");
+    // The layout's pictures are taken in its own folder, not in the current one.
+    const Run run =
+        zorbitctl({QStringLiteral("render"), m_demo, QStringLiteral("--out"), QStringLiteral("demo.png")});
+    qputenv("QT_QPA_PLATFORM", platform);
+    if (!display.isEmpty())
+        qputenv("DISPLAY", display);
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.out.isEmpty());
+    const QImage screen(path("demo.png"), "PNG");
+    QCOMPARE(screen.size(), QSize(640, 480));
+    const QImage background(QStringLiteral(ZORBIT_DEMO_DIR "/TEMPLATE/Arcade/background.png"));
+    QCOMPARE(QColor(screen.pixel(1, 470)), QColor(background.scaled(640, 480).pixel(1, 470)));
+
+    // The same layout gives the same picture, so two layouts compare as pictures.
+    const Run again = zorbitctl({QStringLiteral("render"), QStringLiteral("--out=again.png"), m_demo});
+    QCOMPARE(again.status, 0);
+    QCOMPARE(TestSupport::readBytes(path("again.png")), TestSupport::readBytes(path("demo.png")));
 }
 
 QTEST_GUILESS_MAIN(TestLayoutCommand)
