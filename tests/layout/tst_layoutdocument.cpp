@@ -1,6 +1,7 @@
 #include "common/textfile.h"
 #include "layout/layoutdocument.h"
 #include "layout/layoutfile.h"
+#include "layout/layoutfolders.h"
 #include "layout/layoutobject.h"
 #include "layout/layoutslots.h"
 #include "testsupport.h"
@@ -63,6 +64,8 @@ private Q_SLOTS:
     void previewCommands_data();
     void previewCommands();
     void previewWithoutFrontEnd();
+    void loadStartsInStartupLayoutFolder_data();
+    void loadStartsInStartupLayoutFolder();
 
 private:
     bool load(LayoutDocument &document, const QString &path, QString *warning = nullptr);
@@ -498,6 +501,33 @@ void TestLayoutDocument::previewWithoutFrontEnd()
                  error.contains(QDir::toNativeSeparators(startFolder)),
              qPrintable(error));
     QVERIFY(!QFile::exists(document.previewFilePath()));
+}
+
+void TestLayoutDocument::loadStartsInStartupLayoutFolder_data()
+{
+    QTest::addColumn<QByteArray>("pointer");       // config.zorbit
+    QTest::addColumn<QByteArray>("configuration"); // cab.cfg
+    QTest::addColumn<QString>("expected");         // below the front-end folder
+    QTest::newRow("layout of the start-up configuration")
+        << QByteArray("ConfigName=cab.cfg\r\n") << QByteArray("ROMDIR=x\r\ntemplatedir=skins\\Neon\r\n")
+        << QStringLiteral("Skins/Neon");
+    QTest::newRow("no start-up configuration") << QByteArray() << QByteArray() << QString();
+    QTest::newRow("layout folder missing")
+        << QByteArray("ConfigName=cab.cfg\r\n") << QByteArray("TEMPLATEDIR=skins\\Gone\r\n") << QString();
+}
+
+void TestLayoutDocument::loadStartsInStartupLayoutFolder()
+{
+    QFETCH(QByteArray, pointer);
+    QFETCH(QByteArray, configuration);
+    QFETCH(QString, expected);
+    QVERIFY(QDir(m_folder).mkpath(QStringLiteral("Skins/Neon")));
+    if (!pointer.isEmpty()) {
+        QVERIFY(TestSupport::writeBytes(m_folder + QStringLiteral("/config.zorbit"), pointer));
+        QVERIFY(TestSupport::writeBytes(m_folder + QStringLiteral("/cab.cfg"), configuration));
+    }
+    const QString found = LayoutFolders::startFolder(m_folder);
+    QCOMPARE(QDir(found).canonicalPath(), QDir(m_folder + QLatin1Char('/') + expected).canonicalPath());
 }
 
 QTEST_GUILESS_MAIN(TestLayoutDocument)
