@@ -94,6 +94,8 @@ TEditorMain::TEditorMain(const QString &startFolder, QWidget *parent)
     setObjectName(QStringLiteral("TEditorMain"));
     setWindowTitle(caption());
     setWindowIcon(EditorIcons::application());
+    m_icons = {EditorIcons::notVisible(), EditorIcons::pictureNotDefined(), EditorIcons::clickZone(),
+               EditorIcons::reflection(), EditorIcons::textList(),          EditorIcons::pictureList()};
 
     buildMenus();
     auto *central = new QWidget(this);
@@ -145,8 +147,9 @@ QAction *TEditorMain::addAction(QMenu *menu, const char *name, const QString &te
 void TEditorMain::buildMenus()
 {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    // Each menu opens with Alt and its first letter.
 
-    QMenu *layout = menuBar()->addMenu(QStringLiteral("Layout"));
+    QMenu *layout = menuBar()->addMenu(QStringLiteral("&Layout"));
     layout->setObjectName(QStringLiteral("MenuLayout"));
     m_new = addAction(layout, "New1", QStringLiteral("New"), &TEditorMain::btNewClick);
     m_new->setToolTip(QStringLiteral("New Layout"));
@@ -165,7 +168,7 @@ void TEditorMain::buildMenus()
     m_properties->setToolTip(QStringLiteral("Layout properties"));
     m_properties->setIcon(EditorIcons::layoutProperties());
 
-    m_objectsMenu = menuBar()->addMenu(QStringLiteral("Objects"));
+    m_objectsMenu = menuBar()->addMenu(QStringLiteral("&Objects"));
     m_objectsMenu->setObjectName(QStringLiteral("MenuObjects"));
     m_objectItems.resize(LayoutSlots::Count);
     for (int slot : objectMenuOrder) {
@@ -178,7 +181,7 @@ void TEditorMain::buildMenus()
         m_objectItems[slot] = item;
     }
 
-    m_imagesMenu = menuBar()->addMenu(QStringLiteral("Images"));
+    m_imagesMenu = menuBar()->addMenu(QStringLiteral("&Images"));
     m_imagesMenu->setObjectName(QStringLiteral("MenuImages"));
     m_defineImage = addAction(m_imagesMenu, "DefineImage1",
                               QStringLiteral("Define image for selected object"), &TEditorMain::btImageClick);
@@ -195,7 +198,7 @@ void TEditorMain::buildMenus()
     m_defineMissing->setToolTip(QStringLiteral("Define Missing Image"));
     m_defineMissing->setIcon(EditorIcons::defineMissingImage());
 
-    m_viewMenu = menuBar()->addMenu(QStringLiteral("View"));
+    m_viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
     m_viewMenu->setObjectName(QStringLiteral("MenuView"));
     const struct
     {
@@ -217,15 +220,17 @@ void TEditorMain::buildMenus()
 
     // The trajectory items are here with their states; drawing trajectories on
     // the canvas comes with the trajectory tools.
-    QMenu *trajectory = menuBar()->addMenu(QStringLiteral("Trajectory"));
+    QMenu *trajectory = menuBar()->addMenu(QStringLiteral("&Trajectory"));
     trajectory->setObjectName(QStringLiteral("MenuTrajectory"));
-    addAction(trajectory, "StartEdition1", QStringLiteral("Start Edition"), nullptr);
+    addAction(trajectory, "StartEdition1", QStringLiteral("Start Edition"),
+              &TEditorMain::trajectoryUnavailable);
     for (const auto &[name, text] :
          {std::pair{"StopEdition1", "Stop Edition"}, std::pair{"SaveTrajectory1", "Save Trajectory"},
           std::pair{"Cancel1", "Cancel"}})
         addAction(trajectory, name, QLatin1String(text), nullptr)->setEnabled(false);
     trajectory->addSeparator();
-    addAction(trajectory, "TrajectoryHelperTool1", QStringLiteral("Trajectory Helper Tool"), nullptr);
+    addAction(trajectory, "TrajectoryHelperTool1", QStringLiteral("Trajectory Helper Tool"),
+              &TEditorMain::trajectoryUnavailable);
 
     for (QAction *action :
          {m_save, m_cleanAndSave, m_properties, m_defineImage, m_defineSelection, m_defineMissing})
@@ -424,6 +429,14 @@ void TEditorMain::placePalette()
             at.setX(std::max(available.left(), frame.right() - m_palette->width() - 24));
     }
     m_palette->move(at);
+}
+
+void TEditorMain::trajectoryUnavailable()
+{
+    MessageBox::information(this,
+                            QStringLiteral("Trajectories cannot be drawn in this version of Scenewright yet. "
+                                           "A trajectory file (.traj) made elsewhere can be copied into the "
+                                           "layout folder."));
 }
 
 void TEditorMain::closeEvent(QCloseEvent *event)
@@ -875,20 +888,20 @@ void TEditorMain::ListObjectsDrawItem(QPainter *painter, int row, const QRect &r
     const QString picture = m_renderer.filePath(object.imagefilename);
     const LayoutKind kind = LayoutSlots::at(slot).kind;
     if (!object.visible) {
-        painter->drawPixmap(rect.topLeft(), EditorIcons::notVisible());
+        painter->drawPixmap(rect.topLeft(), m_icons.notVisible);
     } else if (!picture.isEmpty() && QFileInfo(picture).isFile()) {
         if (kind == LayoutKind::TextList)
-            painter->drawPixmap(thumbnail, EditorIcons::textList());
+            painter->drawPixmap(thumbnail, m_icons.textList);
         else if (kind == LayoutKind::PictureList)
-            painter->drawPixmap(thumbnail, EditorIcons::pictureList());
+            painter->drawPixmap(thumbnail, m_icons.pictureList);
         else
             m_renderer.DrawInRect(*painter, object, thumbnail);
     } else if (object.name.contains(QLatin1String("clickzone"))) {
-        painter->drawPixmap(thumbnail, EditorIcons::clickZone());
+        painter->drawPixmap(thumbnail, m_icons.clickZone);
     } else if (object.name.contains(QLatin1String("reflection"))) {
-        painter->drawPixmap(thumbnail, EditorIcons::reflection());
+        painter->drawPixmap(thumbnail, m_icons.reflection);
     } else {
-        painter->drawPixmap(rect.topLeft(), EditorIcons::pictureNotDefined());
+        painter->drawPixmap(rect.topLeft(), m_icons.pictureNotDefined);
     }
 
     painter->setFont(CanvasFonts::pointFont(QStringLiteral("impact"), 10));

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPoint>
 #include <QVector>
 
@@ -104,6 +105,7 @@ private:
     void fitCanvas();
     void showScript();
     void placePalette();
+    void trajectoryUnavailable();
 
     QString m_startFolder;
     std::unique_ptr<LayoutDocument> m_document;
@@ -140,6 +142,17 @@ private:
     QToolButton *m_increaseLayer = nullptr;
     QToolButton *m_decreaseLayer = nullptr;
     QToolButton *m_show = nullptr;
+
+    // The object list's icons, drawn once.
+    struct RowIcons
+    {
+        QPixmap notVisible;
+        QPixmap pictureNotDefined;
+        QPixmap clickZone;
+        QPixmap reflection;
+        QPixmap textList;
+        QPixmap pictureList;
+    } m_icons;
 
     TPalette *m_palette = nullptr;
     TPropertyDlg *m_propertyDlg = nullptr;

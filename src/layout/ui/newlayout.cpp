@@ -38,6 +38,7 @@ TNewLayoutDlg::TNewLayoutDlg(QWidget *parent)
     m_folder->setMinimumWidth(280);
     auto *browse = new QPushButton(QStringLiteral("..."), this);
     browse->setObjectName(QStringLiteral("ButtonBrowse"));
+    browse->setFixedWidth(32);
     browse->setToolTip(QStringLiteral("Select a folder to store the layout"));
     connect(browse, &QPushButton::clicked, this, &TNewLayoutDlg::ButtonBrowseClick);
     m_editX->setObjectName(QStringLiteral("EditResoX"));
