@@ -239,11 +239,10 @@ void LayoutDocument::cleanFolder(const QString &folder)
 
 void LayoutDocument::CreateNewObjects()
 {
-    m_objects.assign(LayoutSlots::Count, TLayoutObject());
+    createObjects();
     for (int slot = 0; slot < LayoutSlots::Count; ++slot) {
-        const LayoutSlot &kind = LayoutSlots::at(slot);
+        const LayoutKind kind = LayoutSlots::at(slot).kind;
         TLayoutObject &object = m_objects[size_t(slot)];
-        object.name = QLatin1String(kind.name);
         object.top = object.left = 20 * slot;
         object.width = object.height = 100;
         object.nbitems = 5;
@@ -251,10 +250,8 @@ void LayoutDocument::CreateNewObjects()
         object.fontname = QStringLiteral("courrier");
         object.font_sizex = 10;
         object.font_sizey = 40;
-        object.transparentcolor = 0;
-        object.hasSelection = kind.hasSelection;
         // Unlike a layout read from a file, a new snap does not load per game.
-        object.dynamik = kind.kind == LayoutKind::Marquee || kind.kind == LayoutKind::DynamicCustom;
+        object.dynamik = kind == LayoutKind::Marquee || kind == LayoutKind::DynamicCustom;
     }
     TLayoutObject &background = m_objects[LayoutSlots::BackgroundSlot];
     background.left = background.top = 0;

@@ -80,6 +80,21 @@ QString rowLabel(const QString &name)
     return name;
 }
 
+// The editor's panels are black with white text, the object list included.
+QWidget *blackPanel(QWidget *parent, const char *name)
+{
+    auto *panel = new QWidget(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setAutoFillBackground(true);
+    QPalette black = panel->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
+        black.setColor(role, Qt::black);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+        black.setColor(role, Qt::white);
+    panel->setPalette(black);
+    return panel;
+}
+
 QRect boundsOf(const TLayoutObject &object)
 {
     const LayoutRect bounds = object.GetBounds();
@@ -258,13 +273,7 @@ QToolButton *TEditorMain::speedButton(QWidget *parent, const char *name, QAction
 
 QWidget *TEditorMain::buildTopBar()
 {
-    auto *bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("PanelTop"));
-    bar->setAutoFillBackground(true);
-    QPalette black = bar->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    black.setColor(QPalette::WindowText, Qt::white);
-    bar->setPalette(black);
+    QWidget *bar = blackPanel(this, "PanelTop");
     auto *layout = new QHBoxLayout(bar);
     layout->setContentsMargins(6, 4, 6, 4);
 
@@ -300,16 +309,9 @@ QWidget *TEditorMain::buildTopBar()
 
 QWidget *TEditorMain::buildLeftPanel()
 {
-    auto *panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("PanelLeft"));
+    QWidget *panel = blackPanel(this, "PanelLeft");
     panel->setFixedWidth(leftPanelWidth);
-    panel->setAutoFillBackground(true);
-    QPalette black = panel->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    black.setColor(QPalette::Base, Qt::black);
-    black.setColor(QPalette::Text, Qt::white);
-    black.setColor(QPalette::WindowText, Qt::white);
-    panel->setPalette(black);
+    const QPalette black = panel->palette();
 
     auto *header = new QLabel(panel);
     header->setObjectName(QStringLiteral("ImageHeader"));
