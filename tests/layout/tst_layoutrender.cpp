@@ -325,18 +325,22 @@ void TestLayoutRender::noticesStandInForPictures_data()
     QTest::addColumn<int>("slot");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QStringList>("files");
-    QTest::addColumn<bool>("isProtected");
+    QTest::addColumn<QString>("notice");
     QTest::newRow("protected beside")
         << snapSlot << QStringLiteral("back.png")
-        << QStringList{QStringLiteral("Back.PNG"), QStringLiteral("Back.zor")} << true;
+        << QStringList{QStringLiteral("Back.PNG"), QStringLiteral("Back.zor")} << QStringLiteral("protected");
     QTest::newRow("protected name") << image1Slot << QStringLiteral("back.zor")
-                                    << QStringList{QStringLiteral("back.zor")} << true;
+                                    << QStringList{QStringLiteral("back.zor")} << QStringLiteral("protected");
     QTest::newRow("list item .zor") << pictureListSlot << QStringLiteral("item.zor.png")
-                                    << QStringList{QStringLiteral("item.zor.png")} << true;
-    QTest::newRow("missing") << snapSlot << QStringLiteral("gone.png") << QStringList() << false;
-    QTest::newRow("not defined") << image1Slot << QString() << QStringList() << false;
+                                    << QStringList{QStringLiteral("item.zor.png")}
+                                    << QStringLiteral("protected");
+    QTest::newRow("missing") << snapSlot << QStringLiteral("gone.png") << QStringList()
+                             << QStringLiteral("missing");
+    QTest::newRow("not defined") << image1Slot << QString() << QStringList() << QStringLiteral("missing");
     QTest::newRow("name leaving the folder")
-        << image1Slot << QStringLiteral("../pic.png") << QStringList() << false;
+        << image1Slot << QStringLiteral("../pic.png") << QStringList() << QStringLiteral("missing");
+    QTest::newRow("not a picture") << image1Slot << QStringLiteral("text.png") << QStringList()
+                                   << QStringLiteral("unreadable");
 }
 
 void TestLayoutRender::noticesStandInForPictures()
@@ -344,10 +348,11 @@ void TestLayoutRender::noticesStandInForPictures()
     QFETCH(int, slot);
     QFETCH(QString, picture);
     QFETCH(QStringList, files);
-    QFETCH(bool, isProtected);
+    QFETCH(QString, notice);
     for (const QString &file : std::as_const(files))
         QVERIFY(writePicture(path(file), filled(8, 8, green)));
     QVERIFY(writePicture(path(QStringLiteral("../pic.png")), filled(8, 8, green)));
+    QVERIFY(TestSupport::writeBytes(path(QStringLiteral("text.png")), "not a picture"));
     m_document->setResolutionX(400);
     m_document->setResolutionY(120);
     TLayoutObject &object = show(slot, 0, 0, 400, 120);
@@ -356,7 +361,8 @@ void TestLayoutRender::noticesStandInForPictures()
     object.selectionforeground = false; // the list item covers its selection
 
     const QImage drawn = screen();
-    QCOMPARE(m_renderer.cache().decodeCount(), 0); // a protected picture is never opened
+    if (notice != QLatin1String("unreadable"))
+        QCOMPARE(m_renderer.cache().decodeCount(), 0); // a protected picture is never opened
     QVERIFY(count(drawn, QRect(0, 0, 400, 120), moneyGreen) > 400 * 120 / 2);
     QVERIFY(count(drawn, QRect(10, 0, 390, 100), white) > 50); // the text
     QCOMPARE(count(drawn, QRect(0, 0, 400, 120), green), 0);
@@ -371,8 +377,10 @@ void TestLayoutRender::noticesStandInForPictures()
         painter.drawRect(0, 0, 399, 119);
         painter.setFont(CanvasFonts::pointFont(QString(), 12));
         painter.setPen(Qt::white);
-        const QStringList lines =
-            isProtected ? LayoutRenderer::protectedNotice() : LayoutRenderer::missingNotice(object.name);
+        const QStringList lines = notice == QLatin1String("protected") ? LayoutRenderer::protectedNotice()
+                                  : notice == QLatin1String("missing")
+                                      ? LayoutRenderer::missingNotice(object.name)
+                                      : LayoutRenderer::unreadableNotice(object.name, picture);
         for (int i = 0; i < lines.size(); ++i)
             painter.drawText(QPointF(10, 20 * i + painter.fontMetrics().ascent()), lines.at(i));
     }
