@@ -43,6 +43,9 @@ struct CliCommand
     const char *summary;
     QString (*help)();
     int (*run)(Cli &cli, const QStringList &args);
+    // True when these arguments (after the command's name) draw pictures: such a
+    // run gets QtGui, on the offscreen platform, so that it needs no display.
+    bool (*drawsPictures)(const QStringList &args) = nullptr;
 };
 
 // The commands, each defined in its own file.
@@ -50,6 +53,7 @@ QString configHelp();
 int runConfig(Cli &cli, const QStringList &args);
 QString layoutHelp();
 int runLayout(Cli &cli, const QStringList &args);
+bool layoutDrawsPictures(const QStringList &args);
 QString ledHelp();
 int runLed(Cli &cli, const QStringList &args);
 QString modulesHelp();

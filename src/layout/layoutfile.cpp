@@ -1,5 +1,6 @@
 #include "layout/layoutfile.h"
 
+#include "common/settingsline.h"
 #include "common/textfile.h"
 
 #include <QCoreApplication>
@@ -35,6 +36,15 @@ QString tagLine()
     return QStringLiteral("LQX=0119990101");
 }
 
+int tagGeneration(const QString &line)
+{
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    const QString key = equals < 0 ? line : line.left(equals);
+    if (SettingsLine::asciiUpper(key) != QLatin1String("LQX"))
+        return 0;
+    return line.mid(equals + 1).trimmed().startsWith(QLatin1String("01")) ? 2 : 1;
+}
+
 QByteArray Crypte(QByteArray line, int lineNumber)
 {
     return shifted(std::move(line), shiftOf(lineNumber, 2));
@@ -63,11 +73,9 @@ bool readLines(const QString &path, QStringList *lines, int *generation, QString
             line = TextFile::decode(DeCrypte(bytes, int(n), found));
         }
         lines->append(line);
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        const QString key = equals < 0 ? line : line.left(equals);
-        if (key.toUpper() == QLatin1String("LQX")) {
+        if (const int tagged = tagGeneration(line)) {
             tagSeen = true;
-            found = line.mid(equals + 1).trimmed().startsWith(QLatin1String("01")) ? 2 : 1;
+            found = tagged;
         }
     }
     *generation = found;
