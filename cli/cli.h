@@ -60,6 +60,8 @@ QString modulesHelp();
 int runModules(Cli &cli, const QStringList &args);
 QString globalHelp();
 int runGlobal(Cli &cli, const QStringList &args);
+QString trajHelp();
+int runTraj(Cli &cli, const QStringList &args);
 QString multiconfHelp();
 int runMulticonf(Cli &cli, const QStringList &args);
 

@@ -15,6 +15,7 @@ const CliCommand commands[] = {
     {"config", "show or rewrite a front-end configuration file", configHelp, runConfig},
     {"layout", "decode, encode, rewrite, check or render a layout file", layoutHelp, runLayout,
      layoutDrawsPictures},
+    {"traj", "make or change a trajectory file of a layout", trajHelp, runTraj},
     {"led", "list LED-Wiz boards and play animation scripts", ledHelp, runLed},
     {"modules", "list, enable and disable plug'n play modules", modulesHelp, runModules},
     {"global", "show or rewrite the global front-end parameters", globalHelp, runGlobal},
