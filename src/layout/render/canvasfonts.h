@@ -31,7 +31,8 @@ QFont font(const QString &name, int points, int cellHeight, Last last);
 // A font of `points` points in `name` (or the default face).
 QFont pointFont(const QString &name, int points);
 
-// A colour stored as 0x00BBGGRR.
+// A colour stored as 0x00BBGGRR, and back.
 QColor colour(int stored);
+int stored(const QColor &colour);
 
 } // namespace CanvasFonts

@@ -11,13 +11,18 @@
 #include "layout/layoutscript.h"
 #include "layout/layoutslots.h"
 #include "layout/render/canvasfonts.h"
+#include "layout/trajectory.h"
 #include "layout/ui/designcanvas.h"
 #include "layout/ui/editoricons.h"
 #include "layout/ui/helpbox.h"
+#include "layout/ui/layoutfilechooser.h"
+#include "layout/ui/listeditor.h"
 #include "layout/ui/newlayout.h"
 #include "layout/ui/objectlistdelegate.h"
 #include "layout/ui/palettedlg.h"
 #include "layout/ui/propertiesdlg.h"
+#include "layout/ui/trajectoryoverlay.h"
+#include "layout/ui/trajectorytool.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -127,8 +132,17 @@ TEditorMain::TEditorMain(const QString &startFolder, QWidget *parent)
 
     m_palette = new TPalette(this);
     m_propertyDlg = new TPropertyDlg(this);
+    m_listEditor = new TListEditorDlg(this);
     m_newLayoutDlg = new TNewLayoutDlg(this);
     m_helpBox = new THelpBox(this);
+    m_trajectoryTool = new TTrajectoryToolDlg(this);
+    m_palette->setDocument(m_document.get());
+    m_palette->setHelpBox(m_helpBox);
+    m_palette->setListEditor(m_listEditor);
+    connect(m_palette, &TPalette::objectChanged, this, [this] {
+        RedrawDesign();
+        repaintObjectList();
+    });
     connect(m_propertyDlg, &TPropertyDlg::applied, this, [this] {
         fitCanvas();
         RedrawDesign();
@@ -233,19 +247,22 @@ void TEditorMain::buildMenus()
         connect(item, &QAction::triggered, this, [this, orientation] { PreviewClick(orientation); });
     }
 
-    // The trajectory items are here with their states; drawing trajectories on
-    // the canvas comes with the trajectory tools.
     QMenu *trajectory = menuBar()->addMenu(QStringLiteral("&Trajectory"));
     trajectory->setObjectName(QStringLiteral("MenuTrajectory"));
-    addAction(trajectory, "StartEdition1", QStringLiteral("Start Edition"),
-              &TEditorMain::trajectoryUnavailable);
-    for (const auto &[name, text] :
-         {std::pair{"StopEdition1", "Stop Edition"}, std::pair{"SaveTrajectory1", "Save Trajectory"},
-          std::pair{"Cancel1", "Cancel"}})
-        addAction(trajectory, name, QLatin1String(text), nullptr)->setEnabled(false);
+    m_startEdition = addAction(trajectory, "StartEdition1", QStringLiteral("Start Edition"),
+                               &TEditorMain::StartEditionClick);
+    m_stopEdition =
+        addAction(trajectory, "StopEdition1", QStringLiteral("Stop Edition"), &TEditorMain::StopEditionClick);
+    m_saveTrajectory = addAction(trajectory, "SaveTrajectory1", QStringLiteral("Save Trajectory"),
+                                 &TEditorMain::SaveTrajectoryClick);
+    m_cancelTrajectory =
+        addAction(trajectory, "Cancel1", QStringLiteral("Cancel"), &TEditorMain::CancelTrajectoryClick);
+    for (QAction *later : {m_stopEdition, m_saveTrajectory, m_cancelTrajectory})
+        later->setEnabled(false);
     trajectory->addSeparator();
-    addAction(trajectory, "TrajectoryHelperTool1", QStringLiteral("Trajectory Helper Tool"),
-              &TEditorMain::trajectoryUnavailable);
+    m_trajectoryHelper =
+        addAction(trajectory, "TrajectoryHelperTool1", QStringLiteral("Trajectory Helper Tool"),
+                  &TEditorMain::TrajectoryHelperToolClick);
 
     for (QAction *action :
          {m_save, m_cleanAndSave, m_properties, m_defineImage, m_defineSelection, m_defineMissing})
@@ -374,9 +391,10 @@ QWidget *TEditorMain::buildCentre()
     connect(m_canvas, &DesignCanvas::mousePressed, this, &TEditorMain::baseMouseDown);
     connect(m_canvas, &DesignCanvas::mouseReleased, this, &TEditorMain::baseMouseUp);
     // The transparent overlay on which trajectories are drawn point by point.
-    m_paintBox = new QWidget(m_canvas);
-    m_paintBox->setObjectName(QStringLiteral("PaintBox1"));
-    m_paintBox->setAttribute(Qt::WA_TranslucentBackground);
+    m_paintBox = new TrajectoryOverlay(m_canvas);
+    connect(m_paintBox, &TrajectoryOverlay::pressed, this, &TEditorMain::PaintBox1MouseDown);
+    connect(m_paintBox, &TrajectoryOverlay::moved, this,
+            [this](QPoint at) { m_labelXY->setText(QStringLiteral("( %1 , %2 )").arg(at.x()).arg(at.y())); });
     m_paintBox->setGeometry(m_canvas->rect());
     m_paintBox->hide();
     scroll->setWidget(m_canvas);
@@ -431,14 +449,6 @@ void TEditorMain::placePalette()
             at.setX(std::max(available.left(), frame.right() - m_palette->width() - 24));
     }
     m_palette->move(at);
-}
-
-void TEditorMain::trajectoryUnavailable()
-{
-    MessageBox::information(this,
-                            QStringLiteral("Trajectories cannot be drawn in this version of Scenewright yet. "
-                                           "A trajectory file (.traj) made elsewhere can be copied into the "
-                                           "layout folder."));
 }
 
 void TEditorMain::closeEvent(QCloseEvent *event)
@@ -533,6 +543,7 @@ void TEditorMain::enableLayoutControls()
 
 void TEditorMain::openLayout()
 {
+    m_palette->setDocument(m_document.get());
     m_layoutOpen = true;
     m_current = -1;
     m_selectionActive = false;
@@ -658,30 +669,10 @@ void TEditorMain::defineImage(bool selectionPicture)
     TLayoutObject *object = currentObject();
     if (!object)
         return;
-    const QString chosen =
-        FileDialog::open(this, QStringLiteral("Open"), m_document->layoutFolder(), pictureFilter());
-    if (chosen.isEmpty())
+    const QString name = LayoutFileChooser::copyIn(this, m_document->layoutFolder(),
+                                                   QStringLiteral("picture"), pictureFilter());
+    if (name.isEmpty())
         return;
-    const QString name = QFileInfo(chosen).fileName();
-    QString why;
-    if (!SafeName::isSafe(name, &why)) {
-        MessageBox::error(
-            this,
-            QStringLiteral("The picture \"%1\" cannot be used in a layout: its name %2.").arg(name, why));
-        return;
-    }
-    QFile source(chosen);
-    if (!source.open(QIODevice::ReadOnly)) {
-        MessageBox::error(this, QStringLiteral("\"%1\" could not be read (%2); the picture was not changed.")
-                                    .arg(QDir::toNativeSeparators(chosen), source.errorString()));
-        return;
-    }
-    QString error;
-    if (!TextFile::writeBytes(FrontEndPath::join(m_document->layoutFolder(), name), source.readAll(),
-                              &error)) {
-        MessageBox::error(this, error);
-        return;
-    }
     if (selectionPicture) {
         object->selectionfilename = name;
     } else {
@@ -689,6 +680,7 @@ void TEditorMain::defineImage(bool selectionPicture)
         repaintObjectList();
     }
     RedrawDesign();
+    FillPalette();
 }
 
 void TEditorMain::PreviewClick(LayoutPreview::Orientation orientation)
@@ -911,4 +903,81 @@ void TEditorMain::ListObjectsDrawItem(QPainter *painter, int row, const QRect &r
     const QFontMetrics metrics(painter->font());
     painter->drawText(QPoint(rect.left() + thumbnailWidth + 1, rect.top() + 15 + metrics.ascent()),
                       rowLabel(m_document->objectList().value(row)));
+}
+
+void TEditorMain::StartEditionClick()
+{
+    m_trajectoryEdition = true;
+    m_trajectoryPoints = {Trajectory::drawnHeader()};
+    m_paintBox->clearMarks();
+    m_paintBox->setGeometry(m_canvas->rect());
+    m_paintBox->show();
+    m_paintBox->raise();
+    for (QAction *action : {m_startEdition, m_saveTrajectory, m_cancelTrajectory, m_trajectoryHelper})
+        action->setEnabled(false);
+    m_stopEdition->setEnabled(true);
+    MessageBox::information(this,
+                            QStringLiteral("Click on the layout to define each point of the trajectory  "
+                                           "you want define in the right order."));
+}
+
+void TEditorMain::PaintBox1MouseDown(QPoint at, Qt::MouseButton button)
+{
+    if (!m_trajectoryEdition || button != Qt::LeftButton)
+        return;
+    m_trajectoryPoints.append(Trajectory::drawnPoint(at.x(), at.y()));
+    m_paintBox->addMark(at);
+}
+
+void TEditorMain::StopEditionClick()
+{
+    m_startEdition->setEnabled(false);
+    m_stopEdition->setEnabled(false);
+    m_saveTrajectory->setEnabled(true);
+    m_cancelTrajectory->setEnabled(true);
+    MessageBox::information(
+        this,
+        QStringLiteral("Now, click on \"Save Trajectory\" or \"Cancel\" to go back to the normal mode."));
+}
+
+void TEditorMain::SaveTrajectoryClick()
+{
+    const QString start = m_layoutOpen ? m_document->layoutFolder() : m_startFolder;
+    const QString path = FileDialog::save(this, QStringLiteral("Save Trajectory"), start,
+                                          QStringLiteral("Trajectory File (*.traj)"));
+    // A cancelled dialog keeps the points: Save can be chosen again, or Cancel.
+    if (path.isEmpty())
+        return;
+    const QString existing = FrontEndPath::findCaseInsensitive(path);
+    if (QFileInfo::exists(existing) &&
+        !MessageBox::confirm(this, QStringLiteral("File") + QDir::toNativeSeparators(existing) +
+                                       QStringLiteral(" already exists! Overwrite?")))
+        return;
+    QString error;
+    if (!TextFile::write(path, m_trajectoryPoints, &error)) {
+        MessageBox::error(this, error);
+        return;
+    }
+    MessageBox::information(this, QStringLiteral("Trajectory Saved in :") + QDir::toNativeSeparators(path));
+    endTrajectoryEdition();
+}
+
+void TEditorMain::CancelTrajectoryClick()
+{
+    endTrajectoryEdition();
+}
+
+void TEditorMain::endTrajectoryEdition()
+{
+    // The edition flag stays: with the overlay hidden no click reaches it.
+    m_startEdition->setEnabled(true);
+    m_trajectoryHelper->setEnabled(true);
+    for (QAction *action : {m_stopEdition, m_saveTrajectory, m_cancelTrajectory})
+        action->setEnabled(false);
+    m_paintBox->hide();
+}
+
+void TEditorMain::TrajectoryHelperToolClick()
+{
+    m_trajectoryTool->run(m_layoutOpen ? m_document->layoutFolder() : m_startFolder);
 }

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPoint>
+#include <QStringList>
 #include <QVector>
 
 class DesignCanvas;
@@ -19,7 +20,10 @@ class QPlainTextEdit;
 class QTabWidget;
 class QToolButton;
 class TLayoutObject;
+class TListEditorDlg;
 class TNewLayoutDlg;
+class TrajectoryOverlay;
+class TTrajectoryToolDlg;
 class TPalette;
 class TPropertyDlg;
 class THelpBox;
@@ -80,6 +84,15 @@ public:
     void baseMouseDown(QPoint at, Qt::MouseButton button);
     void baseMouseUp(QPoint at, Qt::MouseButton button);
     void ListObjectsDrawItem(QPainter *painter, int row, const QRect &rect, bool selected);
+    void StartEditionClick();
+    void StopEditionClick();
+    void SaveTrajectoryClick();
+    void CancelTrajectoryClick();
+    void TrajectoryHelperToolClick();
+    void PaintBox1MouseDown(QPoint at, Qt::MouseButton button);
+
+    // The trajectory being drawn on the canvas: its lines as they will be saved.
+    const QStringList &trajectoryPoints() const { return m_trajectoryPoints; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -105,7 +118,7 @@ private:
     void fitCanvas();
     void showScript();
     void placePalette();
-    void trajectoryUnavailable();
+    void endTrajectoryEdition();
 
     QString m_startFolder;
     std::unique_ptr<LayoutDocument> m_document;
@@ -121,7 +134,9 @@ private:
     bool m_palettePlaced = false;
 
     DesignCanvas *m_canvas = nullptr;
-    QWidget *m_paintBox = nullptr;
+    TrajectoryOverlay *m_paintBox = nullptr;
+    bool m_trajectoryEdition = false;
+    QStringList m_trajectoryPoints;
     QListWidget *m_list = nullptr;
     QLabel *m_labelXY = nullptr;
     QTabWidget *m_pages = nullptr;
@@ -139,6 +154,11 @@ private:
     QAction *m_defineImage = nullptr;
     QAction *m_defineSelection = nullptr;
     QAction *m_defineMissing = nullptr;
+    QAction *m_startEdition = nullptr;
+    QAction *m_stopEdition = nullptr;
+    QAction *m_saveTrajectory = nullptr;
+    QAction *m_cancelTrajectory = nullptr;
+    QAction *m_trajectoryHelper = nullptr;
     QToolButton *m_increaseLayer = nullptr;
     QToolButton *m_decreaseLayer = nullptr;
     QToolButton *m_show = nullptr;
@@ -156,6 +176,8 @@ private:
 
     TPalette *m_palette = nullptr;
     TPropertyDlg *m_propertyDlg = nullptr;
+    TListEditorDlg *m_listEditor = nullptr;
     TNewLayoutDlg *m_newLayoutDlg = nullptr;
     THelpBox *m_helpBox = nullptr;
+    TTrajectoryToolDlg *m_trajectoryTool = nullptr;
 };

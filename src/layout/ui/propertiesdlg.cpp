@@ -60,11 +60,6 @@ std::function<void(TPropertyDlg &)> &testDriver()
     return driver;
 }
 
-int storedColor(const QColor &color)
-{
-    return color.red() | (color.green() << 8) | (color.blue() << 16);
-}
-
 } // namespace
 
 TPropertyDlg::TPropertyDlg(QWidget *parent)
@@ -191,7 +186,7 @@ void TPropertyDlg::ButtonColorClick()
     QColor chosen;
     if (!ColorChooser::pick(this, CanvasFonts::colour(m_document->transparentColor()), &chosen))
         return;
-    m_document->setTransparentColor(storedColor(chosen));
+    m_document->setTransparentColor(CanvasFonts::stored(chosen));
     showColor(m_document->transparentColor());
 }
 
