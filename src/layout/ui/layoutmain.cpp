@@ -948,16 +948,8 @@ void TEditorMain::SaveTrajectoryClick()
     // A cancelled dialog keeps the points: Save can be chosen again, or Cancel.
     if (path.isEmpty())
         return;
-    const QString existing = FrontEndPath::findCaseInsensitive(path);
-    if (QFileInfo::exists(existing) &&
-        !MessageBox::confirm(this, QStringLiteral("File") + QDir::toNativeSeparators(existing) +
-                                       QStringLiteral(" already exists! Overwrite?")))
+    if (!TTrajectoryToolDlg::writeTrajectory(this, path, m_trajectoryPoints))
         return;
-    QString error;
-    if (!TextFile::write(path, m_trajectoryPoints, &error)) {
-        MessageBox::error(this, error);
-        return;
-    }
     MessageBox::information(this, QStringLiteral("Trajectory Saved in :") + QDir::toNativeSeparators(path));
     endTrajectoryEdition();
 }

@@ -74,7 +74,7 @@ bool usedBy(const QString &caption, LayoutKind kind)
 // The click zones' actions, in the order of their chooser; its last item, empty,
 // is no action.
 const char *const actionKeywords[] = {"NEXTGAME", "PREVGAME", "NEXTPAGE", "PREVPAGE",
-                               "RUNGAME",  "GOBACK",   "EXIT",     ""};
+                                      "RUNGAME",  "GOBACK",   "EXIT",     ""};
 
 // The number of items of a display event chooser that name an event.
 constexpr int displayEvents = 8;

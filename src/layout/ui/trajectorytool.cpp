@@ -339,15 +339,21 @@ void TTrajectoryToolDlg::save(const QStringList &lines)
         FileDialog::save(this, QStringLiteral("Save new Trajectory"), m_folder, trajectoryFilter());
     if (path.isEmpty())
         return;
+    if (writeTrajectory(this, path, lines))
+        MessageBox::information(this, QStringLiteral("Saved!"));
+}
+
+bool TTrajectoryToolDlg::writeTrajectory(QWidget *parent, const QString &path, const QStringList &lines)
+{
     const QString existing = FrontEndPath::findCaseInsensitive(path);
     if (QFileInfo::exists(existing) &&
-        !MessageBox::confirm(this, QStringLiteral("File") + QDir::toNativeSeparators(existing) +
-                                       QStringLiteral(" already exists! Overwrite?")))
-        return;
+        !MessageBox::confirm(parent, QStringLiteral("File") + QDir::toNativeSeparators(existing) +
+                                         QStringLiteral(" already exists! Overwrite?")))
+        return false;
     QString error;
     if (!TextFile::write(path, lines, &error)) {
-        MessageBox::error(this, error);
-        return;
+        MessageBox::error(parent, error);
+        return false;
     }
-    MessageBox::information(this, QStringLiteral("Saved!"));
+    return true;
 }

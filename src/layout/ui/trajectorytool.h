@@ -30,6 +30,10 @@ public:
     void SaveParallaxClick();
     void SaveGeneratedClick();
 
+    // Writes a trajectory to `path`, asking first when a file of that name is
+    // there. True when written; a refusal or a failed write says why.
+    static bool writeTrajectory(QWidget *parent, const QString &path, const QStringList &lines);
+
     // Test hook: when set, `run` calls it instead of showing the window.
     static void setTestDriver(std::function<void(TTrajectoryToolDlg &)> driver);
 
