@@ -43,6 +43,9 @@ struct CliCommand
     const char *summary;
     QString (*help)();
     int (*run)(Cli &cli, const QStringList &args);
+    // True when these arguments (after the command's name) draw pictures: such a
+    // run gets QtGui, on the offscreen platform, so that it needs no display.
+    bool (*drawsPictures)(const QStringList &args) = nullptr;
 };
 
 // The commands, each defined in its own file.
@@ -50,12 +53,17 @@ QString configHelp();
 int runConfig(Cli &cli, const QStringList &args);
 QString layoutHelp();
 int runLayout(Cli &cli, const QStringList &args);
+bool layoutDrawsPictures(const QStringList &args);
 QString ledHelp();
 int runLed(Cli &cli, const QStringList &args);
 QString modulesHelp();
 int runModules(Cli &cli, const QStringList &args);
 QString globalHelp();
 int runGlobal(Cli &cli, const QStringList &args);
+QString trajHelp();
+int runTraj(Cli &cli, const QStringList &args);
+QString multiconfHelp();
+int runMulticonf(Cli &cli, const QStringList &args);
 
 // True when the arguments ask for the command's help.
 bool wantsHelp(const QStringList &args);

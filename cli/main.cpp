@@ -3,18 +3,23 @@
 
 #include <cstdio>
 #include <iterator>
+#include <memory>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 
 namespace {
 
 const CliCommand commands[] = {
     {"config", "show or rewrite a front-end configuration file", configHelp, runConfig},
-    {"layout", "decode, encode, rewrite or check a layout file", layoutHelp, runLayout},
+    {"layout", "decode, encode, rewrite, check or render a layout file", layoutHelp, runLayout,
+     layoutDrawsPictures},
+    {"traj", "make or change a trajectory file of a layout", trajHelp, runTraj},
     {"led", "list LED-Wiz boards and play animation scripts", ledHelp, runLed},
     {"modules", "list, enable and disable plug'n play modules", modulesHelp, runModules},
     {"global", "show or rewrite the global front-end parameters", globalHelp, runGlobal},
+    {"multiconf", "show or generate again a saved multi-configuration", multiconfHelp, runMulticonf},
 };
 
 QString usage()
@@ -100,9 +105,29 @@ bool wantsHelp(const QStringList &args)
     return args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"));
 }
 
+// The command a run names, or null.
+const CliCommand *commandNamed(const QString &name)
+{
+    for (const CliCommand &command : commands) {
+        if (name == QLatin1String(command.name))
+            return &command;
+    }
+    return nullptr;
+}
+
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Drawing text needs QtGui; every other command runs on QtCore alone.
+    QStringList given;
+    for (int i = 1; i < argc; ++i)
+        given.append(QString::fromLocal8Bit(argv[i]));
+    const CliCommand *named = commandNamed(given.value(0));
+    const bool draws =
+        named && named->drawsPictures && !wantsHelp(given.mid(1)) && named->drawsPictures(given.mid(1));
+    if (draws)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app = draws ? std::make_unique<QGuiApplication>(argc, argv)
+                                                        : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zorbitctl"));
     QStringList args = QCoreApplication::arguments().mid(1);
     Cli cli(QDir::currentPath());
@@ -116,14 +141,12 @@ int main(int argc, char *argv[])
         cli.writeBytes(usage().toUtf8());
         return Cli::Success;
     }
-    for (const CliCommand &command : commands) {
-        if (name == QLatin1String(command.name)) {
-            if (wantsHelp(args)) {
-                cli.writeBytes(command.help().toUtf8());
-                return Cli::Success;
-            }
-            return command.run(cli, args);
+    if (const CliCommand *command = commandNamed(name)) {
+        if (wantsHelp(args)) {
+            cli.writeBytes(command->help().toUtf8());
+            return Cli::Success;
         }
+        return command->run(cli, args);
     }
     cli.error(QStringLiteral("unknown command \"%1\"; see 'zorbitctl --help'").arg(name));
     return Cli::Usage;

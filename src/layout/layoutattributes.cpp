@@ -1,5 +1,6 @@
 #include "layout/layoutattributes.h"
 
+#include "common/settingsline.h"
 #include "common/wholenumber.h"
 #include "layout/layoutobject.h"
 
@@ -190,7 +191,9 @@ bool setValue(TLayoutObject &object, const LayoutAttribute &attribute, const QSt
             } else if constexpr (std::is_same_v<V, int>) {
                 return toInteger(value, &target, error);
             } else {
-                target = attribute.rule == ReadRule::UpperCase ? value.toUpper() : value;
+                // a to z only: other capitals (of µ, ƒ) lie outside Windows-1252, and a
+                // value the file held must always save again.
+                target = attribute.rule == ReadRule::UpperCase ? SettingsLine::asciiUpper(value) : value;
                 if (attribute.parser)
                     return (object.*attribute.parser)(error);
                 return true;

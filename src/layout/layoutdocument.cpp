@@ -238,6 +238,72 @@ void LayoutDocument::cleanFolder(const QString &folder)
     }
 }
 
+void LayoutDocument::CreateNewObjects()
+{
+    createObjects();
+    for (int slot = 0; slot < LayoutSlots::Count; ++slot) {
+        const LayoutKind kind = LayoutSlots::at(slot).kind;
+        TLayoutObject &object = m_objects[size_t(slot)];
+        object.top = object.left = 20 * slot;
+        object.width = object.height = 100;
+        object.nbitems = 5;
+        object.layer = slot;
+        object.fontname = QStringLiteral("courrier");
+        object.font_sizex = 10;
+        object.font_sizey = 40;
+        // Unlike a layout read from a file, a new snap does not load per game.
+        object.dynamik = kind == LayoutKind::Marquee || kind == LayoutKind::DynamicCustom;
+    }
+    TLayoutObject &background = m_objects[LayoutSlots::BackgroundSlot];
+    background.left = background.top = 0;
+    background.width = 640;
+    background.height = 480;
+    RebuildObjectList();
+}
+
+void LayoutDocument::setShown(int slot, bool visible)
+{
+    TLayoutObject &shown = object(slot);
+    shown.visible = visible;
+    const LayoutKind kind = LayoutSlots::at(slot).kind;
+    const LayoutKind other = kind == LayoutKind::TextList      ? LayoutKind::PictureList
+                             : kind == LayoutKind::PictureList ? LayoutKind::TextList
+                                                               : kind;
+    if (other == kind)
+        return;
+    for (int i = 0; i < LayoutSlots::Count; ++i) {
+        if (LayoutSlots::at(i).kind == other)
+            object(i).visible = !visible;
+    }
+}
+
+int LayoutDocument::slotOnLayer(int layer) const
+{
+    for (int slot = 0; slot < LayoutSlots::Count; ++slot) {
+        if (object(slot).layer == layer)
+            return slot;
+    }
+    return -1;
+}
+
+bool LayoutDocument::swapRows(int row, int other)
+{
+    const int count = int(m_objectList.size());
+    if (row < 0 || other < 0 || row >= count || other >= count)
+        return false;
+    m_objectList.swapItemsAt(row, other);
+    LayersFromObjectList();
+    return true;
+}
+
+void LayoutDocument::rememberUsedFiles(const QStringList &names)
+{
+    for (const QString &name : names) {
+        if (!m_usedFiles.contains(name))
+            m_usedFiles.append(name);
+    }
+}
+
 void LayoutDocument::RebuildObjectList()
 {
     m_objectList = QList<QString>(LayoutSlots::Count, undefinedRow());

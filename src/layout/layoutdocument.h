@@ -76,6 +76,26 @@ public:
     // of the target's folder that no object uses are then offered for deletion.
     bool WriteLayout(const QString &target, QString *error);
 
+    // The objects of a new layout: every object hidden, placed diagonally 20
+    // pixels apart in slot order, 100 by 100, on the layer of its slot; the
+    // background at 0, 0 in 640 by 480.
+    void CreateNewObjects();
+
+    // Shows or hides an object as its Objects menu item does. The text list and
+    // the picture list are never shown together: showing or hiding one does the
+    // opposite to the other.
+    void setShown(int slot, bool visible);
+
+    // The slot of the object on layer `layer`, or -1.
+    int slotOnLayer(int layer) const;
+
+    // Swaps two rows of the object list and gives every object its row as layer.
+    // False, and nothing changes, when a row is outside the list.
+    bool swapRows(int row, int other);
+
+    // Adds names to the used-file list (carried over from another document).
+    void rememberUsedFiles(const QStringList &names);
+
     // Fills the object list by layer and gives every object its row as layer, so
     // that no two objects share one.
     void RebuildObjectList();

@@ -36,6 +36,17 @@ QString tagLine()
     return QStringLiteral("LQX=0119990101");
 }
 
+int tagGeneration(const QString &line)
+{
+    // A bare "LQX" line counts as the tag too.
+    QString key = line;
+    QString value;
+    SettingsLine::split(line, &key, &value);
+    if (!SettingsLine::sameKey(key, u"LQX"))
+        return 0;
+    return value.trimmed().startsWith(QLatin1String("01")) ? 2 : 1;
+}
+
 QByteArray Crypte(QByteArray line, int lineNumber)
 {
     return shifted(std::move(line), shiftOf(lineNumber, 2));
@@ -64,13 +75,9 @@ bool readLines(const QString &path, QStringList *lines, int *generation, QString
             line = TextFile::decode(DeCrypte(bytes, int(n), found));
         }
         lines->append(line);
-        // A bare "LQX" line counts as the tag too.
-        QString key = line;
-        QString value;
-        SettingsLine::split(line, &key, &value);
-        if (SettingsLine::sameKey(key, u"LQX")) {
+        if (const int tagged = tagGeneration(line)) {
             tagSeen = true;
-            found = value.trimmed().startsWith(QLatin1String("01")) ? 2 : 1;
+            found = tagged;
         }
     }
     *generation = found;

@@ -18,6 +18,11 @@ constexpr int Offset = 5;
 
 QString tagLine(); // "LQX=0119990101"
 
+// The generation a tag line announces (key "LQX" in any case; a value starting
+// with "01" is generation 2, any other value generation 1), or 0 when `line` is
+// not a tag line.
+int tagGeneration(const QString &line);
+
 QByteArray Crypte(QByteArray line, int lineNumber);
 QByteArray DeCrypte(QByteArray line, int lineNumber, int generation);
 

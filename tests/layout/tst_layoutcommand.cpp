@@ -3,6 +3,7 @@
 #include "testsupport.h"
 
 #include <memory>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +22,8 @@ private Q_SLOTS:
     void checkReports();
     void errorsWriteNothing_data();
     void errorsWriteNothing();
+    void encodeDropsByteOrderMark();
+    void renderDrawsTheLayoutScreen();
 
 private:
     Run zorbitctl(const QStringList &arguments);
@@ -39,8 +42,8 @@ void TestLayoutCommand::init()
 
 Run TestLayoutCommand::zorbitctl(const QStringList &arguments)
 {
-    return TestSupport::runProgram(QStringLiteral(ZORBITCTL), QStringList{QStringLiteral("layout")} + arguments,
-                                   m_dir->path());
+    return TestSupport::runProgram(QStringLiteral(ZORBITCTL),
+                                   QStringList{QStringLiteral("layout")} + arguments, m_dir->path());
 }
 
 void TestLayoutCommand::decodeThenEncodeGivesFileBack()
@@ -124,6 +127,27 @@ void TestLayoutCommand::errorsWriteNothing_data()
     QTest::newRow("control character")
         << QStringList{QStringLiteral("encode"), QStringLiteral("ctrl.txt"), out} << 2
         << QByteArray("snap_text");
+    // A plain file without the tag would read back as an old layout of garbage.
+    QTest::newRow("plain without tag")
+        << QStringList{QStringLiteral("encode"), QStringLiteral("notag.txt"), out} << 2
+        << QByteArray("LQX=0119990101");
+    QTest::newRow("plain with an old tag")
+        << QStringList{QStringLiteral("encode"), QStringLiteral("oldtag.txt"), out} << 2
+        << QByteArray("LQX=0119990101");
+    QTest::newRow("empty plain file")
+        << QStringList{QStringLiteral("encode"), QStringLiteral("empty.txt"), out} << 2
+        << QByteArray("LQX=0119990101");
+    QTest::newRow("render missing layout")
+        << QStringList{QStringLiteral("render"), QStringLiteral("none.cfg"), QStringLiteral("--out"), out}
+        << 2 << QByteArray("none.cfg");
+    QTest::newRow("render bad value")
+        << QStringList{QStringLiteral("render"), bad, QStringLiteral("--out"), out} << 2
+        << QByteArray("Line 3");
+    QTest::newRow("render screen of no size")
+        << QStringList{QStringLiteral("render"), QStringLiteral("nosize.cfg"), QStringLiteral("--out"), out}
+        << 2 << QByteArray("0 x 480");
+    QTest::newRow("render without --out")
+        << QStringList{QStringLiteral("render"), bad} << 1 << QByteArray("LAYOUT --out FILE.png");
     QTest::newRow("no action") << QStringList() << 1 << QByteArray("no action");
     QTest::newRow("unknown action") << QStringList{QStringLiteral("explode"), bad} << 1
                                     << QByteArray("explode");
@@ -139,11 +163,55 @@ void TestLayoutCommand::errorsWriteNothing()
     QVERIFY(TestSupport::writeBytes(path("bad.cfg"), "snap_top=1\r\nsnap_left=2\r\nsnap_width=wide\r\n"));
     QVERIFY(TestSupport::writeBytes(path("ctrl.txt"), "LQX=0119990101\r\nsnap_text=a\x01"
                                                       "b\r\n"));
+    QVERIFY(TestSupport::writeBytes(path("notag.txt"), "RESOLUTIONX=640\r\nsnap_top=1\r\n"));
+    QVERIFY(TestSupport::writeBytes(path("oldtag.txt"), "LQX=1999\r\nsnap_top=1\r\n"));
+    QVERIFY(TestSupport::writeBytes(path("empty.txt"), ""));
+    QString error;
+    QVERIFY(LayoutFile::writeLines(path("nosize.cfg"),
+                                   {LayoutFile::tagLine(), QStringLiteral("RESOLUTIONX=0")}, &error));
     const Run run = zorbitctl(arguments);
     QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(err), run.err.constData());
     QVERIFY(run.out.isEmpty());
     QVERIFY(!QFile::exists(path("out.cfg")));
+}
+
+void TestLayoutCommand::encodeDropsByteOrderMark()
+{
+    const QByteArray plain = "LQX=0119990101\r\nRESOLUTIONX=800\r\n";
+    QVERIFY(TestSupport::writeBytes(path("bom.txt"), "\xEF\xBB\xBF" + plain));
+    const Run run =
+        zorbitctl({QStringLiteral("encode"), QStringLiteral("bom.txt"), QStringLiteral("out.cfg")});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.err.contains("byte-order mark"), run.err.constData());
+    const Run decoded = zorbitctl({QStringLiteral("decode"), QStringLiteral("out.cfg")});
+    QCOMPARE(decoded.out, plain);
+}
+
+void TestLayoutCommand::renderDrawsTheLayoutScreen()
+{
+    // No display, and a platform that needs one: the command does without.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qunsetenv("DISPLAY");
+    // The layout's pictures are taken in its own folder, not in the current one.
+    const Run run =
+        zorbitctl({QStringLiteral("render"), m_demo, QStringLiteral("--out"), QStringLiteral("demo.png")});
+    qputenv("QT_QPA_PLATFORM", platform);
+    if (!display.isEmpty())
+        qputenv("DISPLAY", display);
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.out.isEmpty());
+    const QImage screen(path("demo.png"), "PNG");
+    QCOMPARE(screen.size(), QSize(640, 480));
+    const QImage background(QStringLiteral(ZORBIT_DEMO_DIR "/TEMPLATE/Arcade/background.png"));
+    QCOMPARE(QColor(screen.pixel(1, 470)), QColor(background.scaled(640, 480).pixel(1, 470)));
+
+    // The same layout gives the same picture, so two layouts compare as pictures.
+    const Run again = zorbitctl({QStringLiteral("render"), QStringLiteral("--out=again.png"), m_demo});
+    QCOMPARE(again.status, 0);
+    QCOMPARE(TestSupport::readBytes(path("again.png")), TestSupport::readBytes(path("demo.png")));
 }
 
 QTEST_GUILESS_MAIN(TestLayoutCommand)

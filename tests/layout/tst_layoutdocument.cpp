@@ -1,6 +1,7 @@
 #include "common/textfile.h"
 #include "layout/layoutdocument.h"
 #include "layout/layoutfile.h"
+#include "layout/layoutfolders.h"
 #include "layout/layoutobject.h"
 #include "layout/layoutslots.h"
 #include "testsupport.h"
@@ -57,11 +58,14 @@ private Q_SLOTS:
     void layersEndUpDistinct_data();
     void layersEndUpDistinct();
     void refusedValueWritesNothing();
+    void capitalisedValuesSaveAgain();
     void cleanAndSaveAsksForUnusedFilesOnly();
     void scriptSections();
     void previewCommands_data();
     void previewCommands();
     void previewWithoutFrontEnd();
+    void loadStartsInStartupLayoutFolder_data();
+    void loadStartsInStartupLayoutFolder();
 
 private:
     bool load(LayoutDocument &document, const QString &path, QString *warning = nullptr);
@@ -367,6 +371,26 @@ void TestLayoutDocument::refusedValueWritesNothing()
     QVERIFY(!QFile::exists(document.layoutFilePath()));
 }
 
+void TestLayoutDocument::capitalisedValuesSaveAgain()
+{
+    // The capitals of µ and ƒ are not Windows-1252 characters: a layout holding them
+    // must still save, and as it was read.
+    QString error;
+    QVERIFY(LayoutFile::writeLines(m_folder + QStringLiteral("/layout.cfg"),
+                                   {LayoutFile::tagLine(), QString::fromUtf8("info_textalign=\u00b5center"),
+                                    QString::fromUtf8("clickzone1_action=\u0192exit\u00ff")},
+                                   &error));
+    LayoutDocument document;
+    QVERIFY(load(document, m_folder + QStringLiteral("/layout.cfg")));
+    QCOMPARE(document.object(4).textalign, QString::fromUtf8("\u00b5CENTER"));
+    QCOMPARE(document.object(11).action, QString::fromUtf8("\u0192EXIT\u00ff"));
+    document.setLayoutFolder(m_folder);
+    QVERIFY2(document.Save(&error), qPrintable(error));
+    LayoutDocument again;
+    QVERIFY(load(again, m_folder + QStringLiteral("/layout.cfg")));
+    QCOMPARE(again.object(11).action, document.object(11).action);
+}
+
 void TestLayoutDocument::cleanAndSaveAsksForUnusedFilesOnly()
 {
     const QStringList files =
@@ -478,6 +502,33 @@ void TestLayoutDocument::previewWithoutFrontEnd()
                  error.contains(QDir::toNativeSeparators(startFolder)),
              qPrintable(error));
     QVERIFY(!QFile::exists(document.previewFilePath()));
+}
+
+void TestLayoutDocument::loadStartsInStartupLayoutFolder_data()
+{
+    QTest::addColumn<QByteArray>("pointer");       // config.zorbit
+    QTest::addColumn<QByteArray>("configuration"); // cab.cfg
+    QTest::addColumn<QString>("expected");         // below the front-end folder
+    QTest::newRow("layout of the start-up configuration")
+        << QByteArray("ConfigName=cab.cfg\r\n") << QByteArray("ROMDIR=x\r\ntemplatedir=skins\\Neon\r\n")
+        << QStringLiteral("Skins/Neon");
+    QTest::newRow("no start-up configuration") << QByteArray() << QByteArray() << QString();
+    QTest::newRow("layout folder missing")
+        << QByteArray("ConfigName=cab.cfg\r\n") << QByteArray("TEMPLATEDIR=skins\\Gone\r\n") << QString();
+}
+
+void TestLayoutDocument::loadStartsInStartupLayoutFolder()
+{
+    QFETCH(QByteArray, pointer);
+    QFETCH(QByteArray, configuration);
+    QFETCH(QString, expected);
+    QVERIFY(QDir(m_folder).mkpath(QStringLiteral("Skins/Neon")));
+    if (!pointer.isEmpty()) {
+        QVERIFY(TestSupport::writeBytes(m_folder + QStringLiteral("/config.zorbit"), pointer));
+        QVERIFY(TestSupport::writeBytes(m_folder + QStringLiteral("/cab.cfg"), configuration));
+    }
+    const QString found = LayoutFolders::startFolder(m_folder);
+    QCOMPARE(QDir(found).canonicalPath(), QDir(m_folder + QLatin1Char('/') + expected).canonicalPath());
 }
 
 QTEST_GUILESS_MAIN(TestLayoutDocument)

@@ -24,7 +24,8 @@ bool answeredByTest(const QString &proposed, QString *path)
 
 } // namespace
 
-QString FileDialog::open(QWidget *parent, const QString &title, const QString &startFolder, const QString &filter)
+QString FileDialog::open(QWidget *parent, const QString &title, const QString &startFolder,
+                         const QString &filter)
 {
     QString path;
     if (answeredByTest(startFolder, &path))
@@ -32,7 +33,8 @@ QString FileDialog::open(QWidget *parent, const QString &title, const QString &s
     return QFileDialog::getOpenFileName(parent, title, startFolder, filter);
 }
 
-QString FileDialog::save(QWidget *parent, const QString &title, const QString &proposed, const QString &filter)
+QString FileDialog::save(QWidget *parent, const QString &title, const QString &proposed,
+                         const QString &filter)
 {
     QString path;
     if (answeredByTest(proposed, &path))
@@ -42,12 +44,13 @@ QString FileDialog::save(QWidget *parent, const QString &title, const QString &p
                                         QFileDialog::DontConfirmOverwrite);
 }
 
-QString FileDialog::folder(QWidget *parent, const QString &startFolder)
+QString FileDialog::folder(QWidget *parent, const QString &startFolder, const QString &title)
 {
     QString path;
     if (answeredByTest(startFolder, &path))
         return path;
-    return QFileDialog::getExistingDirectory(parent, QStringLiteral("Please specify a directory"), startFolder);
+    return QFileDialog::getExistingDirectory(
+        parent, title.isEmpty() ? QStringLiteral("Please specify a directory") : title, startFolder);
 }
 
 void FileDialog::setAutoAnswer(bool on)

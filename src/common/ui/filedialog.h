@@ -10,10 +10,13 @@ class FileDialog
 {
 public:
     // Filters use Qt's form, e.g. "(*.cfg) (*.cfg)". An empty result means cancelled.
-    static QString open(QWidget *parent, const QString &title, const QString &startFolder, const QString &filter);
-    static QString save(QWidget *parent, const QString &title, const QString &proposed, const QString &filter);
-    // The folder browser titled "Please specify a directory".
-    static QString folder(QWidget *parent, const QString &startFolder);
+    static QString open(QWidget *parent, const QString &title, const QString &startFolder,
+                        const QString &filter);
+    static QString save(QWidget *parent, const QString &title, const QString &proposed,
+                        const QString &filter);
+    // The folder browser, titled "Please specify a directory" unless a tool asks
+    // its own question.
+    static QString folder(QWidget *parent, const QString &startFolder, const QString &title = {});
 
     // Test hooks: once automatic answering is on, no dialog is shown and each call
     // takes the next queued path (empty, that is cancelled, when none is queued).

@@ -1,0 +1,27 @@
+#include "common/suitetools.h"
+#include "common/ui/display.h"
+#include "common/ui/singleinstance.h"
+#include "layout/ui/layoutmain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+
+int main(int argc, char *argv[])
+{
+    if (!haveDisplay(argv[0]))
+        return 1;
+    QApplication app(argc, argv);
+    // No display name: the window manager shows the editor's caption exactly.
+    QApplication::setApplicationName(SuiteTools::program(SuiteTools::Tool::Scenewright));
+
+    // The folder Scenewright is started in is the front-end folder.
+    TEditorMain window(QDir::currentPath());
+    // ZorbitManager's "Outils" button brings this window forward instead of
+    // starting a second Scenewright.
+    new SingleInstance(&window, SuiteTools::channel(SuiteTools::Tool::Scenewright));
+    if (const QScreen *screen = window.screen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,29 @@
+#include "common/suitetools.h"
+#include "common/ui/display.h"
+#include "common/ui/singleinstance.h"
+#include "wizard/ui/wizardmain.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QScreen>
+
+int main(int argc, char *argv[])
+{
+    if (!haveDisplay(argv[0]))
+        return 1;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(SuiteTools::program(SuiteTools::Tool::Treewright));
+
+    // The folder Treewright is started in is the front-end folder; the moment of
+    // the start names a multi-configuration that is given no name.
+    WizardMain window(QDir::currentPath(), QString::number(QDateTime::currentMSecsSinceEpoch()));
+    // ZorbitManager's "Outils" button brings this window forward instead of
+    // starting a second Treewright.
+    new SingleInstance(&window, SuiteTools::channel(SuiteTools::Tool::Treewright));
+    window.adjustSize();
+    if (const QScreen *screen = window.screen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
+    window.show();
+    return app.exec();
+}

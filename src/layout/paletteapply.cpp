@@ -1,0 +1,150 @@
+#include "layout/paletteapply.h"
+
+#include "layout/layoutattributes.h"
+#include "layout/layoutobject.h"
+
+#include <algorithm>
+
+namespace PaletteApply {
+
+namespace {
+
+bool convert(const QString &text, int *target, QString *error)
+{
+    int value = 0;
+    QString why;
+    if (!LayoutAttributes::toInteger(text.trimmed(), &value, &why)) {
+        if (error)
+            *error = why + QLatin1Char('.');
+        return false;
+    }
+    *target = value;
+    return true;
+}
+
+// Stores a list text and refills its table; a text that does not parse leaves
+// the previous text and table, which the layout file can hold.
+template <typename Table>
+bool setList(TLayoutObject &object, QString TLayoutObject::*text, Table TLayoutObject::*table,
+             bool (TLayoutObject::*parse)(QString *), const QString &value, QString *error)
+{
+    const QString previousText = object.*text;
+    const Table previousTable = object.*table;
+    object.*text = value;
+    QString why;
+    if ((object.*parse)(&why))
+        return true;
+    object.*text = previousText;
+    object.*table = previousTable;
+    if (error)
+        *error = why + QLatin1Char('.');
+    return false;
+}
+
+int tableCount(int count)
+{
+    return std::clamp(count, 0, TLayoutObject::TableSize);
+}
+
+} // namespace
+
+bool apply(TLayoutObject &object, const PaletteFields &fields, QString *error)
+{
+    object.nbitems = fields.nbItems;
+    if (!convert(fields.x, &object.left, error) || !convert(fields.y, &object.top, error) ||
+        !convert(fields.w, &object.width, error) || !convert(fields.h, &object.height, error))
+        return false;
+    object.text = fields.text;
+    object.selectionpos = fields.selectionPos;
+    object.fixselection = fields.fixSelection;
+    object.offset = fields.offset;
+    object.includeoffset = fields.includeOffset;
+    object.includehorizontaloffset = fields.includeHorizontalOffset;
+    object.selectionforeground = fields.selectionForeground;
+    const QString offsets = fields.dynamicOffset;
+    object.useimagemask = fields.useImageMask;
+    object.gradualmask = fields.gradualMask;
+    object.useselectionmask = fields.useSelectionMask;
+    if (!setList(object, &TLayoutObject::dynamicoffset, &TLayoutObject::offsets,
+                 &TLayoutObject::ParseDynamicOffset, offsets, error))
+        return false;
+    object.listfreemode = fields.freeMode;
+    if (!setList(object, &TLayoutObject::listitemspositions, &TLayoutObject::itemrects,
+                 &TLayoutObject::ParseListItemsPositions, fields.positions.join(QString()), error))
+        return false;
+    object.speed = fields.speed;
+    if (fields.scroll >= 0)
+        object.scroll = fields.scroll;
+    if (fields.alphaPerItem) {
+        if (fields.alphaItem >= 0 && fields.alphaItem < TLayoutObject::TableSize)
+            object.itemalphas[size_t(fields.alphaItem)] = fields.alpha;
+        object.listalphadefinitions = alphaDefinitions(object, fields.alphaItemCount);
+    } else {
+        object.alpha = fields.alpha;
+    }
+    object.listalphadef = fields.alphaPerItem;
+    object.alphaselection = fields.alphaSelection;
+    if (!fields.textAlign.isEmpty())
+        object.textalign = fields.textAlign;
+    return true;
+}
+
+bool applySource(TLayoutObject &object, const QString &x, const QString &y, const QString &w,
+                 const QString &h, QString *error)
+{
+    return convert(x, &object.srcleft, error) && convert(y, &object.srctop, error) &&
+           convert(w, &object.srcwidth, error) && convert(h, &object.srcheight, error);
+}
+
+int chooserCount(int nbItems)
+{
+    return std::max(nbItems, 0) + 1;
+}
+
+QString chooserEntry(int index)
+{
+    return QStringLiteral("Game Name %1").arg(index);
+}
+
+QString alphaDefinitions(const TLayoutObject &object, int count)
+{
+    QString text;
+    for (int i = 0; i < tableCount(count); ++i)
+        text += QStringLiteral("%1,0;").arg(object.itemalphas[size_t(i)]);
+    return text;
+}
+
+QString fontDefinitions(const TLayoutObject &object, int count)
+{
+    QString text;
+    for (int i = 0; i < tableCount(count); ++i) {
+        const LayoutItemFont &font = object.itemfonts[size_t(i)];
+        text += QStringLiteral("%1,%2,%3,%4;").arg(font.size).arg(font.height).arg(font.color).arg(font.name);
+    }
+    return text;
+}
+
+void setItemFont(TLayoutObject &object, int index, const LayoutItemFont &font, int count)
+{
+    if (index >= 0 && index < TLayoutObject::TableSize)
+        object.itemfonts[size_t(index)] = font;
+    object.listfontdefinitions = fontDefinitions(object, count);
+}
+
+QStringList positionLines(const QString &positions)
+{
+    QStringList lines;
+    qsizetype from = 0;
+    while (from < positions.size()) {
+        const qsizetype end = positions.indexOf(QLatin1Char(';'), from);
+        if (end < 0) {
+            lines.append(positions.mid(from));
+            break;
+        }
+        lines.append(positions.mid(from, end + 1 - from));
+        from = end + 1;
+    }
+    return lines;
+}
+
+} // namespace PaletteApply

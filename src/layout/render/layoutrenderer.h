@@ -1,0 +1,91 @@
+#pragma once
+
+#include "layout/render/picturecache.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class LayoutDocument;
+class QPainter;
+class TLayoutObject;
+
+// Draws a layout as the editor's design canvas shows it: a working preview, not
+// the front end's own drawing. Pictures are stretched into their rectangles,
+// opacity is imitated by a pattern of pixels in the transparent colour, masks are
+// applied, lists are laid out item by item with sample texts, zones without a
+// picture of their own are labelled frames, and protected or missing pictures
+// are replaced by notices. File names are taken in the layout folder, without
+// regard to case.
+//
+// The operations carry the names the editor's other windows know them by. Some
+// change the object as the canvas always has: Draw gives a list its default
+// selection picture, DrawPicture turns an opacity of 0 into 1.
+class LayoutRenderer
+{
+public:
+    // Colours of the canvas.
+    static const QColor MoneyGreen; // outside the layout screen, notice boxes
+    static const QColor Shadow;
+    static const QColor SkyBlue;   // missing selection picture
+    static const QColor LightBlue; // reflection source
+
+    void setLayoutFolder(const QString &folder) { m_folder = folder; }
+    QString layoutFolder() const { return m_folder; }
+    PictureCache &cache() { return m_cache; }
+
+    // The whole canvas: the space around the screen, its shadow, the black screen,
+    // every visible object by layer, the click zones once more on top, the marker
+    // of the selected object and the dashed edge of the screen.
+    void RedrawDesign(QImage &base, LayoutDocument &document);
+
+    // The layout screen alone (resolution X by Y), drawn as on the canvas without
+    // the selection marker.
+    QImage screen(LayoutDocument &document);
+
+    void Draw(QPainter &canvas, TLayoutObject &object);
+    void DrawInRect(QPainter &canvas, TLayoutObject &object, const QRect &target);
+    void DrawPicture(QPainter &canvas, TLayoutObject &object, const QString &file, const QRect &r);
+    void DrawListItemPicture(QPainter &canvas, const TLayoutObject &object, const QString &file,
+                             const QRect &cell, int index);
+    void DrawSelectionPicture(QPainter &canvas, const TLayoutObject &object, const QString &file, QRect s);
+    void DrawTextList(QPainter &canvas, const TLayoutObject &object, const QRect &r);
+    void DrawPictureList(QPainter &canvas, const TLayoutObject &object, const QRect &r);
+    static void DrawInfoSample(QPainter &canvas, const TLayoutObject &object, const QRect &r);
+    static void DrawZoneFrame(QPainter &canvas, const TLayoutObject &object, const QRect &r);
+    static void DrawSourceFrame(QPainter &canvas, const TLayoutObject &object, const QRect &q);
+    // Inverts the pixels under the marker: drawing it twice gives the canvas back,
+    // which is how the marker follows a drag without a full redraw.
+    static void DrawMarker(QPainter &canvas, const TLayoutObject &object);
+    static void DrawItemFrame(QPainter &canvas, const QRect &r);
+
+    // The texts that stand in for a picture the canvas cannot show.
+    static QStringList protectedNotice();
+    static QStringList missingNotice(const QString &objectName);
+    static QStringList unreadableNotice(const QString &objectName, const QString &file);
+
+    // The file `name` of the layout folder, found without regard to case; empty
+    // for a name that is not a bare file name.
+    QString filePath(const QString &name) const;
+    // True when the canvas does not open this picture: the front end's protected
+    // pictures (".zor", or a ".zor" file beside the ".png").
+    bool isProtected(const QString &name) const;
+
+private:
+    enum class MaskWhite
+    {
+        SeeThrough, // white leaves the picture as it is
+        Opaque,     // every pixel of the mask replaces the picture's
+    };
+    // The picture of `file` with the opacity pattern, the mask and the
+    // transparent colour applied, ready to be stretched; null when unreadable.
+    QImage preparedPicture(const QString &path, int opacity, int transparentColour, const QString &mask,
+                           MaskWhite maskWhite, bool useTransparentColour);
+    void drawLayoutObjects(QPainter &canvas, LayoutDocument &document);
+    static void drawNotice(QPainter &canvas, const QRect &r, const QStringList &lines);
+
+    QString m_folder;
+    PictureCache m_cache;
+};

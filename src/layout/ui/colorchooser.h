@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QColor>
+
+class QWidget;
+
+// The colour dialog of the layout windows, with a test hook so that tests can
+// pick a colour (or cancel) without a modal dialog.
+namespace ColorChooser {
+
+// Shows the colour dialog on `initial`; true, with *chosen set, on OK.
+bool pick(QWidget *parent, const QColor &initial, QColor *chosen);
+
+// Test hooks: once automatic answering is on, `pick` shows nothing and takes the
+// next queued colour, or cancels when none is queued.
+void setAutoAnswer(bool on);
+void setNextColor(const QColor &color);
+
+} // namespace ColorChooser

@@ -1,0 +1,47 @@
+#include "layout/ui/designcanvas.h"
+
+#include "layout/render/layoutrenderer.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+DesignCanvas::DesignCanvas(QWidget *parent) : QWidget(parent), m_image(1600, 1200, QImage::Format_RGB32)
+{
+    setObjectName(QStringLiteral("base"));
+    m_image.fill(LayoutRenderer::MoneyGreen);
+    setFixedSize(m_image.size());
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void DesignCanvas::enlarge(QSize size)
+{
+    const QSize wanted = m_image.size().expandedTo(size);
+    if (wanted == m_image.size())
+        return;
+    QImage larger(wanted, QImage::Format_RGB32);
+    larger.fill(LayoutRenderer::MoneyGreen);
+    m_image = larger;
+    setFixedSize(wanted);
+}
+
+void DesignCanvas::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.drawImage(event->rect(), m_image, event->rect());
+}
+
+void DesignCanvas::mouseMoveEvent(QMouseEvent *event)
+{
+    Q_EMIT mouseMoved(event->position().toPoint());
+}
+
+void DesignCanvas::mousePressEvent(QMouseEvent *event)
+{
+    Q_EMIT mousePressed(event->position().toPoint(), event->button());
+}
+
+void DesignCanvas::mouseReleaseEvent(QMouseEvent *event)
+{
+    Q_EMIT mouseReleased(event->position().toPoint(), event->button());
+}

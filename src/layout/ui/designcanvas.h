@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// The design canvas `base`: shows the picture the editor draws the layout on, at
+// one screen pixel per layout pixel, and passes the mouse on in canvas pixels.
+class DesignCanvas : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DesignCanvas(QWidget *parent = nullptr);
+
+    QImage &image() { return m_image; }
+    // Makes the canvas at least this large; it never shrinks.
+    void enlarge(QSize size);
+
+Q_SIGNALS:
+    void mouseMoved(QPoint position);
+    void mousePressed(QPoint position, Qt::MouseButton button);
+    void mouseReleased(QPoint position, Qt::MouseButton button);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QImage m_image;
+};

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "layout/layoutpreview.h"
+#include "layout/render/layoutrenderer.h"
+
+#include <memory>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QPoint>
+#include <QStringList>
+#include <QVector>
+
+class DesignCanvas;
+class LayoutDocument;
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QTabWidget;
+class QToolButton;
+class TLayoutObject;
+class TListEditorDlg;
+class TNewLayoutDlg;
+class TrajectoryOverlay;
+class TTrajectoryToolDlg;
+class TPalette;
+class TPropertyDlg;
+class THelpBox;
+
+// Scenewright's main window, "Zorbit Front End / Layout Editor v0.19.1": the
+// open layout on the design canvas, its objects in a list by layer, the menus and
+// speed buttons that make, load, save, clean and preview a layout. The selected
+// object is moved and resized with the mouse; the "Tools" window beside the
+// window shows it.
+class TEditorMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // `startFolder` is the front-end folder: previews run the front end there,
+    // and the first Load looks for the start-up configuration's layout from it.
+    explicit TEditorMain(const QString &startFolder, QWidget *parent = nullptr);
+    ~TEditorMain() override;
+
+    static QString caption();
+
+    LayoutDocument &document() { return *m_document; }
+    LayoutRenderer &renderer() { return m_renderer; }
+    DesignCanvas *canvas() const { return m_canvas; }
+    TPalette *palette() const { return m_palette; }
+    bool layoutOpen() const { return m_layoutOpen; }
+    // The object the "Tools" window edits, or null.
+    TLayoutObject *currentObject();
+    int listIndex() const { return m_listIndex; }
+
+    // Repaints the whole canvas from the layout.
+    void RedrawDesign();
+    // Makes the object of the slot the current, selected one.
+    void SelectObject(int slot);
+    void FillPalette();
+    void ShowGeometryInPalette();
+    void RebuildObjectList();
+    void LayersFromObjectList();
+    void SyncObjectMenu();
+    void repaintObjectList();
+
+    // Handlers of the menus, speed buttons, list and canvas.
+    void btNewClick();
+    void btLoadClick();
+    void btSaveClick();
+    void CleanAndSaveClick();
+    void btPropertiesClick();
+    void btImageClick();
+    void btImageSelectionClick();
+    void btImageMissingClick();
+    void PreviewClick(LayoutPreview::Orientation orientation);
+    void ObjectMenuClick(int slot, bool checked);
+    void ListObjectsClick(int row);
+    void btShowClick();
+    void BtIncLayerClick();
+    void BtDecLayerClick();
+    void baseMouseMove(QPoint at);
+    void baseMouseDown(QPoint at, Qt::MouseButton button);
+    void baseMouseUp(QPoint at, Qt::MouseButton button);
+    void ListObjectsDrawItem(QPainter *painter, int row, const QRect &rect, bool selected);
+    void StartEditionClick();
+    void StopEditionClick();
+    void SaveTrajectoryClick();
+    void CancelTrajectoryClick();
+    void TrajectoryHelperToolClick();
+    void PaintBox1MouseDown(QPoint at, Qt::MouseButton button);
+
+    // The trajectory being drawn on the canvas: its lines as they will be saved.
+    const QStringList &trajectoryPoints() const { return m_trajectoryPoints; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenus();
+    QWidget *buildTopBar();
+    QWidget *buildLeftPanel();
+    QWidget *buildCentre();
+    QAction *addAction(QMenu *menu, const char *name, const QString &text, void (TEditorMain::*handler)());
+    QToolButton *speedButton(QWidget *parent, const char *name, QAction *action, const QString &hint,
+                             const QIcon &icon);
+
+    void openLayout();
+    void enableLayoutControls();
+    void setImageItemsFor(const TLayoutObject *object);
+    void toggleMarker(const TLayoutObject &object);
+    void defineImage(bool selectionPicture);
+    void swapLayer(int step);
+    // The visible object drawn on top at a canvas point, or -1.
+    int topmostAt(QPoint at) const;
+    void fitCanvas();
+    void showScript();
+    void placePalette();
+    void endTrajectoryEdition();
+
+    QString m_startFolder;
+    std::unique_ptr<LayoutDocument> m_document;
+    LayoutRenderer m_renderer;
+
+    bool m_layoutOpen = false;
+    int m_current = -1;
+    bool m_selectionActive = false;
+    int m_listIndex = -1;
+    bool m_dragging = false;
+    bool m_resizing = false;
+    QPoint m_grab;
+    bool m_palettePlaced = false;
+
+    DesignCanvas *m_canvas = nullptr;
+    TrajectoryOverlay *m_paintBox = nullptr;
+    bool m_trajectoryEdition = false;
+    QStringList m_trajectoryPoints;
+    QListWidget *m_list = nullptr;
+    QLabel *m_labelXY = nullptr;
+    QTabWidget *m_pages = nullptr;
+    QListWidget *m_loadedLines = nullptr;
+    QVector<QPlainTextEdit *> m_memos;
+    QVector<QAction *> m_objectItems; // by slot
+    QMenu *m_objectsMenu = nullptr;
+    QMenu *m_imagesMenu = nullptr;
+    QMenu *m_viewMenu = nullptr;
+    QAction *m_new = nullptr;
+    QAction *m_load = nullptr;
+    QAction *m_save = nullptr;
+    QAction *m_cleanAndSave = nullptr;
+    QAction *m_properties = nullptr;
+    QAction *m_defineImage = nullptr;
+    QAction *m_defineSelection = nullptr;
+    QAction *m_defineMissing = nullptr;
+    QAction *m_startEdition = nullptr;
+    QAction *m_stopEdition = nullptr;
+    QAction *m_saveTrajectory = nullptr;
+    QAction *m_cancelTrajectory = nullptr;
+    QAction *m_trajectoryHelper = nullptr;
+    QToolButton *m_increaseLayer = nullptr;
+    QToolButton *m_decreaseLayer = nullptr;
+    QToolButton *m_show = nullptr;
+
+    // The object list's icons, drawn once.
+    struct RowIcons
+    {
+        QPixmap notVisible;
+        QPixmap pictureNotDefined;
+        QPixmap clickZone;
+        QPixmap reflection;
+        QPixmap textList;
+        QPixmap pictureList;
+    } m_icons;
+
+    TPalette *m_palette = nullptr;
+    TPropertyDlg *m_propertyDlg = nullptr;
+    TListEditorDlg *m_listEditor = nullptr;
+    TNewLayoutDlg *m_newLayoutDlg = nullptr;
+    THelpBox *m_helpBox = nullptr;
+    TTrajectoryToolDlg *m_trajectoryTool = nullptr;
+};

@@ -1,0 +1,230 @@
+#include "layout/ui/propertiesdlg.h"
+
+#include "common/frontendpath.h"
+#include "common/textfile.h"
+#include "common/ui/filedialog.h"
+#include "common/ui/messagebox.h"
+#include "layout/layoutdocument.h"
+#include "layout/render/canvasfonts.h"
+#include "layout/ui/colorchooser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The front end's event sounds and background music: a fixed file name each.
+const struct
+{
+    const char *control;
+    const char *caption;
+    const char *title;
+    const char *filter;
+    const char *file;
+} sounds[] = {
+    {"ButtonAddToList", "Change \"Add To List\" Sound", "Select sound for the \"add to list\" event",
+     "(wav file) (*.wav)", "addtolist.wav"},
+    {"ButtonRemoveFromList", "Change \"Remove From List\" Sound",
+     "Select sound for the \"Remove From List\" event", "(wav file) (*.wav)", "RemoveFromList.wav"},
+    {"ButtonGameLaunch", "Change \"Game Launch\" Sound", "Select sound for the \"game launch\" event",
+     "(wav file) (*.wav)", "gamelaunch.wav"},
+    {"ButtonIntro", "Change  \"Intro\" Sound", "Select sound for the \"intro\" event", "(wav file) (*.wav)",
+     "intro.wav"},
+    {"ButtonNavigate", "Change  \"Navigate\" Sound", "Select sound for the \"navigate\" event",
+     "(wav file) (*.wav)", "navigate.wav"},
+    {"ButtonNavigatePage", "Change  \"Navigate Page\" Sound", "Select sound for the \"navigate page\" event",
+     "(wav file) (*.wav)", "navigatepage.wav"},
+    {"ButtonGameExit", "Change \"Game Exit\" Sound", "Select sound for the \"Game Exit\" event",
+     "(wav file) (*.wav)", "gameexit.wav"},
+    {"ButtonBackgroundMusic", "Change \"Background Music\"", "Select music for the \"Background\" music",
+     "(mp3 file) (*.mp3)", "bkmusic.mp3"},
+};
+
+// The highest resolution the fields take: far above any cabinet screen, low
+// enough for the canvas to hold.
+constexpr int largestResolution = 16384;
+
+std::function<void(TPropertyDlg &)> &testDriver()
+{
+    static std::function<void(TPropertyDlg &)> driver;
+    return driver;
+}
+
+} // namespace
+
+TPropertyDlg::TPropertyDlg(QWidget *parent)
+    : QDialog(parent, Qt::Tool), m_tabs(new QTabWidget(this)), m_resolutionX(new QSpinBox(this)),
+      m_resolutionY(new QSpinBox(this)), m_swatch(new QFrame(this)), m_upDown(new QRadioButton(this)),
+      m_leftRight(new QRadioButton(this))
+{
+    setObjectName(QStringLiteral("TPropertyDlg"));
+    setWindowTitle(QStringLiteral("Layout Properties"));
+    setModal(true);
+    m_tabs->setObjectName(QStringLiteral("PageControl1"));
+
+    auto *general = new QWidget(m_tabs);
+    general->setObjectName(QStringLiteral("TabGeneral"));
+    auto *generalLayout = new QVBoxLayout(general);
+    auto *resolution = new QHBoxLayout;
+    auto *resolutionLabel = new QLabel(QStringLiteral("Resolution :"), general);
+    resolutionLabel->setBuddy(m_resolutionX);
+    resolution->addWidget(resolutionLabel);
+    for (QSpinBox *spin : {m_resolutionX, m_resolutionY}) {
+        spin->setRange(0, largestResolution);
+        spin->setParent(general);
+    }
+    m_resolutionX->setObjectName(QStringLiteral("SpinEditResoX"));
+    m_resolutionY->setObjectName(QStringLiteral("SpinEditResoY"));
+    m_resolutionX->setValue(640);
+    m_resolutionY->setValue(480);
+    resolution->addWidget(m_resolutionX);
+    resolution->addWidget(new QLabel(QStringLiteral("x"), general));
+    resolution->addWidget(m_resolutionY);
+    resolution->addStretch();
+    generalLayout->addLayout(resolution);
+
+    auto *colorRow = new QHBoxLayout;
+    m_swatch->setParent(general);
+    m_swatch->setObjectName(QStringLiteral("ShapeColor"));
+    m_swatch->setFrameShape(QFrame::Box);
+    m_swatch->setFixedSize(40, 24);
+    m_swatch->setAutoFillBackground(true);
+    auto *changeColor = new QPushButton(QStringLiteral("Change Transparent color"), general);
+    changeColor->setObjectName(QStringLiteral("ButtonColor"));
+    connect(changeColor, &QPushButton::clicked, this, &TPropertyDlg::ButtonColorClick);
+    colorRow->addWidget(m_swatch);
+    colorRow->addWidget(changeColor);
+    colorRow->addStretch();
+    generalLayout->addLayout(colorRow);
+
+    auto *control = new QGroupBox(QStringLiteral("Control Type for List"), general);
+    control->setObjectName(QStringLiteral("GroupControlType"));
+    auto *controlLayout = new QVBoxLayout(control);
+    m_upDown->setParent(control);
+    m_leftRight->setParent(control);
+    m_upDown->setObjectName(QStringLiteral("RadioUpDown"));
+    m_leftRight->setObjectName(QStringLiteral("RadioLeftRight"));
+    m_upDown->setText(QStringLiteral("Up / Down change item selection."));
+    m_leftRight->setText(QStringLiteral("Left / Right change item selection."));
+    m_upDown->setChecked(true);
+    controlLayout->addWidget(m_upDown);
+    controlLayout->addWidget(m_leftRight);
+    generalLayout->addWidget(control);
+
+    auto *apply = new QPushButton(QStringLiteral("Apply"), general);
+    apply->setObjectName(QStringLiteral("ButtonApply"));
+    connect(apply, &QPushButton::clicked, this, &TPropertyDlg::ButtonApplyClick);
+    generalLayout->addWidget(apply, 0, Qt::AlignRight);
+    generalLayout->addStretch();
+
+    auto *sound = new QWidget(m_tabs);
+    sound->setObjectName(QStringLiteral("TabSound"));
+    auto *soundLayout = new QGridLayout(sound);
+    for (int i = 0; i < int(std::size(sounds)); ++i) {
+        auto *button = new QPushButton(QString::fromUtf8(sounds[i].caption), sound);
+        button->setObjectName(QLatin1String(sounds[i].control));
+        connect(button, &QPushButton::clicked, this, [this, i] { soundClick(i); });
+        soundLayout->addWidget(button, i / 2, i % 2);
+    }
+
+    m_tabs->addTab(general, QStringLiteral("General"));
+    m_tabs->addTab(sound, QStringLiteral("Sound"));
+    // The sounds are what a designer comes for most, the first time.
+    m_tabs->setCurrentWidget(sound);
+
+    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("ButtonClose"));
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs);
+    layout->addWidget(close, 0, Qt::AlignHCenter);
+    resize(427, 300);
+}
+
+void TPropertyDlg::setTestDriver(std::function<void(TPropertyDlg &)> driver)
+{
+    testDriver() = std::move(driver);
+}
+
+void TPropertyDlg::run(LayoutDocument *document)
+{
+    m_document = document;
+    showColor(document->transparentColor());
+    // A control type other than 1 (a damaged file) shows as the second one.
+    (document->controlType() == 1 ? m_upDown : m_leftRight)->setChecked(true);
+    m_resolutionX->setValue(document->resolutionX());
+    m_resolutionY->setValue(document->resolutionY());
+    if (parentWidget())
+        move(parentWidget()->geometry().center() - rect().center());
+    if (testDriver())
+        testDriver()(*this);
+    else
+        exec();
+    m_document = nullptr;
+}
+
+void TPropertyDlg::ButtonApplyClick()
+{
+    m_document->setResolutionX(m_resolutionX->value());
+    m_document->setResolutionY(m_resolutionY->value());
+    m_document->setControlType(m_upDown->isChecked() ? 1 : 2);
+    Q_EMIT applied();
+}
+
+void TPropertyDlg::ButtonColorClick()
+{
+    QColor chosen;
+    if (!ColorChooser::pick(this, CanvasFonts::colour(m_document->transparentColor()), &chosen))
+        return;
+    m_document->setTransparentColor(CanvasFonts::stored(chosen));
+    showColor(m_document->transparentColor());
+}
+
+void TPropertyDlg::showColor(int stored)
+{
+    QPalette colours = m_swatch->palette();
+    colours.setColor(QPalette::Window, CanvasFonts::colour(stored));
+    m_swatch->setPalette(colours);
+}
+
+void TPropertyDlg::soundClick(int index)
+{
+    const auto &sound = sounds[index];
+    const QString folder = m_document->layoutFolder();
+    const QString chosen =
+        FileDialog::open(this, QString::fromUtf8(sound.title), folder, QLatin1String(sound.filter));
+    if (chosen.isEmpty())
+        return;
+    const QString target = FrontEndPath::join(folder, QLatin1String(sound.file));
+    // A sound already in the layout is the designer's: it is never replaced.
+    const QString existing = FrontEndPath::findCaseInsensitive(target);
+    if (QFileInfo::exists(existing)) {
+        MessageBox::information(this,
+                                QStringLiteral("Done!\n\n%1 is already in the layout folder and was kept; "
+                                               "delete it first to use another sound.")
+                                    .arg(QFileInfo(existing).fileName()));
+        return;
+    }
+    QFile source(chosen);
+    QString error;
+    if (!source.open(QIODevice::ReadOnly)) {
+        MessageBox::error(this, QStringLiteral("\"%1\" could not be read (%2); nothing was copied.")
+                                    .arg(QDir::toNativeSeparators(chosen), source.errorString()));
+        return;
+    }
+    if (!TextFile::writeBytes(target, source.readAll(), &error)) {
+        MessageBox::error(this, error);
+        return;
+    }
+    MessageBox::information(this, QStringLiteral("Done!"));
+}

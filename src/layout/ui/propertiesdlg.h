@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <QDialog>
+
+class LayoutDocument;
+class QFrame;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+
+// "Layout Properties": the layout's resolution, transparent colour and control
+// type, and the front end's event sounds and background music, copied into the
+// layout folder under their fixed names.
+class TPropertyDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TPropertyDlg(QWidget *parent = nullptr);
+
+    // Shows the dialog modally on the layout's settings. The transparent colour
+    // changes as soon as it is chosen; the resolution and control type on Apply.
+    void run(LayoutDocument *document);
+
+    // Test hook: when set, `run` calls it instead of showing the dialog, with the
+    // controls filled; it may press buttons and close the dialog.
+    static void setTestDriver(std::function<void(TPropertyDlg &)> driver);
+
+Q_SIGNALS:
+    // Apply changed the layout: the canvas is redrawn.
+    void applied();
+
+private:
+    void ButtonApplyClick();
+    void ButtonColorClick();
+    void soundClick(int index);
+    void showColor(int stored);
+
+    LayoutDocument *m_document = nullptr;
+    QTabWidget *m_tabs;
+    QSpinBox *m_resolutionX;
+    QSpinBox *m_resolutionY;
+    QFrame *m_swatch;
+    QRadioButton *m_upDown;
+    QRadioButton *m_leftRight;
+};

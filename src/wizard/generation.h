@@ -1,0 +1,70 @@
+#pragma once
+
+#include "wizard/baseconfiguration.h"
+#include "wizard/configtree.h"
+#include "wizard/layoutgrid.h"
+
+#include <functional>
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class MessageSlots;
+
+// Everything Finish turns into files.
+struct GenerationInput
+{
+    QString frontEndFolder;
+    QString name; // of the multi-configuration: its folder in the front-end folder
+    ConfigTree tree;
+    LayoutGrid grid;
+    QStringList selected;      // `Selected.multiconf`
+    QStringList choiceLines;   // `conf.multiconf`
+    QStringList categoryLines; // of the category file read in step 1
+    BaseConfiguration base;
+    QString basePath;      // for messages
+    bool relative = false; // "Rendre les repertoires relatifs (si possible)"
+    // The millisecond tick count that stamps the game-list copies of existing leaves.
+    std::function<qint64()> clock;
+};
+
+// The games of category `name` in the lines of a category file, each with ".zip".
+QStringList categoryGames(const QStringList &categoryLines, const QString &name);
+
+// The files of a multi-configuration, worked out whole before anything is written:
+// every configuration, menu list, game list and copy, `FullList.txt`, the six
+// `.multiconf` files and `config.zorbit`. A name that cannot be a file name, a
+// base configuration without TEMPLATEDIR, ROMEXTENSION or GAMELIST, an existing
+// leaf that cannot be read or a text Windows-1252 cannot hold stop it before the
+// first write.
+class Generation
+{
+public:
+    struct File
+    {
+        QString path;
+        QByteArray bytes;
+    };
+
+    // False, with the message in *error, when the input cannot be generated.
+    bool plan(const GenerationInput &input, const MessageSlots &messages, QString *error);
+
+    // Creates the multi-configuration folder and writes the files in order. A write
+    // that fails stops it: *error says which file and lists those written before.
+    bool write(const MessageSlots &messages, QStringList *written, QString *error) const;
+
+    QString folder() const { return m_folder; }
+    const QList<File> &files() const { return m_files; }
+    // False when no selector gives `Main.cfg` (the tree has no selector named
+    // "Zorbit"): `config.zorbit` would name a missing file, so it is left as it is.
+    bool writesStartupPointer() const { return m_startupPointer; }
+    // The grid as generation leaves it: column 0 holds each configuration's name.
+    const LayoutGrid &grid() const { return m_grid; }
+
+private:
+    QString m_folder;
+    QList<File> m_files;
+    bool m_startupPointer = false;
+    LayoutGrid m_grid;
+};

@@ -1,0 +1,92 @@
+#include "wizard/treewrightlanguage.h"
+
+#include "common/messageslots.h"
+#include "common/translationtable.h"
+
+namespace TreewrightLanguage {
+
+namespace {
+
+constexpr const char *captionNames[] = {
+    "Label8",           "RadioButton1",    "Label7",       "RadioButton2", "Label1",
+    "Button6",          "ButtonStep1Next", "Label2",       "Label3",       "Label4",
+    "Button1",          "Button2",         "Button3",      "Button4",      "ButtonStep3next",
+    "Button7",          "Label9",          "Label10",      "Label5",       "Label6",
+    "Label11",          "ButtonStep4Next", "Label12",      "Button11",     "ButtonChangeRomDir",
+    "ButtonDispName",   "Button12",        "RadioButton3", "Label13",      "Label14",
+    "CheckBoxRelative",
+};
+static_assert(std::size(captionNames) == 31);
+
+struct MessageText
+{
+    QLatin1String id;
+    const char *french; // UTF-8
+    const char *english;
+};
+
+// %1, %2... are filled in when the message is shown. A language file holds one
+// line per text, so no text spans two lines.
+const MessageText messageTexts[] = {
+    {baseKeyMissing,
+     "La configuration de base \"%1\" n'a pas de ligne %2. Choisissez une configuration enregistrée par "
+     "ZorbitManager.",
+     "The base configuration \"%1\" has no %2 line. Choose a configuration saved by ZorbitManager."},
+    {unsafeName,
+     "La configuration \"%1\" de l'arbre donnerait le nom de fichier \"%2\" : %3. Rien n'a été généré.",
+     "The configuration \"%1\" of the tree would give the file name \"%2\": %3. Nothing was generated."},
+    {unsafeSetName,
+     "Le nom de la multiconfiguration \"%1\" ne peut pas servir de nom de dossier : %2. Rien n'a été généré.",
+     "The multi-configuration name \"%1\" cannot be a folder name: %2. Nothing was generated."},
+    {leafMissing, "La configuration existante \"%1\" est introuvable. Rien n'a été généré.",
+     "The existing configuration \"%1\" cannot be found. Nothing was generated."},
+    {writeFailed, "Fichiers écrits avant l'erreur :", "Files written before the failure:"},
+    {nothingWritten, "Aucun fichier n'a été écrit.", "No file was written."},
+    {treeLevel, "Ligne %1 de \"%2\" : \"%3\" est à plus d'un niveau sous la ligne précédente.",
+     "Line %1 of \"%2\": \"%3\" is more than one level below the line before it."},
+    {noMainSelector,
+     "L'arbre n'a pas de sélecteur \"Zorbit\" : config.zorbit n'a pas été modifié, Zorbit démarre toujours "
+     "sur sa configuration actuelle.",
+     "The tree has no \"Zorbit\" selector: config.zorbit was left as it was, Zorbit still starts on its "
+     "current configuration."},
+};
+
+TranslationTable buildTable()
+{
+    TranslationTable table;
+    for (const char *name : captionNames)
+        table.caption(name, name, mainWindow);
+    for (const MessageText &message : messageTexts)
+        table.add({QString(message.id), TranslationTable::Target::Message, QString(message.id), {}});
+    return table;
+}
+
+} // namespace
+
+const TranslationTable &table()
+{
+    static const TranslationTable treewright = buildTable();
+    return treewright;
+}
+
+QStringList captionKeys()
+{
+    QStringList keys;
+    for (const char *name : captionNames)
+        keys.append(QLatin1String(name));
+    return keys;
+}
+
+void defineMessages(MessageSlots &messages, Texts texts)
+{
+    for (const MessageText &message : messageTexts)
+        messages.define(QString(message.id),
+                        QString::fromUtf8(texts == Texts::French ? message.french : message.english));
+}
+
+LanguageFiles files()
+{
+    return LanguageFiles::treewright();
+}
+
+} // namespace TreewrightLanguage

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "common/languagechoice.h"
+
+#include <QLatin1String>
+
+class MessageSlots;
+class TranslationTable;
+
+// What Treewright's language files may change: the captions of 31 controls of the
+// wizard window and the texts of the messages Treewright adds to the wizard's own.
+namespace TreewrightLanguage {
+
+// The objectName of the wizard window.
+inline constexpr const char *mainWindow = "WizardMain";
+
+// Message slots, by the identifier a language file names them with.
+inline constexpr QLatin1String baseKeyMissing{"sBaseKeyMissing"};
+inline constexpr QLatin1String unsafeName{"sUnsafeName"};
+inline constexpr QLatin1String unsafeSetName{"sUnsafeSetName"};
+inline constexpr QLatin1String leafMissing{"sLeafMissing"};
+inline constexpr QLatin1String writeFailed{"sWriteFailed"};
+inline constexpr QLatin1String nothingWritten{"sNothingWritten"};
+inline constexpr QLatin1String treeLevel{"sTreeLevel"};
+inline constexpr QLatin1String noMainSelector{"sNoMainSelector"};
+
+const TranslationTable &table();
+
+// The keys of the table that set a caption: the 31 controls.
+QStringList captionKeys();
+
+enum class Texts
+{
+    French,  // built into the window; a language file replaces them
+    English, // zorbitctl's, and those of the shipped English language file
+};
+// Gives every message slot its text in that language.
+void defineMessages(MessageSlots &messages, Texts texts = Texts::French);
+
+// `TREEWRIGHT.LANG`, `TREEWRIGHT_FRANCAIS.LANG` and the mask `T*.LANG`.
+LanguageFiles files();
+
+} // namespace TreewrightLanguage

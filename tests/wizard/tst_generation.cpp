@@ -1,0 +1,447 @@
+#include "common/messageslots.h"
+#include "wizard/generation.h"
+#include "wizard/treewrightlanguage.h"
+#include "wizard/wizardsession.h"
+#include "wizardfixture.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using TestSupport::readBytes;
+using TestSupport::writeBytes;
+using WizardFixture::crlf;
+using WizardFixture::strings;
+
+// Finish, on a small front-end folder: which files are written and what they hold.
+class TestGeneration : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void selectorWithTwoCategories();
+    void eachRowHasItsOwnFolders();
+    void relativeFolders();
+    void existingLeaves();
+    void selectorNamedZorbitBelowAnother();
+    void withoutZorbitTheStartUpStays();
+    void eachNodeGivesOneConfiguration();
+    void baseWithoutMetadataDir();
+    void categoryGames_data();
+    void categoryGames();
+    void refusedBeforeAnyWrite_data();
+    void refusedBeforeAnyWrite();
+    void failedWriteNamesWhatWasWritten();
+    void emptyNameTakesTheDefault();
+
+private:
+    QString path(const QString &name) const { return m_temp->filePath(name); }
+    QString out(const QString &name) const { return path(QStringLiteral("Arcade/") + name); }
+    // The session of a run that chose Genre.ini, selected Maze and Shooter and the
+    // base configuration `base.cfg`, with the tree "Zorbit.sel" holding both.
+    std::unique_ptr<WizardSession> makeSession();
+    bool generate(WizardSession &session, QStringList *written = nullptr, QString *error = nullptr);
+    // The lines of a file, `@` standing for the multi-configuration folder.
+    QByteArray expected(std::initializer_list<const char *> lines) const;
+    QStringList filesOf(const QString &folder) const;
+
+    std::unique_ptr<QTemporaryDir> m_temp;
+    MessageSlots m_messages;
+    ConfigTree::NodeId m_zorbit = ConfigTree::none;
+};
+
+void TestGeneration::init()
+{
+    m_temp = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_temp->isValid());
+    QVERIFY(WizardFixture::create(m_temp->path()));
+    QVERIFY(writeBytes(path(QStringLiteral("config.zorbit")), "ConfigName=mame.cfg\r\n"));
+    TreewrightLanguage::defineMessages(m_messages);
+}
+
+std::unique_ptr<WizardSession> TestGeneration::makeSession()
+{
+    auto session = std::make_unique<WizardSession>(m_temp->path(), QStringLiteral("1234"), &m_messages);
+    session->listCategoryFiles();
+    session->setCategoryChoice(int(session->categoryFiles().indexOf(QStringLiteral("Genre.ini"))));
+    QString error;
+    if (!session->readCategoryFile(&error))
+        qFatal("category file: %s", qPrintable(error));
+    session->add(0);
+    session->add(0);
+    session->setBasePath(QStringLiteral("base.cfg"));
+    if (!session->readBaseConfiguration(&error))
+        qFatal("base: %s", qPrintable(error));
+    m_zorbit = session->tree().children(ConfigTree::none).first();
+    session->tree().AddGenerated(m_zorbit, session->selected());
+    session->setName(QStringLiteral("Arcade"));
+    session->setClock([] { return qint64(500); });
+    return session;
+}
+
+bool TestGeneration::generate(WizardSession &session, QStringList *written, QString *error)
+{
+    QString message;
+    if (!session.buildGrid(&message))
+        qFatal("grid: %s", qPrintable(message));
+    QStringList files;
+    bool startupPointer = false;
+    const bool done = session.generate(&files, &startupPointer, &message);
+    if (written)
+        *written = files;
+    if (error)
+        *error = message;
+    return done;
+}
+
+QByteArray TestGeneration::expected(std::initializer_list<const char *> lines) const
+{
+    QByteArray bytes = crlf(lines);
+    bytes.replace('@', path(QStringLiteral("Arcade")).toUtf8());
+    return bytes;
+}
+
+QStringList TestGeneration::filesOf(const QString &folder) const
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+void TestGeneration::selectorWithTwoCategories()
+{
+    auto session = makeSession();
+    QStringList written;
+    QString error;
+    QVERIFY2(generate(*session, &written, &error), qPrintable(error));
+
+    QStringList inOrder;
+    for (const char *name :
+         {"Main.cfg.CONFLIST", "Main.cfg", "Maze.cfg.GAMELIST", "Maze.cfg", "Shooter.cfg.GAMELIST",
+          "Shooter.cfg", "FullList.txt", "Tree.multiconf", "Selected.multiconf", "Grid0.multiconf",
+          "Grid1.multiconf", "Grid2.multiconf", "Grid3.multiconf", "conf.multiconf"})
+        inOrder.append(out(QLatin1String(name)));
+    inOrder.append(path(QStringLiteral("config.zorbit")));
+    QCOMPARE(written, inOrder);
+
+    QCOMPARE(readBytes(out(QStringLiteral("Main.cfg.CONFLIST"))), crlf({"Maze.cfg", "Shooter.cfg"}));
+    QCOMPARE(readBytes(out(QStringLiteral("Main.cfg"))),
+             expected({"CONFIGNAME=MAME", "ROMDIR=@", "TEMPLATEDIR=C:\\ZORBITFE\\TEMPLATE\\Arcade",
+                       "GAMELIST=@/Main.cfg.CONFLIST", "METADATADIR=@", "ROMEXTENSION=CFG", "UseGameList=YES",
+                       "pacman=C:\\tools\\run.exe -x", "IsSelectionScreen=YES"}));
+    QCOMPARE(readBytes(out(QStringLiteral("Maze.cfg.GAMELIST"))), crlf({"pacman.zip", "mspacman.zip"}));
+    QCOMPARE(readBytes(out(QStringLiteral("Shooter.cfg.GAMELIST"))), crlf({"galaga.zip", "xevious.zip"}));
+    QCOMPARE(
+        readBytes(out(QStringLiteral("Maze.cfg"))),
+        expected({"CONFIGNAME=MAME", "ROMDIR=C:\\MAME\\ROMS", "TEMPLATEDIR=C:\\ZORBITFE\\TEMPLATE\\Arcade",
+                  "GAMELIST=@/Maze.cfg.GAMELIST", "METADATADIR=C:\\ZORBITFE\\METADATA", "ROMEXTENSION=ZIP",
+                  "UseGameList=YES", "pacman=C:\\tools\\run.exe -x", "IsSelectionScreen=NO"}));
+    QCOMPARE(readBytes(out(QStringLiteral("FullList.txt"))),
+             crlf({"Zorbit   \"Zorbit\"", "Maze   \"Maze\"", "Shooter   \"Shooter\""}));
+    QCOMPARE(readBytes(out(QStringLiteral("Tree.multiconf"))),
+             crlf({"Zorbit.sel", "\tMaze.wiz", "\tShooter.wiz"}));
+    QCOMPARE(readBytes(out(QStringLiteral("Selected.multiconf"))), crlf({"Maze", "Shooter"}));
+    QCOMPARE(readBytes(out(QStringLiteral("Grid0.multiconf"))),
+             crlf({"Config Name", "Zorbit", "Maze", "Shooter"}));
+    QCOMPARE(readBytes(out(QStringLiteral("Grid2.multiconf"))),
+             crlf({"Rom Folder", "C:\\MAME\\ROMS", "C:\\MAME\\ROMS", "C:\\MAME\\ROMS"}));
+    QCOMPARE(readBytes(out(QStringLiteral("conf.multiconf"))), crlf({"1234", "base.cfg", "1", "", "1"}));
+    QCOMPARE(readBytes(path(QStringLiteral("config.zorbit"))), expected({"ConfigName=@/Main.cfg"}));
+}
+
+void TestGeneration::eachRowHasItsOwnFolders()
+{
+    auto session = makeSession();
+    session->tree().AddExisting(m_zorbit, QStringLiteral("cfgs/Street.cfg"));
+    QString error;
+    QVERIFY(session->buildGrid(&error));
+    LayoutGrid &grid = session->grid();
+    for (int row = 1; row < grid.rowCount(); ++row) {
+        grid.SetLayout(row, QStringLiteral("L%1").arg(row));
+        grid.SetRomFolder(row, QStringLiteral("R%1").arg(row));
+        grid.SetDisplayedName(row, QStringLiteral("Name %1").arg(row));
+    }
+    QStringList written;
+    bool startupPointer = false;
+    QVERIFY2(session->generate(&written, &startupPointer, &error), qPrintable(error));
+    QVERIFY(startupPointer);
+
+    QVERIFY(readBytes(out(QStringLiteral("Main.cfg"))).contains("\r\nTEMPLATEDIR=L1\r\n"));
+    QVERIFY(readBytes(out(QStringLiteral("Maze.cfg"))).contains("\r\nTEMPLATEDIR=L2\r\n"));
+    const QByteArray shooter = readBytes(out(QStringLiteral("Shooter.cfg")));
+    QVERIFY(shooter.contains("\r\nTEMPLATEDIR=L3\r\n"));
+    QVERIFY(shooter.contains("\r\nROMDIR=R3\r\n"));
+    // The existing leaf, last row, keeps its own lines.
+    QVERIFY(readBytes(out(QStringLiteral("Street.cfg"))).contains("\r\nROMDIR=D:\\ROMS\r\n"));
+    QCOMPARE(
+        readBytes(out(QStringLiteral("FullList.txt"))),
+        crlf({"Zorbit   \"Name 1\"", "Maze   \"Name 2\"", "Shooter   \"Name 3\"", "Street   \"Name 4\""}));
+    QCOMPARE(readBytes(out(QStringLiteral("Grid1.multiconf"))), crlf({"Layout", "L1", "L2", "L3", "L4"}));
+}
+
+void TestGeneration::relativeFolders()
+{
+    auto session = makeSession();
+    const ConfigTree::NodeId retro = session->tree().AddSelector(m_zorbit, QStringLiteral("Retro"));
+    session->tree().AddGenerated(retro, {QStringLiteral("Fighter")});
+    session->setRelative(true);
+    QString error;
+    QVERIFY2(generate(*session, nullptr, &error), qPrintable(error));
+
+    QCOMPARE(
+        filesOf(path(QStringLiteral("Arcade"))),
+        strings({"Fighter.cfg", "Fighter.cfg.GAMELIST", "FullList.txt", "Grid0.multiconf", "Grid1.multiconf",
+                 "Grid2.multiconf", "Grid3.multiconf", "Main.cfg", "Main.cfg.CONFLIST", "Maze.cfg",
+                 "Maze.cfg.GAMELIST", "Retro.cfg", "Retro.cfg.CONFLIST", "Selected.multiconf", "Shooter.cfg",
+                 "Shooter.cfg.GAMELIST", "Tree.multiconf", "conf.multiconf"}));
+    const QByteArray retroConfig = readBytes(out(QStringLiteral("Retro.cfg")));
+    QVERIFY(retroConfig.contains("\r\nROMDIR=Arcade\r\n"));
+    QVERIFY(retroConfig.contains("\r\nMETADATADIR=Arcade\r\n"));
+    QVERIFY(retroConfig.contains("\r\nGAMELIST=Arcade/Retro.cfg.CONFLIST\r\n"));
+    QCOMPARE(readBytes(out(QStringLiteral("Main.cfg.CONFLIST"))),
+             crlf({"Maze.cfg", "Shooter.cfg", "Retro.cfg"}));
+    const QByteArray fighter = readBytes(out(QStringLiteral("Fighter.cfg")));
+    QVERIFY(fighter.contains("\r\nGAMELIST=Arcade/Fighter.cfg.GAMELIST\r\n"));
+    // A generated leaf's ROM folder is the grid's, never made relative.
+    QVERIFY(fighter.contains("\r\nROMDIR=C:\\MAME\\ROMS\r\n"));
+    // The start-up pointer always names the full path.
+    QCOMPARE(readBytes(path(QStringLiteral("config.zorbit"))), expected({"ConfigName=@/Main.cfg"}));
+}
+
+void TestGeneration::existingLeaves()
+{
+    auto session = makeSession();
+    session->tree().AddExisting(m_zorbit, path(QStringLiteral("cfgs/Street.cfg")));
+    // A second leaf whose game list has the same file name, and one without any.
+    QVERIFY(
+        writeBytes(path(QStringLiteral("other/Versus.CFG")), crlf({"GAMELIST=C:\\nowhere\\fighters.txt"})));
+    QVERIFY(writeBytes(path(QStringLiteral("other/plain.cfg")), "ROMDIR=x\nNO CR\n"));
+    session->tree().AddExisting(m_zorbit, path(QStringLiteral("other/Versus.CFG")));
+    session->tree().AddExisting(m_zorbit, QStringLiteral("other/plain.cfg"));
+    QString error;
+    QVERIFY2(generate(*session, nullptr, &error), qPrintable(error));
+
+    QCOMPARE(readBytes(out(QStringLiteral("Main.cfg.CONFLIST"))),
+             crlf({"Maze.cfg", "Shooter.cfg", "street.cfg", "versus.cfg", "plain.cfg"}));
+    // The GAMELIST line is changed even though UseGameList follows it; the copy is
+    // named after the list's file name alone.
+    QCOMPARE(
+        readBytes(out(QStringLiteral("Street.cfg"))),
+        expected({"CONFIGNAME=Street", "GAMELIST=@/fighters.txt_500", "ROMDIR=D:\\ROMS", "UseGameList=YES"}));
+    QCOMPARE(readBytes(out(QStringLiteral("fighters.txt_500"))), WizardFixture::existingGameList());
+    // Same clock, same list name: the second copy gets a stamp of its own. Its list
+    // cannot be found, so nothing is copied, but the line names the copy.
+    QCOMPARE(readBytes(out(QStringLiteral("Versus.CFG"))), expected({"GAMELIST=@/fighters.txt_501"}));
+    QVERIFY(!QFile::exists(out(QStringLiteral("fighters.txt_501"))));
+    // Without a GAMELIST line the file is copied as it is.
+    QCOMPARE(readBytes(out(QStringLiteral("plain.cfg"))), QByteArray("ROMDIR=x\nNO CR\n"));
+    // Displayed names keep the path as chosen, folder included, without the extension.
+    const QByteArray fullList = crlf({"Zorbit   \"Zorbit\"", "Maze   \"Maze\"", "Shooter   \"Shooter\""}) +
+                                "Street   \"" + path(QStringLiteral("cfgs/Street")).toUtf8() + "\"\r\n" +
+                                "Versus   \"" + path(QStringLiteral("other/Versus")).toUtf8() + "\"\r\n" +
+                                "plain   \"other/plain\"\r\n";
+    QCOMPARE(readBytes(out(QStringLiteral("FullList.txt"))), fullList);
+}
+
+void TestGeneration::selectorNamedZorbitBelowAnother()
+{
+    auto session = makeSession();
+    session->tree() = ConfigTree();
+    const ConfigTree::NodeId top = session->tree().AddSelector(ConfigTree::none, QStringLiteral("Top"));
+    const ConfigTree::NodeId zorbit = session->tree().AddSelector(top, QStringLiteral("Zorbit"));
+    session->tree().AddGenerated(zorbit, {QStringLiteral("Maze")});
+    QString error;
+    QVERIFY2(generate(*session, nullptr, &error), qPrintable(error));
+
+    // Its own file is the front end's Main.cfg; its parent lists it by its name.
+    QCOMPARE(readBytes(out(QStringLiteral("Top.cfg.CONFLIST"))), crlf({"Zorbit.cfg"}));
+    QCOMPARE(readBytes(out(QStringLiteral("Main.cfg.CONFLIST"))), crlf({"Maze.cfg"}));
+    QVERIFY(!QFile::exists(out(QStringLiteral("Zorbit.cfg"))));
+    QCOMPARE(readBytes(path(QStringLiteral("config.zorbit"))), expected({"ConfigName=@/Main.cfg"}));
+}
+
+void TestGeneration::withoutZorbitTheStartUpStays()
+{
+    auto session = makeSession();
+    session->tree() = ConfigTree();
+    const ConfigTree::NodeId games = session->tree().AddSelector(ConfigTree::none, QStringLiteral("Games"));
+    session->tree().AddGenerated(games, {QStringLiteral("Maze")});
+    QStringList written;
+    bool startupPointer = true;
+    QString error;
+    QVERIFY(session->buildGrid(&error));
+    QVERIFY2(session->generate(&written, &startupPointer, &error), qPrintable(error));
+
+    QVERIFY(!startupPointer);
+    QVERIFY(!QFile::exists(out(QStringLiteral("Main.cfg"))));
+    QVERIFY(!written.contains(path(QStringLiteral("config.zorbit"))));
+    QCOMPARE(readBytes(path(QStringLiteral("config.zorbit"))), QByteArray("ConfigName=mame.cfg\r\n"));
+    QVERIFY(QFile::exists(out(QStringLiteral("Games.cfg"))));
+}
+
+void TestGeneration::eachNodeGivesOneConfiguration()
+{
+    // A selector named like a generated leaf stays a selector: one configuration,
+    // listed by its parent under the name of its file.
+    auto session = makeSession();
+    const ConfigTree::NodeId best = session->tree().AddSelector(m_zorbit, QStringLiteral("Best.wiz"));
+    session->tree().AddGenerated(best, {QStringLiteral("Fighter")});
+    QString error;
+    QVERIFY2(generate(*session, nullptr, &error), qPrintable(error));
+    QCOMPARE(readBytes(out(QStringLiteral("Main.cfg.CONFLIST"))),
+             crlf({"Maze.cfg", "Shooter.cfg", "Best.wiz.cfg"}));
+    QCOMPARE(readBytes(out(QStringLiteral("Best.wiz.cfg.CONFLIST"))), crlf({"Fighter.cfg"}));
+    QVERIFY(!QFile::exists(out(QStringLiteral("Best.cfg"))));
+    QVERIFY(!QFile::exists(out(QStringLiteral("Best.cfg.GAMELIST"))));
+    QVERIFY(readBytes(out(QStringLiteral("FullList.txt"))).contains("\r\nBest.wiz   \"Best\"\r\n"));
+}
+
+void TestGeneration::baseWithoutMetadataDir()
+{
+    QVERIFY(writeBytes(path(QStringLiteral("base.cfg")),
+                       crlf({"TEMPLATEDIR=T", "GAMELIST=g", "ROMEXTENSION=ZIP", "CONFIGNAME=x"})));
+    auto session = makeSession();
+    QString error;
+    QVERIFY2(generate(*session, nullptr, &error), qPrintable(error));
+    // Lines a selector added stay for the leaves after it; the metadata folder the
+    // selector set is emptied for them, as the base configuration had none.
+    QCOMPARE(readBytes(out(QStringLiteral("Main.cfg"))),
+             expected({"TEMPLATEDIR=T", "GAMELIST=@/Main.cfg.CONFLIST", "ROMEXTENSION=CFG", "CONFIGNAME=x",
+                       "ROMDIR=@", "METADATADIR=@", "UseGameList=YES", "IsSelectionScreen=YES"}));
+    QCOMPARE(readBytes(out(QStringLiteral("Maze.cfg"))),
+             expected({"TEMPLATEDIR=T", "GAMELIST=@/Maze.cfg.GAMELIST", "ROMEXTENSION=ZIP", "CONFIGNAME=x",
+                       "ROMDIR=", "", "UseGameList=YES", "IsSelectionScreen=NO"}));
+}
+
+void TestGeneration::categoryGames_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QStringList>("games");
+    const QStringList lines =
+        strings({"[Maze]", "pacman", "[Shooter]", "galaga", "[Maze]", "digdug", "RootIcon=x"});
+    QTest::newRow("every section of the name")
+        << lines << "Maze" << strings({"pacman.zip", "digdug.zip", "RootIcon=x.zip"});
+    QTest::newRow("one section") << lines << "Shooter" << strings({"galaga.zip"});
+    QTest::newRow("no such category") << lines << "Puzzle" << QStringList();
+    QTest::newRow("no category lines") << QStringList() << "Maze" << QStringList();
+}
+
+void TestGeneration::categoryGames()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, category);
+    QFETCH(QStringList, games);
+    QCOMPARE(::categoryGames(lines, category), games);
+}
+
+void TestGeneration::refusedBeforeAnyWrite_data()
+{
+    QTest::addColumn<QString>("selector");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("setName");
+    QTest::addColumn<QString>("displayed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("selector with a separator")
+        << "../Evil"
+        << "Maze"
+        << "Arcade"
+        << ""
+        << "La configuration \"../Evil.sel\" de l'arbre donnerait le nom de fichier \"../Evil\"";
+    QTest::newRow("category with a backslash") << "Games"
+                                               << "a\\b"
+                                               << "Arcade"
+                                               << ""
+                                               << "La configuration \"a\\b.wiz\"";
+    QTest::newRow("category of dots") << "Games"
+                                      << ".."
+                                      << "Arcade"
+                                      << ""
+                                      << "\"...wiz\"";
+    QTest::newRow("selector named like a device") << "con"
+                                                  << "Maze"
+                                                  << "Arcade"
+                                                  << ""
+                                                  << "\"con.sel\"";
+    QTest::newRow("empty selector name") << ""
+                                         << "Maze"
+                                         << "Arcade"
+                                         << ""
+                                         << "\".sel\"";
+    QTest::newRow("multi-configuration name") << "Games"
+                                              << "Maze"
+                                              << "../Arcade"
+                                              << ""
+                                              << "Le nom de la multiconfiguration \"../Arcade\"";
+    QTest::newRow("name the code page cannot hold") << QString::fromUtf8("Jeux \u2603") << "Maze"
+                                                    << "Arcade"
+                                                    << ""
+                                                    << "Windows-1252 cannot hold";
+    QTest::newRow("displayed name the code page cannot hold")
+        << "Games"
+        << "Maze"
+        << "Arcade" << QString::fromUtf8("Jeux \u2603") << "U+2603";
+}
+
+void TestGeneration::refusedBeforeAnyWrite()
+{
+    QFETCH(QString, selector);
+    QFETCH(QString, category);
+    QFETCH(QString, setName);
+    QFETCH(QString, displayed);
+    QFETCH(QString, message);
+    auto session = makeSession();
+    const ConfigTree::NodeId games = session->tree().AddSelector(m_zorbit, selector);
+    session->tree().AddGenerated(games, {category});
+    session->setName(setName);
+    QString error;
+    QVERIFY(session->buildGrid(&error));
+    if (!displayed.isEmpty())
+        session->grid().SetDisplayedName(4, displayed);
+    QStringList written;
+    bool startupPointer = false;
+    QVERIFY(!session->generate(&written, &startupPointer, &error));
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QVERIFY(written.isEmpty());
+    QVERIFY(!QDir(path(QStringLiteral("Arcade"))).exists());
+    QVERIFY(!QFile::exists(path(QStringLiteral("Evil.cfg"))));
+    QCOMPARE(readBytes(path(QStringLiteral("config.zorbit"))), QByteArray("ConfigName=mame.cfg\r\n"));
+}
+
+void TestGeneration::failedWriteNamesWhatWasWritten()
+{
+    auto session = makeSession();
+    // A folder where Maze.cfg should go.
+    QVERIFY(QDir().mkpath(out(QStringLiteral("Maze.cfg"))));
+    QStringList written;
+    QString error;
+    QVERIFY(!generate(*session, &written, &error));
+    QCOMPARE(written, QStringList({out(QStringLiteral("Main.cfg.CONFLIST")), out(QStringLiteral("Main.cfg")),
+                                   out(QStringLiteral("Maze.cfg.GAMELIST"))}));
+    QVERIFY2(error.contains(QStringLiteral("Fichiers écrits avant l'erreur :\n") +
+                            written.join(QLatin1Char('\n'))),
+             qPrintable(error));
+    QVERIFY(!QFile::exists(out(QStringLiteral("Shooter.cfg"))));
+    QCOMPARE(readBytes(path(QStringLiteral("config.zorbit"))), QByteArray("ConfigName=mame.cfg\r\n"));
+}
+
+void TestGeneration::emptyNameTakesTheDefault()
+{
+    auto session = makeSession();
+    session->setName(QStringLiteral("A"));
+    session->fillDefaultName();
+    QCOMPARE(session->name(), QStringLiteral("MultiConf_1234"));
+    session->setName(QStringLiteral("AB"));
+    session->fillDefaultName();
+    QCOMPARE(session->name(), QStringLiteral("AB"));
+
+    // On Finish only an empty name is replaced: the files would land in the
+    // front-end folder itself.
+    session->setName(QStringLiteral(" "));
+    QString error;
+    QVERIFY2(generate(*session, nullptr, &error), qPrintable(error));
+    QCOMPARE(session->name(), QStringLiteral("MultiConf_1234"));
+    QVERIFY(QFile::exists(path(QStringLiteral("MultiConf_1234/Main.cfg"))));
+}
+
+QTEST_GUILESS_MAIN(TestGeneration)
+#include "tst_generation.moc"
