@@ -427,20 +427,20 @@ private slots:
 
     void pluginsTab()
     {
-        writeLines(QStringLiteral("PLUGINS/Sound.ZORPLUG"), {});
+        writeLines(QStringLiteral("PLUGINS/Extra.ZORPLUG"), {});
         writeLines(QStringLiteral("PLUGINS/..\\evil.zorplug"), {});
         start();
         auto *available = control<QListWidget>("FileListBoxPlug");
         auto *active = control<QListWidget>("ListBoxPlugactif");
-        QCOMPARE(available->count(), 3);
+        QCOMPARE(available->count(), 4);
         QCOMPARE(active->count(), 1);
 
-        available->setCurrentRow(available->count() - 1);
-        QCOMPARE(available->currentItem()->text(), QStringLiteral("Sound.ZORPLUG"));
+        available->setCurrentRow(1);
+        QCOMPARE(available->currentItem()->text(), QStringLiteral("Extra.ZORPLUG"));
         click("btTransfertPlug");
         click("btTransfertPlug");
         QCOMPARE(settings().activePlugins,
-                 (QStringList{QStringLiteral("Lights.zorplug"), QStringLiteral("Sound.ZORPLUG")}));
+                 (QStringList{QStringLiteral("Lights.zorplug"), QStringLiteral("Extra.ZORPLUG")}));
         // A name that could leave the plug-in folder is refused.
         available->setCurrentRow(0);
         click("btTransfertPlug");
