@@ -535,6 +535,10 @@ private slots:
         QVERIFY(dialog->isVisible());
         QVERIFY(table->isEnabled());
         QVERIFY(control<QLabel>("LabelPressKey", dialog)->isHidden());
+        // Tab too, wherever in the dialog it is pressed.
+        click("btChangeKeyCode", dialog);
+        QTest::keyClick(control<QLabel>("LabelPressKey", dialog), Qt::Key_Tab);
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("9"));
         click("btChangeKeyCode", dialog);
         QTest::keyClick(dialog, Qt::Key_F1);
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("112"));

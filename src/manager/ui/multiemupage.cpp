@@ -93,12 +93,18 @@ void MultiEmuPage::BitBtn3Click()
 
 void MultiEmuPage::BitBtn2Click()
 {
-    const QList<qsizetype> rows = LinesView::selectedRows(m_ui->ListBoxEnhancedList);
     QStringList &list = settings().multiEmuList;
-    for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
-        if (*row < list.size())
-            list.removeAt(*row);
+    QList<bool> selected(list.size(), false);
+    for (const qsizetype row : LinesView::selectedRows(m_ui->ListBoxEnhancedList)) {
+        if (row < list.size())
+            selected[row] = true;
     }
+    QStringList kept;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (!selected.at(i))
+            kept.append(list.at(i));
+    }
+    list = kept;
     showList();
 }
 

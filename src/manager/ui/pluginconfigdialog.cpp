@@ -6,6 +6,7 @@
 #include "common/ui/messagebox.h"
 #include "ui_pluginconfigdialog.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -48,7 +49,7 @@ PluginConfigDialog::PluginConfigDialog(QWidget *parent)
     connect(m_ui->btSelectFile, &QPushButton::clicked, this, &PluginConfigDialog::btSelectFileClick);
     connect(m_ui->btSavePlugParam, &QPushButton::clicked, this, &PluginConfigDialog::btSavePlugParamClick);
     connect(m_ui->btplugparamclose, &QPushButton::clicked, this, &QDialog::reject);
-    // Closed from its title bar while capturing: the keyboard is given back.
+    // Closed from its title bar while capturing: the keys go back to the controls.
     connect(this, &QDialog::finished, this, [this] { setCapturing(false); });
     currentRowChanged();
 }
@@ -96,26 +97,28 @@ QList<Plugins::Parameter> PluginConfigDialog::parameters() const
     return result;
 }
 
-void PluginConfigDialog::keyPressEvent(QKeyEvent *event)
+bool PluginConfigDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_capturing) {
-        QDialog::keyPressEvent(event);
-        return;
+    // While capturing, the next key pressed in the dialog is the one to capture,
+    // whichever control has the focus: Tab, Escape and Enter too.
+    if (m_capturing && event->type() == QEvent::KeyPress) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && (widget == this || isAncestorOf(widget))) {
+            capture(static_cast<const QKeyEvent *>(event));
+            return true;
+        }
     }
-    // Every key belongs to the capture, Escape and Enter too; a key without a
-    // Windows code leaves the capture waiting for another.
-    event->accept();
+    return QDialog::eventFilter(watched, event);
+}
+
+void PluginConfigDialog::capture(const QKeyEvent *event)
+{
+    // A key without a Windows code leaves the capture waiting for another.
     const int code = Plugins::virtualKeyCode(event->key(), event->modifiers() & Qt::KeypadModifier);
     if (code < 0)
         return;
     setValue(currentParameter(), QString::number(code));
     setCapturing(false);
-}
-
-bool PluginConfigDialog::focusNextPrevChild(bool next)
-{
-    // While capturing, Tab is a key to capture, not a move to the next control.
-    return m_capturing ? false : QDialog::focusNextPrevChild(next);
 }
 
 void PluginConfigDialog::currentRowChanged()
@@ -176,10 +179,9 @@ void PluginConfigDialog::setCapturing(bool on)
     m_ui->LabelPressKey->setVisible(on);
     if (on) {
         setFocus();
-        // The next key comes here, whichever control would have had it.
-        grabKeyboard();
+        qApp->installEventFilter(this);
     } else {
-        releaseKeyboard();
+        qApp->removeEventFilter(this);
     }
 }
 

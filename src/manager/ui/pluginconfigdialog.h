@@ -33,8 +33,7 @@ public:
     bool isCapturing() const { return m_capturing; }
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void currentRowChanged();
@@ -43,6 +42,7 @@ private:
     void btSelectFileClick();
     void btSavePlugParamClick();
     void setCapturing(bool on);
+    void capture(const QKeyEvent *event);
     int currentParameter() const;
     void setValue(int row, const QString &value);
     // Where a picker for the current value starts.
