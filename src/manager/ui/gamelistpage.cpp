@@ -139,16 +139,10 @@ void GameListPage::ButtonAutoSortClick()
         return;
     const QString category = m_ui->ComboBoxSortType->currentText();
     const bool ownedOnly = m_ui->CheckBoxRomOwnedOnly->isChecked();
-    GameListBuilder::CategoryCount count;
-    {
-        const BusyCursor busy;
-        const ProgressShown progress(m_ui->ProgressBarCategory, m_categoryLines.size() - 1);
-        const LinesView::DrawingSuspended suspended({m_ui->ListBoxRomNonSel, m_ui->ListBoxGameList});
-        count = m_builder.addCategory(settings().gameList, m_categoryLines, category,
-                                      settings().text(ConfigKey::ROMEXTENSION), ownedOnly,
-                                      progressOn(m_ui->ProgressBarCategory));
-    }
-    showLists();
+    const GameListBuilder::CategoryCount count = moveCategory([&](const GameListBuilder::Progress &progress) {
+        return m_builder.addCategory(settings().gameList, m_categoryLines, category,
+                                     settings().text(ConfigKey::ROMEXTENSION), ownedOnly, progress);
+    });
     refreshNonSelected();
     if (ownedOnly)
         MessageBox::information(window(), GameListBuilder::addedMessage(category, count));
@@ -159,17 +153,25 @@ void GameListPage::ButtonRemoveCatClick()
     if (m_categoryLines.isEmpty())
         return;
     const QString category = m_ui->ComboBoxSortType->currentText();
+    const GameListBuilder::CategoryCount count = moveCategory([&](const GameListBuilder::Progress &progress) {
+        return m_builder.removeCategory(settings().gameList, m_categoryLines, category,
+                                        settings().text(ConfigKey::ROMEXTENSION), progress);
+    });
+    MessageBox::information(window(), GameListBuilder::removedMessage(category, count));
+}
+
+GameListBuilder::CategoryCount GameListPage::moveCategory(
+    const std::function<GameListBuilder::CategoryCount(const GameListBuilder::Progress &)> &move)
+{
     GameListBuilder::CategoryCount count;
     {
         const BusyCursor busy;
         const ProgressShown progress(m_ui->ProgressBarCategory, m_categoryLines.size() - 1);
         const LinesView::DrawingSuspended suspended({m_ui->ListBoxRomNonSel, m_ui->ListBoxGameList});
-        count = m_builder.removeCategory(settings().gameList, m_categoryLines, category,
-                                         settings().text(ConfigKey::ROMEXTENSION),
-                                         progressOn(m_ui->ProgressBarCategory));
-        showLists();
+        count = move(progressOn(m_ui->ProgressBarCategory));
     }
-    MessageBox::information(window(), GameListBuilder::removedMessage(category, count));
+    showLists();
+    return count;
 }
 
 void GameListPage::ButtonSaveExcludeClick()

@@ -43,6 +43,10 @@ private:
     void ButtonRemoveCatClick();
     void ButtonSaveExcludeClick();
     void CheckBoxAlphaSortClick(bool checked);
+    // A category move with the busy cursor, the upper progress bar and both lists
+    // redrawn once at its end.
+    GameListBuilder::CategoryCount moveCategory(
+        const std::function<GameListBuilder::CategoryCount(const GameListBuilder::Progress &)> &move);
     void showLists();
     // Progress of a long step on `bar`, redrawn every so many items.
     static GameListBuilder::Progress progressOn(QProgressBar *bar);
