@@ -20,7 +20,9 @@ MetadataPage::MetadataPage(const ManagerContext &context, QWidget *parent)
     LinesView::attach(m_ui->ListBoxMd, QAbstractItemView::SingleSelection);
     m_ui->ListBoxMd->setItemDelegate(new MetadataDelegate(m_ui->ListBoxMd));
 
-    // The keyboard moves the current line as a click does.
+    // The keyboard moves the current line as a click does; a click on the current
+    // line fills the fields again.
+    connect(m_ui->ListBoxMd, &QListView::clicked, this, &MetadataPage::ListBoxMdClick);
     connect(m_ui->ListBoxMd->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &MetadataPage::ListBoxMdClick);
     connect(m_ui->ButtonMdAdd, &QPushButton::clicked, this, &MetadataPage::ButtonMdAddClick);
