@@ -69,7 +69,9 @@ bool GameListBuilder::comesBefore(const QString &a, const QString &b)
 
 void GameListBuilder::sortList(QStringList &list)
 {
-    std::sort(list.begin(), list.end(), comesBefore);
+    // Most calls find the list sorted already: checking is cheaper than sorting.
+    if (!std::is_sorted(list.cbegin(), list.cend(), comesBefore))
+        std::sort(list.begin(), list.end(), comesBefore);
 }
 
 void GameListBuilder::markEmpty(QStringList &gameList)

@@ -27,8 +27,7 @@ bool isValidCode(const QString &code)
 
 void sort(QStringList &lines)
 {
-    if (!std::is_sorted(lines.cbegin(), lines.cend(), GameListBuilder::comesBefore))
-        GameListBuilder::sortList(lines);
+    GameListBuilder::sortList(lines);
 }
 
 qsizetype insertSorted(QStringList &lines, const QString &line)

@@ -170,6 +170,12 @@ private slots:
         click("ButtonToutGauche");
         QVERIFY(rows(nonSelected).isEmpty());
         QCOMPARE(rows(gameList).size(), 30);
+
+        // Still ticked: a list read with another configuration shows sorted.
+        writeLines(QStringLiteral("LISTS/menu.txt"), {QStringLiteral("b.cfg"), QStringLiteral("A.cfg")});
+        FileDialog::setNextPath(path(QStringLiteral("selector.cfg")));
+        click("ButtonConfigSecondaire");
+        QCOMPARE(rows(gameList), (QStringList{QStringLiteral("A.cfg"), QStringLiteral("b.cfg")}));
     }
 
     void categoryMoves()

@@ -59,6 +59,8 @@ GameListPage::~GameListPage() = default;
 
 void GameListPage::showSettings()
 {
+    // While "Trier par ordre alphabetique" is ticked, a list read from its file is sorted too.
+    m_builder.setSortsGameList(m_ui->CheckBoxAlphaSort->isChecked(), settings().gameList);
     LinesView::show(m_ui->ListBoxGameList, settings().gameList);
 }
 
@@ -75,8 +77,6 @@ void GameListPage::enter()
         settings().resolve(settings().text(ConfigKey::ROMDIR)), settings().text(ConfigKey::ROMEXTENSION)));
     readCategory();
     if (m_context.session->reloadGameListIfDue()) {
-        // A list read from its file keeps the order "Trier par ordre alphabetique" asks for.
-        m_builder.setSortsGameList(m_ui->CheckBoxAlphaSort->isChecked(), settings().gameList);
         showSettings();
         refreshNonSelected();
     }

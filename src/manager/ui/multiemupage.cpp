@@ -55,6 +55,9 @@ MultiEmuPage::~MultiEmuPage() = default;
 
 void MultiEmuPage::showSettings()
 {
+    // While "Trier" is ticked, a list read with the configuration is sorted too.
+    if (m_ui->CheckBoxSortMultiGameList->isChecked())
+        GameListBuilder::sortList(settings().multiEmuList);
     showList();
 }
 
