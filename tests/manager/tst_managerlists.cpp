@@ -563,6 +563,21 @@ private slots:
                                   QDir::toNativeSeparators(path(QStringLiteral("sound.wav"))),
                               QStringLiteral("A line of notes"), QStringLiteral("XY=typed")}));
 
+        // A file that cannot be written: said, and the dialog stays with what was typed.
+        click("btPlugCfg");
+        table->item(4, 1)->setText(QStringLiteral("kept"));
+        const QByteArray saved = TestSupport::readBytes(path(QStringLiteral("PLUGINS/Lights.plugcfg")));
+        QVERIFY(QFile::remove(path(QStringLiteral("PLUGINS/Lights.plugcfg"))));
+        QVERIFY(QDir().mkpath(path(QStringLiteral("PLUGINS/Lights.plugcfg"))));
+        MessageBox::clearShownTexts();
+        click("btSavePlugParam", dialog);
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(table->item(4, 1)->text(), QStringLiteral("kept"));
+        click("btplugparamclose", dialog);
+        QVERIFY(QDir(path(QStringLiteral("PLUGINS/Lights.plugcfg"))).removeRecursively());
+        QVERIFY(TestSupport::writeBytes(path(QStringLiteral("PLUGINS/Lights.plugcfg")), saved));
+
         // "Close" writes nothing.
         const QByteArray before = TestSupport::readBytes(path(QStringLiteral("PLUGINS/Lights.plugcfg")));
         click("btPlugCfg");
@@ -667,6 +682,28 @@ private slots:
         QVERIFY(!control<QPushButton>("ButtonAsDefault", dialog)->isEnabled());
         setCurrent(games, gameRow(QStringLiteral("tron.zip")));
         QCOMPARE(shown().at(1), 4);
+        dialog->reject();
+    }
+
+    void aCreditFileThatCannotBeWrittenKeepsItsGame()
+    {
+        // A folder where the game's file should be: the save fails.
+        QVERIFY(QDir().mkpath(path(QStringLiteral("CREDITS/qbert.$$$"))));
+        start();
+        click("ButtonCreditMng");
+        auto *dialog = control<QDialog>("TCreditManagerDlg");
+        auto *games = control<QListView>("FileListBox1", dialog);
+        control<QCheckBox>("CheckBoxAutoSave", dialog)->setChecked(true);
+        const int qbert = int(rows(games).indexOf(QStringLiteral("qbert.zip")));
+        setCurrent(games, qbert);
+        control<QSpinBox>("SpinEditCoiner1", dialog)->setValue(7);
+        MessageBox::clearShownTexts();
+        setCurrent(games, qbert + 1);
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
+        QCOMPARE(games->currentIndex().row(), qbert);
+        QCOMPARE(control<QSpinBox>("SpinEditCoiner1", dialog)->value(), 7);
+        click("ButtonCreditClose", dialog);
+        QVERIFY(dialog->isVisible());
         dialog->reject();
     }
 
