@@ -617,11 +617,13 @@ private slots:
                               control<QSpinBox>("SpinEditCoiner2", dialog)->value()};
         };
 
-        // A credits folder that is not there: the main window says so.
-        settings().setText(ConfigKey::CREDITSDIR, QStringLiteral("NOCREDITS"));
-        click("ButtonCreditMng");
-        QVERIFY(!dialog->isVisible());
-        QCOMPARE(lastMessage(), QString::fromUtf8("Le repertoire CREDITS specifié est invalide"));
+        // A credits folder that is not there, or none: the main window says so.
+        for (const QString &folder : {QStringLiteral("NOCREDITS"), QString()}) {
+            settings().setText(ConfigKey::CREDITSDIR, folder);
+            click("ButtonCreditMng");
+            QVERIFY(!dialog->isVisible());
+            QCOMPARE(lastMessage(), QString::fromUtf8("Le repertoire CREDITS specifié est invalide"));
+        }
 
         settings().setText(ConfigKey::CREDITSDIR, QStringLiteral("CREDITS"));
         click("ButtonCreditMng");

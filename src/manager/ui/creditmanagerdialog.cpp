@@ -53,8 +53,10 @@ TCreditManagerDlg::~TCreditManagerDlg() = default;
 
 void TCreditManagerDlg::openFor(const ConfigSettings &settings)
 {
-    const QString credits = settings.resolve(settings.text(ConfigKey::CREDITSDIR));
-    if (credits.isEmpty() || !QFileInfo(credits).isDir()) {
+    // An empty setting names no folder (it is not the front-end folder).
+    const QString stored = settings.text(ConfigKey::CREDITSDIR).trimmed();
+    const QString credits = settings.resolve(stored);
+    if (stored.isEmpty() || !QFileInfo(credits).isDir()) {
         MessageBox::warning(parentWidget() ? parentWidget()->window() : this,
                             m_messages.text(ManagerLanguage::creditDirError));
         return;
