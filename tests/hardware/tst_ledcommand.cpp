@@ -68,12 +68,17 @@ void TestLedCommand::dryRunPrintsEveryCall()
 {
     writeScript("every.seq", "FDEL:0\r\n"
                              "SBA:1,5,0,0,128,2\r\n"
-                             "PBA:2," + repeated("5", ',') + "\r\n"
-                             "wait:100\r\n"
-                             "FAD:2," + repeated("7", ',') + "\r\n"
-                             "WAIT:250\r\n"
-                             "FDEL:20\r\n");
-    const Run run = zorbitctl({QStringLiteral("play"), QStringLiteral("--dry-run"), QStringLiteral("every.seq")});
+                             "PBA:2," +
+                                 repeated("5", ',') +
+                                 "\r\n"
+                                 "wait:100\r\n"
+                                 "FAD:2," +
+                                 repeated("7", ',') +
+                                 "\r\n"
+                                 "WAIT:250\r\n"
+                                 "FDEL:20\r\n");
+    const Run run =
+        zorbitctl({QStringLiteral("play"), QStringLiteral("--dry-run"), QStringLiteral("every.seq")});
     QCOMPARE(run.status, 0);
     QVERIFY2(run.err.isEmpty(), run.err.constData());
 
@@ -95,7 +100,8 @@ void TestLedCommand::dryRunPrintsEveryCall()
 void TestLedCommand::badNumberStopsWithItsLine()
 {
     writeScript("bad.seq", "SBA:1,1,0,0,0,2\r\nWAIT:100\r\nWAIT:$10\r\nSBA:1,2,0,0,0,2\r\n");
-    const Run run = zorbitctl({QStringLiteral("play"), QStringLiteral("--dry-run"), QStringLiteral("bad.seq")});
+    const Run run =
+        zorbitctl({QStringLiteral("play"), QStringLiteral("--dry-run"), QStringLiteral("bad.seq")});
     QCOMPARE(run.status, 2);
     QCOMPARE(run.out, initAll() + "SBA 240 1 0 0 0 2\nPAUSE 100\nFreeAll\n");
     const QByteArray file = QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("bad.seq"))).toUtf8();
@@ -121,6 +127,9 @@ void TestLedCommand::statuses_data()
                                                 QStringLiteral("ok.seq")}
                                  << 1 << QByteArray("unexpected argument");
     QTest::newRow("unknown action") << QStringList{QStringLiteral("blink")} << 1 << QByteArray("expected");
+    QTest::newRow("board out of range")
+        << QStringList{QStringLiteral("play"), QStringLiteral("--dry-run"), QStringLiteral("board.seq")} << 2
+        << QByteArray("board.seq\", SBA: board 257 is not a LED-Wiz board");
 }
 
 void TestLedCommand::statuses()
@@ -129,6 +138,7 @@ void TestLedCommand::statuses()
     QFETCH(int, status);
     QFETCH(QByteArray, err);
     writeScript("ok.seq", "WAIT:5\r\n");
+    writeScript("board.seq", "WAIT:5\r\nSBA:257,1,0,0,0,2\r\n");
     const Run run = zorbitctl(arguments);
     QCOMPARE(run.status, status);
     QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.contains(err), run.err.constData());
