@@ -47,6 +47,10 @@ constexpr bool isBoard(int board)
     return board >= 1 && board <= Boards;
 }
 
+// "profile 64 is not one a LED-Wiz board knows (0 to 52, or 129 to 132)", for
+// the messages of every reader that refuses one.
+QString unknownProfile(int value);
+
 } // namespace LedWiz
 
 // One profile per output, outputs 1-32 in order: 1-48 brightness, 49-52 effects.

@@ -75,10 +75,7 @@ bool profilesFrom(const QList<int> &numbers, LedWizProfiles *profiles, QString *
     for (int i = 0; i < LedWiz::Outputs; ++i) {
         const int value = lowByte(numbers.at(i + 1));
         if (!LedWiz::isKnownProfile(value)) {
-            *error = QStringLiteral("profile %1 of output %2 is not one a LED-Wiz board knows (0 to 52, or "
-                                    "129 to 132)")
-                         .arg(numbers.at(i + 1))
-                         .arg(i + 1);
+            *error = QStringLiteral("output %1: ").arg(i + 1) + LedWiz::unknownProfile(numbers.at(i + 1));
             return false;
         }
         (*profiles)[size_t(i)] = quint8(LedWiz::userProfile(value));

@@ -287,21 +287,21 @@ void TestScriptPlayer::badNumberStops_data()
     QStringList sba = values(48);
     sba[6] = QStringLiteral("64");
     QTest::newRow("profile 64") << QStringLiteral("PBA:1,") + sba.join(QLatin1Char(','))
-                                << QStringLiteral("profile 64 of output 7 is not one a LED-Wiz board knows");
+                                << QStringLiteral("output 7: profile 64 is not one a LED-Wiz board knows");
     QStringList wrapped = values(48);
     wrapped[0] = QStringLiteral("320");
     QTest::newRow("profile 64 after the low byte")
         << QStringLiteral("PBA:1,") + wrapped.join(QLatin1Char(','))
-        << QStringLiteral("profile 320 of output 1 is not one a LED-Wiz board knows");
+        << QStringLiteral("output 1: profile 320 is not one a LED-Wiz board knows");
     QStringList effect = values(10);
     effect[31] = QStringLiteral("133");
     QTest::newRow("fade to a code past the effects")
         << QStringLiteral("FAD:1,") + effect.join(QLatin1Char(','))
-        << QStringLiteral("profile 133 of output 32 is not one a LED-Wiz board knows");
+        << QStringLiteral("output 32: profile 133 is not one a LED-Wiz board knows");
     QStringList fiftyThree = values(10);
     fiftyThree[1] = QStringLiteral("53");
     QTest::newRow("profile 53") << QStringLiteral("PBA:1,") + fiftyThree.join(QLatin1Char(','))
-                                << QStringLiteral("profile 53 of output 2 is not one a LED-Wiz board knows");
+                                << QStringLiteral("output 2: profile 53 is not one a LED-Wiz board knows");
 }
 
 void TestScriptPlayer::badNumberStops()
