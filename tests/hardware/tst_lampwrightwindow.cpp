@@ -27,6 +27,8 @@ private Q_SLOTS:
     void switchingBoardsSavesTheChangedBoard();
     void leavingTheTabSaves();
     void cancelledSaveWritesNothingAndClearsMark();
+    void failedSaveOnLeaveKeepsTheEdits();
+    void boardReadInPartAsksBeforeSaving();
     void boardTest();
     void addButtonsBuildCommands();
     void editorAndListSwitching();
@@ -165,6 +167,71 @@ void TestLampwrightWindow::cancelledSaveWritesNothingAndClearsMark()
                                               QStringLiteral(" already exists. Confirm overwrite ?")));
     QVERIFY(TestSupport::readBytes(ledWiz(QStringLiteral("LedWiz1.conf")))
                 .contains("1/5:PLAYER 1 BUTTON 2,48;2"));
+}
+
+// A save-on-leave that fails keeps the mark, and with it the edits: showing the tab
+// again does not read the file over them, and a board switch stays on the board.
+void TestLampwrightWindow::failedSaveOnLeaveKeepsTheEdits()
+{
+    createWindow();
+    showTab(1);
+    find<QComboBox>("ComboBox7")->setCurrentIndex(33);
+    const QByteArray before = TestSupport::readBytes(ledWiz(QStringLiteral("LedWiz1.conf")));
+    {
+        TestSupport::FileSizeLimit full(16);
+        QVERIFY(full.isActive());
+        showTab(0);
+        showTab(1);
+        find<QComboBox>("ComboBoxLedwiz")->setCurrentIndex(1);
+    }
+    QCOMPARE(MessageBox::shownTexts().filter(QStringLiteral("The settings of LedWiz1 were not saved")).size(),
+             2);
+    QCOMPARE(TestSupport::readBytes(ledWiz(QStringLiteral("LedWiz1.conf"))), before);
+    QCOMPARE(find<QComboBox>("ComboBox7")->currentText(), QStringLiteral("PLAYER 2 COIN"));
+    QCOMPARE(find<QComboBox>("ComboBoxLedwiz")->currentIndex(), 0);
+    QCOMPARE(find<QComboBox>("ComboBox1")->currentText(), QStringLiteral("PLAYER 1 START"));
+
+    // Once the disk takes it, leaving saves the edits of board 1.
+    showTab(0);
+    QVERIFY(MessageBox::shownTexts().contains(QStringLiteral("Setting Saved for  :LedWiz1")));
+    QVERIFY(TestSupport::readBytes(ledWiz(QStringLiteral("LedWiz1.conf")))
+                .contains("\r\n1/7:PLAYER 2 COIN,48;2\r\n"));
+}
+
+// A board file read only up to a bad line is not cut short by a save-on-leave
+// without asking: Cancel keeps the file and the edits, OK writes.
+void TestLampwrightWindow::boardReadInPartAsksBeforeSaving()
+{
+    QByteArray file;
+    for (int output = 1; output <= 32; ++output)
+        file +=
+            "1/" + QByteArray::number(output) + ":PLAYER 1 COIN," + (output == 3 ? "30;x" : "48;2") + "\r\n";
+    QVERIFY(TestSupport::writeBytes(ledWiz(QStringLiteral("LedWiz1.conf")), file));
+    createWindow();
+    showTab(1);
+    const QString path = QDir::toNativeSeparators(ledWiz(QStringLiteral("LedWiz1.conf")));
+    QCOMPARE(
+        MessageBox::shownTexts(),
+        QStringList{QStringLiteral("Line 3 of \"") + path +
+                    QStringLiteral("\", pulse: \"x\" is not a valid whole number. The rest of the file was "
+                                   "not read.")});
+    QCOMPARE(find<QComboBox>("ComboBox2")->currentText(), QStringLiteral("PLAYER 1 COIN"));
+    QCOMPARE(find<QComboBox>("ComboBox4")->currentText(), QStringLiteral("<Nothing>"));
+
+    find<QSpinBox>("SpinEdit1")->setValue(20);
+    MessageBox::clearShownTexts();
+    MessageBox::setNextAnswer(MessageBox::Cancel);
+    showTab(0);
+    QCOMPARE(MessageBox::shownTexts().size(), 1);
+    QVERIFY(MessageBox::shownTexts().first().contains(QStringLiteral("was not read to its end")));
+    QCOMPARE(TestSupport::readBytes(ledWiz(QStringLiteral("LedWiz1.conf"))), file);
+    showTab(1);
+    QCOMPARE(find<QSpinBox>("SpinEdit1")->value(), 20);
+
+    showTab(0); // answered OK
+    QVERIFY(MessageBox::shownTexts().contains(QStringLiteral("Setting Saved for  :LedWiz1")));
+    QVERIFY(TestSupport::readBytes(ledWiz(QStringLiteral("LedWiz1.conf")))
+                .startsWith("1/1:PLAYER 1 COIN,20;2\r\n"));
 }
 
 void TestLampwrightWindow::boardTest()
