@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void testAnimPlaysTheList();
     void livePreviewRunsPerChangedPort();
     void closeKeepsFolders();
+    void closeEndsTheXmlRun();
+    void cancelStaysPutWhileTheLabelBlinks();
 
 private:
     template <typename T> T *find(const char *name)
@@ -48,6 +51,9 @@ private:
     void showTab(int index) { find<QTabWidget>("PageControl1")->setCurrentIndex(index); }
     QString ledWiz(const QString &name) const { return m_folder + QStringLiteral("/LEDWIZ/") + name; }
     void createWindow();
+    // Picks a stand-in MAME that writes its list slowly; its process id.
+    qint64 startXmlRun();
+    QString partialXml() const { return m_dir->filePath(QStringLiteral("mame/ZorbitMame.Xml.part")); }
 
     QTemporaryDir *m_dir = nullptr;
     QString m_folder;
@@ -407,6 +413,60 @@ void TestLampwrightWindow::closeKeepsFolders()
     QCOMPARE(MessageBox::shownTexts().last(), QStringLiteral("Setting Saved for  :LedWiz1"));
     QCOMPARE(TestSupport::readBytes(m_folder + QStringLiteral("/lampwright.wizcfg")),
              QByteArray("LEDWIZ\r\n\r\n10\r\n"));
+}
+
+qint64 TestLampwrightWindow::startXmlRun()
+{
+    if (!QFile::copy(QStringLiteral(ZORBIT_DEMO_DIR "/LedWizMakeXML.sh"),
+                     m_folder + QStringLiteral("/LedWizMakeXML.sh")))
+        TestSupport::fail(QStringLiteral("cannot copy the demo's LedWizMakeXML.sh"));
+    // A MAME that starts its list, says who it is, and takes its time.
+    const QString mame = m_dir->filePath(QStringLiteral("mame/mame"));
+    const QString pidFile = m_dir->filePath(QStringLiteral("mame.pid"));
+    TestSupport::writeBytes(mame, "#!/bin/sh\necho $$ > '" + pidFile.toLocal8Bit() +
+                                      "'\necho '<mame>'\nsleep 30\n");
+    QFile::setPermissions(mame, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    FileDialog::setNextPath(mame);
+    find<QPushButton>("Button4")->click();
+    if (!QTest::qWaitFor(
+            [&] { return QFile::exists(pidFile) && TestSupport::readBytes(pidFile).endsWith('\n'); }) ||
+        !QTest::qWaitFor([&] { return QFile::exists(partialXml()); }))
+        TestSupport::fail(QStringLiteral("the stand-in MAME did not start"));
+    return TestSupport::readBytes(pidFile).trimmed().toLongLong();
+}
+
+// Closing while MAME writes its list ends MAME and takes the half list away.
+void TestLampwrightWindow::closeEndsTheXmlRun()
+{
+    createWindow();
+    const qint64 pid = startXmlRun();
+    QVERIFY(find<QPushButton>("ButtonCancelXml")->isVisibleTo(m_window));
+    QVERIFY(m_window->close());
+    QTRY_VERIFY(!TestSupport::isRunning(pid));
+    QVERIFY(!QFile::exists(partialXml()));
+}
+
+// The blinking label keeps its place, so that Cancel beside it stays put.
+void TestLampwrightWindow::cancelStaysPutWhileTheLabelBlinks()
+{
+    createWindow();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    const qint64 pid = startXmlRun();
+    auto *cancel = find<QPushButton>("ButtonCancelXml");
+    // The script editor has a label of that name too.
+    auto *label = find<QWidget>("FolderSettingsPage")->findChild<QLabel *>(QStringLiteral("LabelWait"));
+    QTRY_VERIFY(label->isVisible());
+    const QRect shown = cancel->geometry();
+    QTRY_VERIFY(!label->isVisible()); // the run blinks it once a second
+    QCoreApplication::processEvents();
+    QCOMPARE(cancel->geometry(), shown);
+
+    cancel->click();
+    QCOMPARE(MessageBox::shownTexts().last(),
+             QStringLiteral("XML generation cancelled: the XML file was not made."));
+    QTRY_VERIFY(!TestSupport::isRunning(pid));
+    QVERIFY(!QFile::exists(partialXml()));
 }
 
 QTEST_MAIN(TestLampwrightWindow)

@@ -98,5 +98,7 @@ void LedWizMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // MAME may still be writing its list: that run ends with the window.
+    m_folder->stopXmlRun();
     event->accept();
 }
