@@ -55,12 +55,17 @@ int mode(const QString &type, bool williams)
     return williams ? result + Williams : result;
 }
 
+QString line(const MameInput &input, bool williams)
+{
+    return input.game + QLatin1Char('=') + QString::number(mode(input.gp49, williams));
+}
+
 QStringList lines(const QList<MameInput> &inputs, bool williams)
 {
     QStringList result;
     result.reserve(inputs.size());
     for (const MameInput &input : inputs)
-        result.append(input.game + QLatin1Char('=') + QString::number(mode(input.gp49, williams)));
+        result.append(line(input, williams));
     return result;
 }
 

@@ -19,7 +19,9 @@ QString fileName();
 // for anything else. WILLIAMS sticks number the same modes 10 higher.
 int mode(const QString &type, bool williams);
 
-// One `<game>=<mode>` line per input line, in file order.
+// The `<game>=<mode>` line of an input line.
+QString line(const MameInput &input, bool williams);
+// One such line per input line, in file order.
 QStringList lines(const QList<MameInput> &inputs, bool williams);
 
 // The help list of the tab: both families of modes.
