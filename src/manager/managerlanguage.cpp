@@ -2,6 +2,7 @@
 
 #include "common/messageslots.h"
 #include "common/translationtable.h"
+#include "manager/listmessages.h"
 
 namespace ManagerLanguage {
 
@@ -283,6 +284,7 @@ TranslationTable buildTable()
     table.caption("btGameOk", "btGAmeOk", "TGAMEDetailsDlg");
     table.messages({"SaveMessage", "QuitMessage", "sSaveDone", "DoneMessage", "sGAMELISTHIDDEN",
                     "sCreditDirError", "sDefaultMessage", "sSaveMessage"});
+    ListMessages::addTo(table);
     return table;
 }
 
@@ -314,6 +316,7 @@ void defineMessages(MessageSlots &messages)
     };
     for (const auto &slot : defaults)
         messages.define(QString(slot.id), QString::fromUtf8(slot.text));
+    ListMessages::define(messages);
 }
 
 LanguageFiles files()

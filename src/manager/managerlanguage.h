@@ -22,7 +22,8 @@ inline constexpr QLatin1String creditDirError{"sCreditDirError"};
 inline constexpr QLatin1String defaultMessage{"sDefaultMessage"};
 inline constexpr QLatin1String creditSaveMessage{"sSaveMessage"};
 
-// The manager's translation table: 281 keys.
+// The manager's translation table: the 281 keys of its windows and messages,
+// and the slots of the messages the manager adds.
 const TranslationTable &table();
 
 // Gives every message slot its built-in French text.

@@ -6,6 +6,8 @@
 #include "common/lampwrightsettings.h"
 #include "common/settingsline.h"
 #include "common/textfile.h"
+#include "manager/gamelistbuilder.h"
+#include "manager/metadatalist.h"
 
 #include <array>
 #include <QCoreApplication>
@@ -116,15 +118,19 @@ bool ManagerSession::save(const QString &path, QString *error)
 {
     if (!WriteConfigFile(path, m_settings, error))
         return false;
-    if (m_metadataModified) {
-        // The front end takes an empty file for a missing one; this line keeps it a list.
-        if (m_settings.metadataList.isEmpty())
-            m_settings.metadataList.append(QStringLiteral("Metadata"));
-        if (!TextFile::write(metadataListPath(), m_settings.metadataList, error))
-            return false;
-        m_metadataModified = false;
-    }
+    if (m_metadataModified && !writeMetadataList(error))
+        return false;
     return writeGameList(error);
+}
+
+bool ManagerSession::writeMetadataList(QString *error)
+{
+    // The front end takes an empty file for a missing one; this line keeps it a list.
+    MetadataList::markEmpty(m_settings.metadataList);
+    if (!TextFile::write(metadataListPath(), m_settings.metadataList, error))
+        return false;
+    m_metadataModified = false;
+    return true;
 }
 
 bool ManagerSession::writeGameList(QString *error)
@@ -134,10 +140,14 @@ bool ManagerSession::writeGameList(QString *error)
     const QString path = m_settings.resolve(m_settings.text(ConfigKey::GAMELIST));
     if (m_settings.flag(ConfigKey::USEENHANCELIST))
         return TextFile::write(path, m_settings.multiEmuList, error);
-    // An empty file would make the front end list every ROM; this line lists none.
-    if (m_settings.gameList.isEmpty())
-        m_settings.gameList.append(QStringLiteral("<NO FILE>"));
+    GameListBuilder::markEmpty(m_settings.gameList);
     return TextFile::write(path, m_settings.gameList, error);
+}
+
+bool ManagerSession::saveExclusionList(QString *path, QString *error) const
+{
+    *path = m_settings.resolve(m_settings.text(ConfigKey::EXCLUDELIST));
+    return TextFile::write(*path, m_settings.gameList, error);
 }
 
 bool ManagerSession::writeStartupPointer(QString *error) const
@@ -234,13 +244,14 @@ bool ManagerSession::reloadGameListIfDue()
 {
     if (!m_settings.flag(ConfigKey::UseGameList) || !m_gameListReload)
         return false;
-    QStringList lines;
-    const QString path = m_settings.resolve(m_settings.text(ConfigKey::GAMELIST));
-    if (QFileInfo(path).isFile())
-        TextFile::read(path, &lines);
-    m_settings.gameList = lines;
-    m_gameListReload = false;
+    reloadGameList();
     return true;
+}
+
+void ManagerSession::reloadGameList()
+{
+    ReadGameListFile(m_settings);
+    m_gameListReload = false;
 }
 
 bool ManagerSession::purgeGeneratedLists(QString *error) const

@@ -57,6 +57,12 @@ public:
     bool save(const QString &path, QString *error);
     // Writes the game list (or the multi-emulator list) when `UseGameList` is on.
     bool writeGameList(QString *error);
+    // Writes the metadata list to `FullList.txt` of the metadata folder (an empty
+    // list as the one line "Metadata") and clears the modified flag.
+    bool writeMetadataList(QString *error);
+    // "Sauver comme liste d'exclusion": the game list, as it is, into the
+    // EXCLUDELIST file, whose path goes into *path for the message.
+    bool saveExclusionList(QString *path, QString *error) const;
 
     // Makes the current configuration the one the front end starts with.
     bool writeStartupPointer(QString *error) const;
@@ -88,6 +94,10 @@ public:
     // The game list, read again from its file when its tab shows while due; true
     // when it was read.
     bool reloadGameListIfDue();
+    // Reads the GAMELIST file again into the list the configuration uses (the
+    // multi-emulator list when USEENHANCELIST is on), emptied when the file is
+    // missing, and clears the game-list reload flag.
+    void reloadGameList();
 
     // Deletes the lists the front end generated for the current configuration.
     bool purgeGeneratedLists(QString *error) const;

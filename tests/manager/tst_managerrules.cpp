@@ -130,8 +130,9 @@ private slots:
     void translationTable()
     {
         const TranslationTable &table = ManagerLanguage::table();
-        // The 255 main-window captions and the 25 further keys the table lists.
-        QCOMPARE(table.keyCount(), 280);
+        // The 255 main-window captions, the 25 further keys the table lists and the
+        // three messages the list tabs add.
+        QCOMPARE(table.keyCount(), 283);
         const QList<TranslationTable::Entry> police = table.entriesFor(QStringLiteral("Label51"));
         QCOMPARE(police.size(), 2);
         QCOMPARE(police.at(1).name, QStringLiteral("Label53"));

@@ -30,6 +30,7 @@
 #include "ui_tform1.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
@@ -121,7 +122,11 @@ TForm1::~TForm1() = default;
 
 LanguageTargets TForm1::languageTargets()
 {
-    return {&ManagerLanguage::table(), {this, m_passwordDialog}, {&m_messages}};
+    // The main window first, then its dialogs (the tabs create theirs).
+    QList<QWidget *> windows{this};
+    for (QDialog *dialog : findChildren<QDialog *>())
+        windows.append(dialog);
+    return {&ManagerLanguage::table(), windows, {&m_messages}};
 }
 
 void TForm1::showEvent(QShowEvent *event)
