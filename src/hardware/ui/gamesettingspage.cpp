@@ -163,7 +163,7 @@ void GameSettingsPage::showPage()
     for (int box = 1; box <= int(m_boxes.size()); ++box)
         m_boxes[size_t(box - 1)]->setEnabled(m_wiring.isWired(controlOf(box)));
 
-    const bool haveXml = !m_context->xmlPath.isEmpty() && QFileInfo(m_context->xmlPath).isFile();
+    const bool haveXml = m_context->hasXml();
     m_ui->BtGameListFromXML->setEnabled(haveXml);
     m_ui->BtMameXml->setEnabled(haveXml);
     if (!haveXml)
@@ -333,13 +333,8 @@ bool GameSettingsPage::readMameList(MameRun &run, MameList *list)
 void GameSettingsPage::BtGameListFromXMLClick()
 {
     const QString xml = m_context->xmlPath;
-    if (!MessageBox::confirm(this, QStringLiteral("Confirm building list from :") +
-                                       QDir::toNativeSeparators(xml) + QStringLiteral(" ?")))
+    if (!MameRun::confirm(this, QStringLiteral("Confirm building list from :"), xml))
         return;
-    if (!QFileInfo(xml).isFile()) {
-        MessageBox::error(this, MameXml::notFound(xml));
-        return;
-    }
     MameList list;
     bool read = false;
     bool cancelled = false;
@@ -362,13 +357,8 @@ void GameSettingsPage::BtGameListFromXMLClick()
 void GameSettingsPage::BtMameXmlClick()
 {
     const QString xml = m_context->xmlPath;
-    if (!MessageBox::confirm(this, QStringLiteral("Confirm Autogeneration from :") +
-                                       QDir::toNativeSeparators(xml) + QStringLiteral(" ?")))
+    if (!MameRun::confirm(this, QStringLiteral("Confirm Autogeneration from :"), xml))
         return;
-    if (!QFileInfo(xml).isFile()) {
-        MessageBox::error(this, MameXml::notFound(xml));
-        return;
-    }
     MameList list;
     LedAutogen::Result result;
     bool ok = false;

@@ -32,7 +32,7 @@ GpWizPage::~GpWizPage() = default;
 
 void GpWizPage::showPage()
 {
-    const bool haveXml = !m_context->xmlPath.isEmpty() && QFileInfo(m_context->xmlPath).isFile();
+    const bool haveXml = m_context->hasXml();
     m_ui->btGenerateGPWiz->setEnabled(haveXml);
     if (!haveXml)
         MessageBox::warning(
@@ -62,13 +62,8 @@ bool GpWizPage::write(const QStringList &lines)
 void GpWizPage::btGenerateGPWizClick()
 {
     const QString xml = m_context->xmlPath;
-    if (!MessageBox::confirm(this, QStringLiteral("Confirm Autogeneration from :") +
-                                       QDir::toNativeSeparators(xml) + QStringLiteral(" ?")))
+    if (!MameRun::confirm(this, QStringLiteral("Confirm Autogeneration from :"), xml))
         return;
-    if (!QFileInfo(xml).isFile()) {
-        MessageBox::error(this, MameXml::notFound(xml));
-        return;
-    }
     const bool williams = m_ui->RadioButtonType2->isChecked();
     MameList list;
     QStringList lines;

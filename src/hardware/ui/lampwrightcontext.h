@@ -5,6 +5,7 @@
 #include "hardware/scriptplayer.h"
 
 #include <functional>
+#include <QFileInfo>
 #include <QString>
 
 class UsbLedWiz;
@@ -33,4 +34,6 @@ struct LampwrightContext
     int refreshMs = 100;
 
     QString ledWizFolder() const { return settings.resolvedLedWizFolder(startFolder); }
+    // Whether MAME's XML list has been made where Lampwright looks for it.
+    bool hasXml() const { return !xmlPath.isEmpty() && QFileInfo(xmlPath).isFile(); }
 };

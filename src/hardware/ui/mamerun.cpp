@@ -1,9 +1,12 @@
 #include "hardware/ui/mamerun.h"
 
+#include "common/ui/messagebox.h"
 #include "hardware/ui/lampwrightcontext.h"
 #include "hardware/ui/lampwrightpage.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -45,6 +48,17 @@ MameRun::~MameRun()
     m_context->cancelRun = nullptr;
     m_cursor.release();
     Q_EMIT m_page->busyChanged(false);
+}
+
+bool MameRun::confirm(QWidget *page, const QString &question, const QString &xml)
+{
+    if (!MessageBox::confirm(page, question + QDir::toNativeSeparators(xml) + QStringLiteral(" ?")))
+        return false;
+    if (!QFileInfo(xml).isFile()) {
+        MessageBox::error(page, MameXml::notFound(xml));
+        return false;
+    }
+    return true;
 }
 
 MameXml::Outcome MameRun::read(const QString &path, MameList *list, QString *error)

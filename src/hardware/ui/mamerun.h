@@ -26,6 +26,10 @@ public:
     MameRun(const MameRun &) = delete;
     MameRun &operator=(const MameRun &) = delete;
 
+    // Asks `question` + the list's path + " ?" and then makes sure the list is
+    // still there: false, after saying so, when it is not or the user said no.
+    static bool confirm(QWidget *page, const QString &question, const QString &xml);
+
     // Reads the list, the bar following the bytes read.
     MameXml::Outcome read(const QString &path, MameList *list, QString *error);
     // Before step `done` of `total`, on `game`: false once the user cancelled.
