@@ -1,6 +1,7 @@
 #include "common/configfile.h"
 
 #include "common/arcadevga.h"
+#include "common/commonmessages.h"
 #include "common/configkeys.h"
 #include "common/configrules.h"
 #include "common/frontendpath.h"
@@ -8,7 +9,6 @@
 #include "common/textfile.h"
 #include "common/wholenumber.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 using ConfigKeys::Key;
@@ -81,6 +81,14 @@ bool LineReader::apply(const QString &line, int lineNumber, QString *error)
     QString value;
     if (!SettingsLine::split(line, &name, &value))
         return true;
+    // The front end reads a value up to a NUL, and a path holding one names no file
+    // here: such a line is refused as a value that cannot be stored, never kept.
+    if (line.contains(QChar(u'\0'))) {
+        if (error)
+            *error = CommonMessages::at(WholeNumber::place(m_path, lineNumber, name),
+                                        CommonMessages::text(CommonMessages::nulInValue));
+        return false;
+    }
     const Key *key = ConfigKeys::find(name);
     if (!key) {
         // A line that starts with "=" names nothing and is dropped.
