@@ -370,24 +370,27 @@ void prepareForWrite(const QString &path, ConfigSettings &settings)
         settings.setText(ConfigKey::ROMEXTENSION, QStringLiteral("pnp"));
 }
 
-bool WriteConfigFile(const QString &path, ConfigSettings &settings, QString *error)
+bool WriteConfigFile(const QString &path, ConfigSettings &settings, QString *error, QStringList *written)
 {
-    ConfigSettings written = settings;
-    prepareForWrite(path, written);
-    if (!TextFile::write(written.resolve(path), configLines(written), error))
+    ConfigSettings next = settings;
+    prepareForWrite(path, next);
+    const QString file = next.resolve(path);
+    if (!TextFile::write(file, configLines(next), error))
         return false;
-    settings = written;
+    settings = next;
+    if (written)
+        written->append(FrontEndPath::findCaseInsensitive(file));
 
     if (QFileInfo(settings.resolve(settings.text(ConfigKey::PLUGINDIR))).isDir()) {
         QString listError;
-        if (!TextFile::write(pluginListPath(settings, path), settings.activePlugins, &listError)) {
+        const QString listFile = pluginListPath(settings, path);
+        if (!TextFile::write(listFile, settings.activePlugins, &listError)) {
             if (error)
-                *error = QCoreApplication::translate("ConfigFile",
-                                                     "The configuration was saved, but its active plug-in list "
-                                                     "was not: %1")
-                             .arg(listError);
+                *error = CommonMessages::text(CommonMessages::pluginListNotSaved).arg(listError);
             return false;
         }
+        if (written)
+            written->append(FrontEndPath::findCaseInsensitive(listFile));
     }
     return true;
 }
