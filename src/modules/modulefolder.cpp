@@ -55,6 +55,26 @@ QString ModuleFolder::filePath(const QString &fileName) const
 
 QStringList ModuleFolder::ListModules() const
 {
+    QStringList modules;
+    for (const QString &entry : moduleFiles()) {
+        if (!SafeName::holdsControlCharacter(entry))
+            modules.append(entry);
+    }
+    return modules;
+}
+
+QStringList ModuleFolder::unusableFiles() const
+{
+    QStringList unusable;
+    for (const QString &entry : moduleFiles()) {
+        if (SafeName::holdsControlCharacter(entry))
+            unusable.append(entry);
+    }
+    return unusable;
+}
+
+QStringList ModuleFolder::moduleFiles() const
+{
     const QString folder = path();
     QStringList entries = FrontEndPath::listFiles(folder, QStringLiteral("*.pnp")) +
                           FrontEndPath::listFiles(folder, QStringLiteral("*.pnx"));

@@ -70,9 +70,16 @@ void TestModuleFolder::listsModuleFilesSorted()
         QVERIFY(writeBytes(modulePath(QLatin1String(name)), "x"));
     QVERIFY(m_dir.mkpath(QStringLiteral("plugnplay/folder.pnp")));
 
+    // A name with a TAB, a line feed or a C1 control is no module: it would draw as a
+    // broken row (and print as two rows in zorbitctl).
+    for (const QString &name : {QStringLiteral("Bad\tName\nfake.pnp"), QStringLiteral("c1\u0085.pnx")})
+        QVERIFY(writeBytes(modulePath(name), "x"));
+
     const ModuleFolder modules(m_dir.path());
     QCOMPARE(modules.ListModules(),
              (QStringList{QStringLiteral("A.PNX"), QStringLiteral("b.pnp"), QStringLiteral("c.Pnp")}));
+    QCOMPARE(modules.unusableFiles(),
+             (QStringList{QStringLiteral("Bad\tName\nfake.pnp"), QStringLiteral("c1\u0085.pnx")}));
 }
 
 void TestModuleFolder::folderFoundWithoutRegardToCase()
@@ -270,6 +277,8 @@ void TestModuleFolder::addRefusesBadNames_data()
     QTest::newRow("double quote") << "\"arcade\"";
     QTest::newRow("tab") << "arc\tade";
     QTest::newRow("delete character") << "arc\x7f";
+    QTest::newRow("C1 control") << QStringLiteral("arc\u0090ade");
+    QTest::newRow("emoji") << QStringLiteral("arcade \U0001F579");
     QTest::newRow("device name") << "NUL";
     QTest::newRow("not in Windows-1252") << QStringLiteral(u"アーケード");
     QTest::newRow("too long with its extension") << QString(252, QLatin1Char('a'));
