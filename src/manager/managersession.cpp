@@ -6,9 +6,9 @@
 #include "common/lampwrightsettings.h"
 #include "common/settingsline.h"
 #include "common/textfile.h"
+#include "manager/managermessages.h"
 
 #include <array>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,11 +42,6 @@ constexpr std::array<ConfigKey, 11> relativeKeys{
     ConfigKey::SNAPDIR,      ConfigKey::TEMPLATEDIR,    ConfigKey::METADATADIR,   ConfigKey::MAMEEXE,
     ConfigKey::SNAPVIDEODIR, ConfigKey::PICTURELISTDIR, ConfigKey::LOADINGSCREEN,
 };
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ManagerSession", text);
-}
 
 } // namespace
 
@@ -84,7 +79,8 @@ bool ManagerSession::categoryFiles(QStringList *names, QString *error) const
     const QString folder = m_settings.resolve(m_settings.text(ConfigKey::METADATADIR));
     if (!QFileInfo(folder).isDir()) {
         if (error)
-            *error = tr("Le repertoire METADATA est introuvable : %1").arg(QDir::toNativeSeparators(folder));
+            *error = ManagerMessages::text(ManagerMessages::metadataFolderMissing)
+                         .arg(QDir::toNativeSeparators(folder));
         return false;
     }
     *names = FrontEndPath::listFiles(folder, QStringLiteral("*.ini"));
@@ -250,7 +246,8 @@ bool ManagerSession::purgeGeneratedLists(QString *error) const
         const QString file = FrontEndPath::findCaseInsensitive(base + suffix);
         if (QFileInfo(file).isFile() && !QFile::remove(file)) {
             if (error)
-                *error = tr("Impossible d'effacer %1").arg(QDir::toNativeSeparators(file));
+                *error =
+                    ManagerMessages::text(ManagerMessages::cannotDelete).arg(QDir::toNativeSeparators(file));
             return false;
         }
     }

@@ -1,6 +1,7 @@
 #include "common/configsettings.h"
 #include "common/frontendpath.h"
 #include "common/languagefile.h"
+#include "common/suitemessages.h"
 #include "common/textfile.h"
 #include "common/translationtable.h"
 #include "common/ui/caption.h"
@@ -532,6 +533,38 @@ private slots:
         // Cancelled: nothing changes.
         control<QPushButton>(w, "ButtonFontCredit")->click();
         QCOMPARE(settings.text(ConfigKey::CREDITSFONT), QStringLiteral("DejaVu Sans"));
+    }
+
+    void addedMessagesFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("pointer");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("English file") << "ZORBITMANAGER_ENGLISH.LANG" << true;
+        QTest::newRow("French file, with its folder") << "./ZORBITMANAGER_FRANCAIS.LANG" << false;
+        QTest::newRow("French built in") << "ZORBITMANAGER_FRANCAIS.LANG" << false;
+    }
+
+    // The messages the suite adds (files, names, numbers, the helpers of the tabs)
+    // speak the chosen language: with the English file none is left in French, and
+    // the reverse.
+    void addedMessagesFollowTheLanguage()
+    {
+        QFETCH(QString, pointer);
+        QFETCH(bool, english);
+        writeLines(QStringLiteral("ZORBITMANAGER.LANG"), {pointer});
+        const auto window = start();
+        for (SuiteMessages *catalog : ManagerLanguage::addedMessages()) {
+            for (const SuiteMessages::Text &text : catalog->texts()) {
+                const QString shown = catalog->text(text.key);
+                const QString wanted = QString::fromUtf8(english ? text.english : text.french);
+                const QString other = QString::fromUtf8(english ? text.french : text.english);
+                QVERIFY2(shown == wanted, qPrintable(QString(text.key) + QStringLiteral(": ") + shown));
+                QVERIFY2(shown != other || wanted == other, qPrintable(QString(text.key)));
+            }
+        }
+        // As a user meets them: a tool that is not there.
+        control<QPushButton>(window.get(), "BtZorbitKey")->click();
+        QCOMPARE(lastMessage().contains(QLatin1String("cannot be found")), english);
     }
 
     void languageStep_data()

@@ -3,6 +3,7 @@
 #include "common/configsettings.h"
 #include "common/ui/messagebox.h"
 #include "common/ui/passworddialog.h"
+#include "manager/managermessages.h"
 #include "manager/managersession.h"
 #include "manager/ui/systemeditor.h"
 #include "ui_optionspage.h"
@@ -62,5 +63,5 @@ void OptionsPage::ButtonVgameListClick()
     if (!SystemEditor::open(path))
         MessageBox::warning(
             window(),
-            tr("Impossible d'ouvrir %1 dans l'editeur de texte.").arg(QDir::toNativeSeparators(path)));
+            ManagerMessages::text(ManagerMessages::editorNotOpened).arg(QDir::toNativeSeparators(path)));
 }

@@ -2,6 +2,7 @@
 
 #include "common/configrules.h"
 #include "common/frontendpath.h"
+#include "common/suitemessages.h"
 #include "common/suitetools.h"
 #include "common/ui/busycursor.h"
 #include "common/ui/filedialog.h"
@@ -52,6 +53,9 @@ TForm1::TForm1(QWidget *parent)
     m_ui->setupUi(this);
     setWindowTitle(SuiteTools::caption(SuiteTools::Tool::ZorbitManager));
     ManagerLanguage::defineMessages(m_messages);
+    // The manager speaks French until its language file says otherwise, also in the
+    // messages of the shared code.
+    ManagerLanguage::speakFrench();
     m_context = {&m_session, &m_messages, m_passwordDialog};
 
     // The window was laid out for the classic 8-point dialog font.
@@ -121,7 +125,10 @@ TForm1::~TForm1() = default;
 
 LanguageTargets TForm1::languageTargets()
 {
-    return {&ManagerLanguage::table(), {this, m_passwordDialog}, {&m_messages}};
+    QList<MessageSlots *> messages{&m_messages};
+    for (SuiteMessages *catalog : ManagerLanguage::addedMessages())
+        messages.append(catalog->messageSlots());
+    return {&ManagerLanguage::table(), {this, m_passwordDialog}, messages};
 }
 
 void TForm1::showEvent(QShowEvent *event)
