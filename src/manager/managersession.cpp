@@ -183,11 +183,29 @@ void ManagerSession::noteChanged(ConfigKey key)
     }
 }
 
-bool ManagerSession::addCommandLine(const QString &code, const QString &commandLine)
+bool ManagerSession::addCommandLine(const QString &code, const QString &commandLine, QString *refusal)
 {
+    if (refusal)
+        refusal->clear();
     if (commandLine.size() <= 4)
         return false;
-    m_settings.extraLines.append(SettingsLine::make(code.trimmed(), commandLine));
+    // The line must come back as this code's command line on the next read: the
+    // reader drops a line without a code, takes a code that is a key of the file for
+    // that setting, and cuts the code at its first "=".
+    const QString trimmed = code.trimmed();
+    QString why;
+    if (trimmed.isEmpty())
+        why = ManagerMessages::text(ManagerMessages::commandCodeEmpty);
+    else if (trimmed.contains(QLatin1Char('=')))
+        why = ManagerMessages::text(ManagerMessages::commandCodeHoldsEquals).arg(trimmed);
+    else if (const ConfigKeys::Key *key = ConfigKeys::find(trimmed))
+        why = ManagerMessages::text(ManagerMessages::commandCodeIsKey).arg(trimmed, QString(key->name));
+    if (!why.isEmpty()) {
+        if (refusal)
+            *refusal = why;
+        return false;
+    }
+    m_settings.extraLines.append(SettingsLine::make(trimmed, commandLine));
     return true;
 }
 

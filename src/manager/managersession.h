@@ -74,8 +74,10 @@ public:
     void noteChanged(ConfigKey key);
 
     // Exception tab: appends `<code>=<command line>` to the per-ROM command lines.
-    // A command line of four characters or fewer adds nothing (false).
-    bool addCommandLine(const QString &code, const QString &commandLine);
+    // A command line of four characters or fewer adds nothing (false, no refusal). A
+    // code the next read would not give back (empty, holding "=", or a key of the
+    // configuration in any case) is refused with the reason in *refusal.
+    bool addCommandLine(const QString &code, const QString &commandLine, QString *refusal = nullptr);
     // The ROM codes offered for a per-ROM command line: the ROM folder's files
     // without their extension.
     QStringList romCodes() const;

@@ -304,14 +304,26 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("commandLine");
         QTest::addColumn<QString>("added");
+        QTest::addColumn<QString>("refusal"); // part of the message; empty: none
         QTest::newRow("code trimmed") << "1941 "
                                       << "run.exe x"
-                                      << "1941=run.exe x";
+                                      << "1941=run.exe x" << QString();
         QTest::newRow("four characters add nothing") << "1941"
-                                                     << "abcd" << QString();
-        QTest::newRow("empty code allowed") << ""
-                                            << "run.exe -y"
-                                            << "=run.exe -y";
+                                                     << "abcd" << QString() << QString();
+        // A line the next read would drop or take for a setting is refused.
+        QTest::newRow("empty code") << ""
+                                    << "run.exe -y" << QString() << "ROM code";
+        QTest::newRow("blank code") << "  "
+                                    << "run.exe -y" << QString() << "ROM code";
+        QTest::newRow("a key of the file, in another case") << "romdir"
+                                                            << "D:\\Other" << QString() << "ROMDIR";
+        QTest::newRow("a key that is read and never written") << "Greetings"
+                                                              << "hello all" << QString() << "GREETINGS";
+        QTest::newRow("code holding =") << "sf2=x"
+                                        << "run.exe -y" << QString() << "\"sf2=x\"";
+        // Keys compare in ASCII only, as the reader compares them.
+        QTest::newRow("not a key for the reader") << QString::fromUtf8("paßword") << "run.exe -y"
+                                                  << QString::fromUtf8("paßword=run.exe -y") << QString();
     }
 
     void commandLines()
@@ -319,13 +331,23 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, commandLine);
         QFETCH(QString, added);
+        QFETCH(QString, refusal);
         ManagerSession session(m_dir->path());
         session.settings().extraLines = QStringList{QStringLiteral("sf2=-x")};
-        QCOMPARE(session.addCommandLine(code, commandLine), !added.isEmpty());
+        QString why;
+        QCOMPARE(session.addCommandLine(code, commandLine, &why), !added.isEmpty());
         QStringList expected{QStringLiteral("sf2=-x")};
         if (!added.isEmpty())
             expected.append(added);
         QCOMPARE(session.settings().extraLines, expected);
+        QCOMPARE(why.isEmpty(), refusal.isEmpty());
+        QVERIFY2(why.contains(refusal), qPrintable(why));
+
+        // What is added comes back as it was on the next read.
+        QVERIFY(WriteConfigFile(QStringLiteral("back.cfg"), session.settings()));
+        ManagerSession reread(m_dir->path());
+        QCOMPARE(reread.open(QStringLiteral("back.cfg"), nullptr), ConfigReadResult::Read);
+        QCOMPARE(reread.settings().extraLines, expected);
     }
 
     void romCodesComeFromTheRomFolder()

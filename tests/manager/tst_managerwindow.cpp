@@ -487,6 +487,12 @@ private slots:
         control<QLineEdit>(w, "EditCmdLine")->setText(QStringLiteral("run.exe x"));
         control<QPushButton>(w, "ButtonAdd")->click();
         QCOMPARE(lines->item(1)->text(), QStringLiteral("1941=run.exe x"));
+        // A code the next read would take for a setting is refused, with the reason.
+        codes->setEditText(QStringLiteral("romdir"));
+        control<QPushButton>(w, "ButtonAdd")->click();
+        QCOMPARE(lines->count(), 2);
+        QVERIFY2(lastMessage().contains(QString::fromUtf8("est le réglage ROMDIR")),
+                 qPrintable(lastMessage()));
         lines->setCurrentRow(0);
         control<QPushButton>(w, "ButtonDel")->click();
         QCOMPARE(window->session().settings().extraLines, QStringList{QStringLiteral("1941=run.exe x")});
