@@ -13,6 +13,7 @@
 #include "manager/managerlanguage.h"
 #include "manager/toolprograms.h"
 #include "manager/ui/fontpicker.h"
+#include "manager/ui/settingsbinder.h"
 #include "manager/ui/systemeditor.h"
 #include "manager/ui/tform1.h"
 #include "testsupport.h"
@@ -541,6 +542,48 @@ private slots:
         QCOMPARE(settings.text(ConfigKey::CREDITSFONT), QStringLiteral("DejaVu Sans"));
     }
 
+    // The picker starts on the font the setting names, not on the last one chosen,
+    // and a font this computer lacks keeps its name when OK is pressed as it stands.
+    void fontPickerStartsOnTheSetting()
+    {
+        const auto window = start();
+        QWidget *w = window.get();
+        ConfigSettings &settings = window->session().settings();
+        control<QCheckBox>(w, "CheckBoxUseSmartTextFont")->click();
+        FontPicker::setNextAnswer(QFont(QStringLiteral("DejaVu Serif"), 12), QColor(255, 0, 0));
+        control<QPushButton>(w, "ButtonSmartTextFont")->click();
+        QCOMPARE(settings.text(ConfigKey::SMARTTEXTFONTNAME), QStringLiteral("DejaVu Serif"));
+
+        FontPicker::setNextOkAsShown();
+        control<QPushButton>(w, "ButtonFontCredit")->click();
+        QCOMPARE(settings.text(ConfigKey::CREDITSFONT), QStringLiteral("Arial"));
+
+        settings.setText(ConfigKey::SMARTTEXTFONTNAME, QStringLiteral("MS Sans Serif"));
+        settings.setNumber(ConfigKey::SMARTTEXTFONTSIZE, 9);
+        window->binder()->refresh();
+        FontPicker::setNextOkAsShown();
+        control<QPushButton>(w, "ButtonSmartTextFont")->click();
+        QCOMPARE(settings.text(ConfigKey::SMARTTEXTFONTNAME), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(control<QLineEdit>(w, "EditSmartTextFont")->text(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(settings.number(ConfigKey::SMARTTEXTFONTSIZE), 9);
+    }
+
+    void fontPickerNamesAFontNotInstalled()
+    {
+        const auto window = start();
+        FontPicker picker(window.get());
+        QCOMPARE(picker.windowTitle(), QStringLiteral("Police"));
+        picker.start(QFont(QStringLiteral("MS Sans Serif"), 8), QColor(Qt::black));
+        auto *notice = control<QLabel>(&picker, "LabelFontNotInstalled");
+        QVERIFY(!notice->isHidden());
+        QVERIFY2(notice->text().contains(QLatin1String("\"MS Sans Serif\"")), qPrintable(notice->text()));
+        QCOMPARE(picker.chosenFont().family(), QStringLiteral("MS Sans Serif"));
+
+        picker.start(QFont(QStringLiteral("DejaVu Sans"), 8), QColor(Qt::black));
+        QVERIFY(notice->isHidden());
+        QCOMPARE(picker.chosenFont().family(), QStringLiteral("DejaVu Sans"));
+    }
+
     void addedMessagesFollowTheLanguage_data()
     {
         QTest::addColumn<QString>("pointer");
@@ -568,9 +611,11 @@ private slots:
                 QVERIFY2(shown != other || wanted == other, qPrintable(QString(text.key)));
             }
         }
-        // As a user meets them: a tool that is not there.
+        // As a user meets them: a tool that is not there, the font picker.
         control<QPushButton>(window.get(), "BtZorbitKey")->click();
         QCOMPARE(lastMessage().contains(QLatin1String("cannot be found")), english);
+        const FontPicker picker(window.get());
+        QCOMPARE(picker.windowTitle(), english ? QStringLiteral("Font") : QStringLiteral("Police"));
     }
 
     void languageStep_data()
