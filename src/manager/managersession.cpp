@@ -104,6 +104,11 @@ ConfigReadResult ManagerSession::open(const QString &path, QString *error)
     const ConfigReadResult result = ReadConfigFile(path, m_settings, error);
     if (result == ConfigReadResult::Missing)
         m_settings.path = path;
+    // Reading empties the multi-emulator list, and a read to the end fills the list
+    // in use from the GAMELIST file: both belong to that file now.
+    m_multiEmuListFile = gameListFile();
+    if (result == ConfigReadResult::Read)
+        listFile() = gameListFile();
     noteChangesSince(before);
     return result;
 }
@@ -127,13 +132,39 @@ bool ManagerSession::writeGameList(QString *error)
 {
     if (!m_settings.flag(ConfigKey::UseGameList))
         return true;
-    const QString path = m_settings.resolve(m_settings.text(ConfigKey::GAMELIST));
-    if (m_settings.flag(ConfigKey::USEENHANCELIST))
-        return TextFile::write(path, m_settings.multiEmuList, error);
+    const QString path = gameListFile();
+    // A list read from another file (GAMELIST was picked, typed or derived since) is
+    // never written over this one: the list of this file is read first, as the Game
+    // List tab reads it.
+    if (!listFile().isEmpty() && listFile() != path) {
+        QStringList lines;
+        if (QFileInfo(path).isFile() && !TextFile::read(path, &lines, error))
+            return false;
+        list() = lines;
+        listFile() = path;
+    }
     // An empty file would make the front end list every ROM; this line lists none.
-    if (m_settings.gameList.isEmpty())
+    if (!m_settings.flag(ConfigKey::USEENHANCELIST) && m_settings.gameList.isEmpty())
         m_settings.gameList.append(QStringLiteral("<NO FILE>"));
-    return TextFile::write(path, m_settings.gameList, error);
+    if (!TextFile::write(path, list(), error))
+        return false;
+    listFile() = path;
+    return true;
+}
+
+QString ManagerSession::gameListFile() const
+{
+    return m_settings.resolve(m_settings.text(ConfigKey::GAMELIST));
+}
+
+QStringList &ManagerSession::list()
+{
+    return m_settings.flag(ConfigKey::USEENHANCELIST) ? m_settings.multiEmuList : m_settings.gameList;
+}
+
+QString &ManagerSession::listFile()
+{
+    return m_settings.flag(ConfigKey::USEENHANCELIST) ? m_multiEmuListFile : m_gameListFile;
 }
 
 bool ManagerSession::writeStartupPointer(QString *error) const
@@ -249,10 +280,11 @@ bool ManagerSession::reloadGameListIfDue()
     if (!m_settings.flag(ConfigKey::UseGameList) || !m_gameListReload)
         return false;
     QStringList lines;
-    const QString path = m_settings.resolve(m_settings.text(ConfigKey::GAMELIST));
+    const QString path = gameListFile();
     if (QFileInfo(path).isFile())
         TextFile::read(path, &lines);
     m_settings.gameList = lines;
+    m_gameListFile = path;
     m_gameListReload = false;
     return true;
 }

@@ -56,6 +56,9 @@ public:
     // that cannot be written.
     bool save(const QString &path, QString *error);
     // Writes the game list (or the multi-emulator list) when `UseGameList` is on.
+    // When GAMELIST names another file than the one the list was read from, the list
+    // of that file is read first (empty when there is none): a list never replaces
+    // another file's.
     bool writeGameList(QString *error);
 
     // Makes the current configuration the one the front end starts with.
@@ -100,6 +103,12 @@ public:
     QString metadataListPath() const;
 
 private:
+    // The GAMELIST file, the list in use (the multi-emulator list or the game list)
+    // and the file that list belongs to: the one it was read from or written to, or
+    // GAMELIST when the configuration was read (empty: none yet, the list is free).
+    QString gameListFile() const;
+    QStringList &list();
+    QString &listFile();
     // Sets the reload flags for the watched settings that differ from `before`.
     void noteChangesSince(const QStringList &before);
     QStringList watchedValues() const;
@@ -110,4 +119,6 @@ private:
     bool m_gameListReload = true;
     bool m_metadataReload = false;
     bool m_metadataModified = false;
+    QString m_gameListFile;
+    QString m_multiEmuListFile;
 };

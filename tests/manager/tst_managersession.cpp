@@ -167,6 +167,57 @@ private slots:
         QVERIFY(!QFile::exists(path(QStringLiteral("LISTS/mame.txt"))));
     }
 
+    void saveNeverWritesAListOverAnotherFile_data()
+    {
+        QTest::addColumn<QString>("change"); // how GAMELIST comes to name another file
+        QTest::addColumn<QString>("listFile");
+        QTest::addColumn<QStringList>("written");
+        const QStringList other{QStringLiteral("dkong.zip"), QStringLiteral("tron.zip")};
+        QTest::newRow("an existing file picked") << "pick"
+                                                 << "LISTS/other.txt" << other;
+        QTest::newRow("a new name typed") << "new"
+                                          << "LISTS/new.txt" << QStringList{QStringLiteral("<NO FILE>")};
+        QTest::newRow("automatic names ticked") << "auto"
+                                                << "copy.cfg.gamelist.txt" << other;
+        QTest::newRow("multi-emulator list, automatic names") << "multi"
+                                                              << "copy.cfg.multiemulist.txt" << other;
+    }
+
+    // GAMELIST is changed to another file, then Save: the list read from the first
+    // file is not written over the second, and the first file is left alone. The
+    // list in memory is the second file's from then on, as the Game List tab shows it.
+    void saveNeverWritesAListOverAnotherFile()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, listFile);
+        QFETCH(QStringList, written);
+        ManagerSession session(m_dir->path());
+        ConfigSettings &settings = session.settings();
+        QString error;
+        QCOMPARE(session.open(QStringLiteral("mame.cfg"), &error), ConfigReadResult::Read);
+        const QStringList mame = lines(QStringLiteral("LISTS/mame.txt"));
+        QCOMPARE(settings.gameList, mame);
+        const QStringList other{QStringLiteral("dkong.zip"), QStringLiteral("tron.zip")};
+        if (change != QLatin1String("new"))
+            write(listFile, other);
+
+        if (change == QLatin1String("pick") || change == QLatin1String("new")) {
+            settings.setText(ConfigKey::GAMELIST, QDir::toNativeSeparators(listFile));
+            session.noteChanged(ConfigKey::GAMELIST);
+        } else {
+            if (change == QLatin1String("multi")) {
+                settings.setFlag(ConfigKey::USEENHANCELIST, true);
+                session.noteChanged(ConfigKey::USEENHANCELIST);
+            }
+            settings.setFlag(ConfigKey::AUTOLISTNAME, true);
+            session.noteChanged(ConfigKey::AUTOLISTNAME);
+        }
+        QVERIFY2(session.save(QStringLiteral("copy.cfg"), &error), qPrintable(error));
+        QCOMPARE(lines(listFile), written);
+        QCOMPARE(lines(QStringLiteral("LISTS/mame.txt")), mame);
+        QCOMPARE(change == QLatin1String("multi") ? settings.multiEmuList : settings.gameList, written);
+    }
+
     void aFailedSaveWritesNothingElse()
     {
         ManagerSession session(m_dir->path());

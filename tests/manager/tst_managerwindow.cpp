@@ -261,6 +261,28 @@ private slots:
         }
     }
 
+    // The user picks another existing game list on Avancés / Game List, then saves:
+    // that file keeps its games, and the Game List tab shows them.
+    void saveKeepsAPickedGameList()
+    {
+        const auto window = start();
+        QWidget *w = window.get();
+        const QByteArray menu = TestSupport::readBytes(path(QStringLiteral("LISTS/menu.txt")));
+        const QByteArray mame = TestSupport::readBytes(path(QStringLiteral("LISTS/mame.txt")));
+        FileDialog::setNextPath(path(QStringLiteral("LISTS/menu.txt")));
+        control<QPushButton>(w, "ButtonGAMELIST")->click();
+        QCOMPARE(control<QLineEdit>(w, "EditGAMELIST")->text(), native(QStringLiteral("LISTS/menu.txt")));
+        FileDialog::setNextPath(path(QStringLiteral("mame.cfg")));
+        control<QPushButton>(w, "btSave")->click();
+        QCOMPARE(lastMessage(), QStringLiteral("Ok!"));
+        QCOMPARE(TestSupport::readBytes(path(QStringLiteral("LISTS/menu.txt"))), menu);
+        QCOMPARE(TestSupport::readBytes(path(QStringLiteral("LISTS/mame.txt"))), mame);
+
+        control<QCheckBox>(w, "CheckBox1")->click();
+        control<QTabWidget>(w, "PageControl1")->setCurrentWidget(control<QWidget>(w, "TabSheet5"));
+        QCOMPARE(control<QListWidget>(w, "ListBoxGameList")->item(0)->text(), QStringLiteral("mame.cfg"));
+    }
+
     void startupPointerButton()
     {
         writeLines(QStringLiteral("config.zorbit"), {QStringLiteral("ConfigName=selector.cfg")});
