@@ -29,9 +29,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 // ZorbitManager's main window on a copy of the demo cabinet: start-up, the bottom
 // buttons, tab access, the kind and screen-saver rules, the language files, the
@@ -122,10 +124,12 @@ private slots:
                  QStringLiteral("mame.emu"));
         QCOMPARE(control<QComboBox>(window.get(), "ComboBoxType")->currentText(),
                  QStringLiteral("Genre.ini"));
-        auto *tabs = control<QTabWidget>(window.get(), "PageControl1");
+        // Until a configuration is read every tab shows, in this order.
+        const TForm1 fresh;
+        const auto *freshTabs = control<QTabWidget>(const_cast<TForm1 *>(&fresh), "PageControl1");
         QStringList order;
-        for (int i = 0; i < tabs->count(); ++i)
-            order.append(tabs->widget(i)->objectName() + QLatin1Char(' ') + tabs->tabText(i));
+        for (int i = 0; i < freshTabs->count(); ++i)
+            order.append(freshTabs->widget(i)->objectName() + QLatin1Char(' ') + freshTabs->tabText(i));
         QStringList expected;
         for (const char *tab :
              {"TabSheet1 General", "TabSheet2 Repertoires", "TabSheet3 Avancés", "TabSheet4 Meta Data",
@@ -318,6 +322,73 @@ private slots:
         control<QCheckBox>(w, "CheckBox5")->click();
         QVERIFY(tabShown(w, "TabSheet11"));
         QVERIFY(tabShown(w, "TabSheet8"));
+    }
+
+    void everyShownTabIsReachable_data()
+    {
+        QTest::addColumn<QStringList>("boxes"); // access boxes ticked, in this order
+        QTest::addColumn<int>("shown");
+        QTest::newRow("none") << QStringList() << 4;
+        QTest::newRow("advanced options") << QStringList{QStringLiteral("CheckBox1")} << 8;
+        QTest::newRow("all four") << QStringList{QStringLiteral("CheckBox1"), QStringLiteral("CheckBox2"),
+                                                 QStringLiteral("CheckBox4"), QStringLiteral("CheckBox5")}
+                                  << 12;
+        QTest::newRow("all four, then advanced off")
+            << QStringList{QStringLiteral("CheckBox1"), QStringLiteral("CheckBox2"),
+                           QStringLiteral("CheckBox4"), QStringLiteral("CheckBox5"),
+                           QStringLiteral("CheckBox1")}
+            << 8;
+    }
+
+    // Whatever boxes are ticked, every tab in the bar can be clicked, after scrolling
+    // the bar with its arrows where it does not fit, and shows its own page; the bar
+    // keeps its width; Ctrl+Tab and Ctrl+Shift+Tab go round the shown pages only.
+    void everyShownTabIsReachable()
+    {
+        QFETCH(QStringList, boxes);
+        QFETCH(int, shown);
+        const auto window = start();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        for (const QString &box : std::as_const(boxes))
+            window->findChild<QCheckBox *>(box)->click();
+        auto *tabs = control<QTabWidget>(window.get(), "PageControl1");
+        QTabBar *bar = tabs->tabBar();
+        QList<int> inBar; // the tabs the bar shows
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->isTabVisible(i))
+                inBar.append(i);
+        }
+        QCOMPARE(inBar.size(), shown);
+        const int width = bar->width();
+        const QList<QToolButton *> arrows = bar->findChildren<QToolButton *>();
+        for (const int i : std::as_const(inBar)) {
+            QWidget *page = tabs->widget(i);
+            // Scroll until the tab lies wholly in the bar, as a user would.
+            for (int step = 0; step < 2 * tabs->count() && !bar->rect().contains(bar->tabRect(i)); ++step) {
+                const bool right = bar->tabRect(i).left() > 0;
+                for (QToolButton *arrow : arrows) {
+                    if (arrow->arrowType() == (right ? Qt::RightArrow : Qt::LeftArrow) && arrow->isEnabled())
+                        QTest::mouseClick(arrow, Qt::LeftButton);
+                }
+            }
+            QVERIFY2(bar->rect().contains(bar->tabRect(i)), qPrintable(page->objectName()));
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+            QVERIFY2(tabs->currentWidget() == page, qPrintable(page->objectName()));
+            QVERIFY(page->isVisible());
+            QCOMPARE(bar->width(), width);
+        }
+        QStringList forward;
+        QStringList expected;
+        tabs->setCurrentIndex(inBar.first());
+        for (qsizetype n = 1; n <= inBar.size(); ++n) {
+            QTest::keyClick(tabs, Qt::Key_Tab, Qt::ControlModifier);
+            forward.append(tabs->currentWidget()->objectName());
+            expected.append(tabs->widget(inBar.at(n % inBar.size()))->objectName());
+        }
+        QCOMPARE(forward, expected);
+        QTest::keyClick(tabs, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(tabs->currentIndex(), inBar.last());
     }
 
     void tabsReadTheirListsWhenShown()

@@ -9,6 +9,7 @@
 #include "common/ui/languagestep.h"
 #include "common/ui/messagebox.h"
 #include "common/ui/passworddialog.h"
+#include "common/ui/tabpages.h"
 #include "common/ui/translate.h"
 #include "common/ui/windowplacement.h"
 #include "manager/controlbindings.h"
@@ -94,6 +95,7 @@ TForm1::TForm1(QWidget *parent)
             m_ui->PageControl1->addTab(page, page->windowTitle());
         connect(page, &ManagerPage::settingsChanged, this, &TForm1::refreshWindow);
     }
+    m_tabPages = new TabPages(m_ui->PageControl1);
 
     QPalette navy = m_ui->Panel1->palette();
     navy.setColor(QPalette::Window, QColor(0, 0, 128));
@@ -354,12 +356,12 @@ void TForm1::applyGameListRule()
 
 void TForm1::setTabShown(QWidget *tab, bool shown)
 {
-    m_ui->PageControl1->setTabVisible(m_ui->PageControl1->indexOf(tab), shown);
+    m_tabPages->setShown(tab, shown);
 }
 
 bool TForm1::tabShown(QWidget *tab) const
 {
-    return m_ui->PageControl1->isTabVisible(m_ui->PageControl1->indexOf(tab));
+    return m_tabPages->isShown(tab);
 }
 
 void TForm1::gameListDropped()
