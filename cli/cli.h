@@ -74,6 +74,10 @@ QString trajHelp();
 int runTraj(Cli &cli, const QStringList &args);
 QString multiconfHelp();
 int runMulticonf(Cli &cli, const QStringList &args);
+QString gamelistHelp();
+int runGamelist(Cli &cli, const QStringList &args);
+QString metadataHelp();
+int runMetadata(Cli &cli, const QStringList &args);
 
 // True when the arguments ask for the command's help.
 bool wantsHelp(const QStringList &args);

@@ -15,6 +15,9 @@ namespace {
 
 const CliCommand commands[] = {
     {"config", "show or rewrite a front-end configuration file", configHelp, runConfig},
+    {"gamelist", "move whole categories into or out of a configuration's game list", gamelistHelp,
+     runGamelist},
+    {"metadata", "set or remove a game title of a metadata list (FullList.txt)", metadataHelp, runMetadata},
     {"layout", "decode, encode, rewrite, check or render a layout file", layoutHelp, runLayout,
      layoutDrawsPictures},
     {"traj", "make or change a trajectory file of a layout", trajHelp, runTraj},

@@ -213,12 +213,7 @@ bool LineReader::applyKey(const Key &key, const QString &value, int lineNumber, 
 // folder when their path is relative.
 void readListFiles(ConfigSettings &settings)
 {
-    QStringList &list = settings.flag(ConfigKey::USEENHANCELIST) ? settings.multiEmuList : settings.gameList;
-    list.clear();
-    const QString gameList = settings.resolve(settings.text(ConfigKey::GAMELIST));
-    if (QFileInfo(gameList).isFile())
-        TextFile::read(gameList, &list);
-
+    ReadGameListFile(settings);
     const QString metadata =
         metadataListPath(settings.text(ConfigKey::METADATADIR), settings.frontEndFolder());
     if (QFileInfo(metadata).isFile())
@@ -236,6 +231,15 @@ bool isWritten(const Key &key, const ConfigSettings &settings)
 }
 
 } // namespace
+
+void ReadGameListFile(ConfigSettings &settings)
+{
+    QStringList &list = settings.flag(ConfigKey::USEENHANCELIST) ? settings.multiEmuList : settings.gameList;
+    list.clear();
+    const QString gameList = settings.resolve(settings.text(ConfigKey::GAMELIST));
+    if (QFileInfo(gameList).isFile())
+        TextFile::read(gameList, &list);
+}
 
 QString metadataListPath(const QString &metadataDir, const QString &frontEndFolder)
 {
@@ -315,8 +319,9 @@ QStringList configLines(const ConfigSettings &settings)
         case Special::MouseType:
         case Special::LedMode: {
             const int choice = settings.number(id);
-            const bool chosen = key.special == Special::MouseType ? (choice >= 0 && choice <= 4 && choice != 3)
-                                                                   : (choice >= key.min && choice <= key.max);
+            const bool chosen = key.special == Special::MouseType
+                                    ? (choice >= 0 && choice <= 4 && choice != 3)
+                                    : (choice >= key.min && choice <= key.max);
             if (chosen)
                 add(QString::number(choice));
             continue;

@@ -8,7 +8,8 @@
 // Reading and writing front-end configuration files and the start-up pointer
 // `config.zorbit` of the front-end folder.
 
-enum class ConfigReadResult {
+enum class ConfigReadResult
+{
     Read,    // the file was read to its end
     Missing, // no such file: only the unconditional resets happened
     Failed,  // a line could not be applied (or the file not opened); see the error
@@ -44,6 +45,11 @@ bool ReadStartupPointer(const QString &frontEndFolder, QString *path, QString *e
 // Makes `path` the start-up configuration: `config.zorbit` becomes the one line
 // `ConfigName=<path>`.
 bool WriteStartupPointer(const QString &frontEndFolder, const QString &path, QString *error = nullptr);
+
+// Reads the game list file (GAMELIST, taken from the front-end folder when
+// relative) into the list the configuration uses: the multi-emulator list when
+// USEENHANCELIST is on, the game list otherwise. A missing file empties the list.
+void ReadGameListFile(ConfigSettings &settings);
 
 // The metadata list `FullList.txt` of a metadata folder (METADATADIR as stored,
 // taken from the front-end folder when relative), in whatever case the file has.

@@ -3,6 +3,7 @@
 #include "common/commonmessages.h"
 #include "common/messageslots.h"
 #include "common/translationtable.h"
+#include "manager/listmessages.h"
 #include "manager/managermessages.h"
 
 namespace ManagerLanguage {
@@ -290,6 +291,7 @@ TranslationTable buildTable()
         for (const SuiteMessages::Text &text : catalog->texts())
             table.add({text.key, TranslationTable::Target::Message, text.key, {}});
     }
+    ListMessages::addTo(table);
     return table;
 }
 
@@ -321,6 +323,7 @@ void defineMessages(MessageSlots &messages)
     };
     for (const auto &slot : defaults)
         messages.define(QString(slot.id), QString::fromUtf8(slot.text));
+    ListMessages::define(messages);
 }
 
 LanguageFiles files()

@@ -24,7 +24,7 @@ inline constexpr QLatin1String creditDirError{"sCreditDirError"};
 inline constexpr QLatin1String defaultMessage{"sDefaultMessage"};
 inline constexpr QLatin1String creditSaveMessage{"sSaveMessage"};
 
-// The manager's translation table: the 281 keys of the front end's own tool, then
+// The manager's translation table: the 281 keys of its windows and messages, then
 // the keys of the messages the suite adds.
 const TranslationTable &table();
 

@@ -6,7 +6,9 @@
 #include "common/lampwrightsettings.h"
 #include "common/settingsline.h"
 #include "common/textfile.h"
+#include "manager/gamelistbuilder.h"
 #include "manager/managermessages.h"
+#include "manager/metadatalist.h"
 
 #include <array>
 #include <QDir>
@@ -117,15 +119,19 @@ bool ManagerSession::save(const QString &path, QString *error)
 {
     if (!WriteConfigFile(path, m_settings, error))
         return false;
-    if (m_metadataModified) {
-        // The front end takes an empty file for a missing one; this line keeps it a list.
-        if (m_settings.metadataList.isEmpty())
-            m_settings.metadataList.append(QStringLiteral("Metadata"));
-        if (!TextFile::write(metadataListPath(), m_settings.metadataList, error))
-            return false;
-        m_metadataModified = false;
-    }
+    if (m_metadataModified && !writeMetadataList(error))
+        return false;
     return writeGameList(error);
+}
+
+bool ManagerSession::writeMetadataList(QString *error)
+{
+    // The front end takes an empty file for a missing one; this line keeps it a list.
+    MetadataList::markEmpty(m_settings.metadataList);
+    if (!TextFile::write(metadataListPath(), m_settings.metadataList, error))
+        return false;
+    m_metadataModified = false;
+    return true;
 }
 
 bool ManagerSession::writeGameList(QString *error)
@@ -144,8 +150,8 @@ bool ManagerSession::writeGameList(QString *error)
         listFile() = path;
     }
     // An empty file would make the front end list every ROM; this line lists none.
-    if (!m_settings.flag(ConfigKey::USEENHANCELIST) && m_settings.gameList.isEmpty())
-        m_settings.gameList.append(QStringLiteral("<NO FILE>"));
+    if (!m_settings.flag(ConfigKey::USEENHANCELIST))
+        GameListBuilder::markEmpty(m_settings.gameList);
     if (!TextFile::write(path, list(), error))
         return false;
     listFile() = path;
@@ -165,6 +171,12 @@ QStringList &ManagerSession::list()
 QString &ManagerSession::listFile()
 {
     return m_settings.flag(ConfigKey::USEENHANCELIST) ? m_multiEmuListFile : m_gameListFile;
+}
+
+bool ManagerSession::saveExclusionList(QString *path, QString *error) const
+{
+    *path = m_settings.resolve(m_settings.text(ConfigKey::EXCLUDELIST));
+    return TextFile::write(*path, m_settings.gameList, error);
 }
 
 bool ManagerSession::writeStartupPointer(QString *error) const
@@ -279,14 +291,15 @@ bool ManagerSession::reloadGameListIfDue()
 {
     if (!m_settings.flag(ConfigKey::UseGameList) || !m_gameListReload)
         return false;
-    QStringList lines;
-    const QString path = gameListFile();
-    if (QFileInfo(path).isFile())
-        TextFile::read(path, &lines);
-    m_settings.gameList = lines;
-    m_gameListFile = path;
-    m_gameListReload = false;
+    reloadGameList();
     return true;
+}
+
+void ManagerSession::reloadGameList()
+{
+    ReadGameListFile(m_settings);
+    listFile() = gameListFile();
+    m_gameListReload = false;
 }
 
 bool ManagerSession::purgeGeneratedLists(QString *error) const

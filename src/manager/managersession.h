@@ -60,6 +60,12 @@ public:
     // of that file is read first (empty when there is none): a list never replaces
     // another file's.
     bool writeGameList(QString *error);
+    // Writes the metadata list to `FullList.txt` of the metadata folder (an empty
+    // list as the one line "Metadata") and clears the modified flag.
+    bool writeMetadataList(QString *error);
+    // "Sauver comme liste d'exclusion": the game list, as it is, into the
+    // EXCLUDELIST file, whose path goes into *path for the message.
+    bool saveExclusionList(QString *path, QString *error) const;
 
     // Makes the current configuration the one the front end starts with.
     bool writeStartupPointer(QString *error) const;
@@ -93,6 +99,10 @@ public:
     // The game list, read again from its file when its tab shows while due; true
     // when it was read.
     bool reloadGameListIfDue();
+    // Reads the GAMELIST file again into the list the configuration uses (the
+    // multi-emulator list when USEENHANCELIST is on), emptied when the file is
+    // missing, and clears the game-list reload flag.
+    void reloadGameList();
 
     // Deletes the lists the front end generated for the current configuration.
     bool purgeGeneratedLists(QString *error) const;

@@ -322,6 +322,35 @@ private slots:
         QCOMPARE(session.metadataReloadDue(), metadata);
     }
 
+    void gameListFilesAreReadAgainAndSavedAsExclusions()
+    {
+        ManagerSession session(m_dir->path());
+        ConfigSettings &settings = session.settings();
+        QString error;
+        QCOMPARE(session.open(path(QStringLiteral("mame.cfg")), &error), ConfigReadResult::Read);
+
+        // Read again into the list the configuration uses; a file that is gone empties it.
+        write(QStringLiteral("LISTS/mame.txt"), {QStringLiteral("tron.zip")});
+        settings.setFlag(ConfigKey::USEENHANCELIST, true);
+        session.reloadGameList();
+        QCOMPARE(settings.multiEmuList, QStringList{QStringLiteral("tron.zip")});
+        QVERIFY(!session.gameListReloadDue());
+        settings.setFlag(ConfigKey::USEENHANCELIST, false);
+        settings.setText(ConfigKey::GAMELIST, QStringLiteral("LISTS\\gone.txt"));
+        session.reloadGameList();
+        QVERIFY(settings.gameList.isEmpty());
+
+        // The exclusion list is the game list as it stands, written at once.
+        settings.gameList = {QStringLiteral("b.zip"), QStringLiteral("a.zip")};
+        QString written;
+        QVERIFY(session.saveExclusionList(&written, &error));
+        QCOMPARE(written, path(QStringLiteral("LISTS/mame-exclude.txt")));
+        QCOMPARE(lines(QStringLiteral("LISTS/mame-exclude.txt")), settings.gameList);
+        settings.setText(ConfigKey::EXCLUDELIST, QStringLiteral("NOFOLDER\\x.txt"));
+        QVERIFY(!session.saveExclusionList(&written, &error));
+        QVERIFY(!error.isEmpty());
+    }
+
     void automaticListNamesFollowTheirBoxes()
     {
         ManagerSession session(QStringLiteral("C:\\Zorbit"));

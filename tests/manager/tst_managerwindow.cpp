@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -401,18 +402,19 @@ private slots:
 
         writeLines(QStringLiteral("LISTS/mame.txt"), {QStringLiteral("tron.zip")});
         tabs->setCurrentWidget(control<QWidget>(w, "TabSheet5"));
-        QCOMPARE(control<QListWidget>(w, "ListBoxGameList")->item(0)->text(), QStringLiteral("tron.zip"));
+        QCOMPARE(control<QListView>(w, "ListBoxGameList")->model()->index(0, 0).data().toString(),
+                 QStringLiteral("tron.zip"));
         QVERIFY(control<QComboBox>(w, "ComboBoxSortType")->count() > 0);
 
         writeLines(QStringLiteral("METADATA/FullList.txt"), {QStringLiteral("tron\"Tron\"")});
         tabs->setCurrentWidget(control<QWidget>(w, "TabSheet4"));
-        QCOMPARE(control<QListWidget>(w, "ListBoxMd")->count(), 1);
+        QCOMPARE(control<QListView>(w, "ListBoxMd")->model()->rowCount(), 1);
         // Read once: a later visit keeps the list being edited.
         tabs->setCurrentWidget(control<QWidget>(w, "TabSheet1"));
         writeLines(QStringLiteral("METADATA/FullList.txt"),
                    {QStringLiteral("a\"A\""), QStringLiteral("b\"B\"")});
         tabs->setCurrentWidget(control<QWidget>(w, "TabSheet4"));
-        QCOMPARE(control<QListWidget>(w, "ListBoxMd")->count(), 1);
+        QCOMPARE(control<QListView>(w, "ListBoxMd")->model()->rowCount(), 1);
     }
 
     void quit()
@@ -780,32 +782,26 @@ private slots:
             QCOMPARE(found, keys);
         }
 
-        // The French file holds the built-in texts: applying it changes nothing.
-        QStringList before;
-        for (const TranslationTable::Entry &entry : ManagerLanguage::table().entries()) {
-            if (entry.target == TranslationTable::Target::Message)
-                before.append(window.messages().text(entry.name));
-            else if (QWidget *target = window.findChild<QWidget *>(entry.name))
-                before.append(Caption::of(target));
-        }
+        // The French file holds the built-in texts: applying it changes nothing, in
+        // the window and in its dialogs.
+        auto texts = [&window] {
+            QStringList all;
+            for (const TranslationTable::Entry &entry : ManagerLanguage::table().entries()) {
+                if (entry.target == TranslationTable::Target::Message)
+                    all.append(window.messages().text(entry.name));
+            }
+            for (const QWidget *control : window.findChildren<QWidget *>()) {
+                if (Caption::has(control))
+                    all.append(control->objectName() + QLatin1Char('=') + Caption::of(control));
+            }
+            return all;
+        };
+        const QStringList before = texts();
         Translate(path(QStringLiteral("ZORBITMANAGER_FRANCAIS.LANG")), m_dir->path(), targets);
-        QStringList after;
-        for (const TranslationTable::Entry &entry : ManagerLanguage::table().entries()) {
-            if (entry.target == TranslationTable::Target::Message)
-                after.append(window.messages().text(entry.name));
-            else if (QWidget *target = window.findChild<QWidget *>(entry.name))
-                after.append(Caption::of(target));
-        }
-        QCOMPARE(after, before);
+        QCOMPARE(texts(), before);
 
-        // Only the dialogs that are not there yet lack their controls.
-        const QStringList missing = unresolvedTargets(targets);
-        QCOMPARE(missing.size(), 14);
-        for (const QString &target : missing)
-            QVERIFY2(target.contains(QLatin1String("TCreditManagerDlg/")) ||
-                         target.contains(QLatin1String("TGAMEDetailsDlg/")) ||
-                         target.startsWith(QLatin1String("LabelPressKey")),
-                     qPrintable(target));
+        // Every control and message the table names is there, in the dialogs too.
+        QCOMPARE(unresolvedTargets(targets), QStringList());
     }
 
     void toolStarted()

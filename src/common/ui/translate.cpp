@@ -18,8 +18,13 @@ QWidget *findControl(const LanguageTargets &targets, const TranslationTable::Ent
             continue;
         if (window->objectName() == entry.name)
             return window;
-        if (auto *control = window->findChild<QWidget *>(entry.name))
-            return control;
+        // A dialog owned by the window is a window of its own: its controls may
+        // share names with the window's (the credits manager's Label6, say).
+        const QList<QWidget *> named = window->findChildren<QWidget *>(entry.name);
+        for (QWidget *control : named) {
+            if (control->window() == window)
+                return control;
+        }
     }
     return nullptr;
 }

@@ -8,7 +8,8 @@ namespace Ui {
 class MetadataPage;
 }
 
-// "Meta Data": the code-to-title list of the metadata folder (`FullList.txt`).
+// "Meta Data": the code-to-title list of the metadata folder (`FullList.txt`),
+// kept sorted, edited line by line and saved with "Sauvegarder" or the main save.
 class MetadataPage : public ManagerPage
 {
     Q_OBJECT
@@ -20,5 +21,14 @@ public:
     void showSettings() override;
 
 private:
+    void ListBoxMdClick();
+    void ButtonMdAddClick();
+    void ButtonMdModifierClick();
+    void ButtonMdDelClick();
+    void btSaveMetaClick();
+    // The line the two fields make; empty, after saying why, when the code cannot be stored.
+    QString typedLine();
+    void markModified();
+
     std::unique_ptr<Ui::MetadataPage> m_ui;
 };

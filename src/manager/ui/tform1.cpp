@@ -32,6 +32,7 @@
 #include "ui_tform1.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
@@ -127,10 +128,14 @@ TForm1::~TForm1() = default;
 
 LanguageTargets TForm1::languageTargets()
 {
+    // The main window first, then its dialogs (the tabs create theirs).
+    QList<QWidget *> windows{this};
+    for (QDialog *dialog : findChildren<QDialog *>())
+        windows.append(dialog);
     QList<MessageSlots *> messages{&m_messages};
     for (SuiteMessages *catalog : ManagerLanguage::addedMessages())
         messages.append(catalog->messageSlots());
-    return {&ManagerLanguage::table(), {this, m_passwordDialog}, messages};
+    return {&ManagerLanguage::table(), windows, messages};
 }
 
 void TForm1::showEvent(QShowEvent *event)

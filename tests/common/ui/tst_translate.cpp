@@ -118,6 +118,7 @@ private Q_SLOTS:
     void bareNameIsTakenFromStartFolder();
     void languageMarkupIsShownAsWritten();
     void unresolvedTargetsNamesWhatIsMissing();
+    void dialogsOwnedByTheWindowKeepTheirControls();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -242,6 +243,29 @@ void TestTranslate::unresolvedTargetsNamesWhatIsMissing()
              (QStringList{QStringLiteral("QuitMessage -> message QuitMessage"),
                           QStringLiteral("Label99 -> Label99"), QStringLiteral("Panel1 -> Panel1"),
                           QStringLiteral("Labelconfig -> TAddConfigDlg/Label1")}));
+}
+
+void TestTranslate::dialogsOwnedByTheWindowKeepTheirControls()
+{
+    // A dialog the main window owns (created first, as a tab creates its dialog)
+    // has a control named like one of the main window.
+    QWidget main;
+    main.setObjectName(QStringLiteral("TForm1"));
+    auto *dialog = new QDialog(&main);
+    dialog->setObjectName(QStringLiteral("TCreditManagerDlg"));
+    auto *seconds = new QLabel(QStringLiteral("10s"), dialog);
+    seconds->setObjectName(QStringLiteral("Label6"));
+    auto *page = new QWidget(&main);
+    auto *folder = new QLabel(QStringLiteral("Emulateur :"), page);
+    folder->setObjectName(QStringLiteral("Label6"));
+    TranslationTable table;
+    table.captions({"Label6"});
+
+    const QString path = m_dir->filePath(QStringLiteral("ZORBITMANAGER_ENGLISH.LANG"));
+    QVERIFY(TestSupport::writeBytes(path, "Label6=Emulator :\r\n"));
+    Translate(path, m_dir->path(), {&table, {&main, dialog}, {}});
+    QCOMPARE(folder->text(), QStringLiteral("Emulator :"));
+    QCOMPARE(seconds->text(), QStringLiteral("10s"));
 }
 
 QTEST_MAIN(TestTranslate)

@@ -1,0 +1,105 @@
+#include "cli.h"
+#include "common/configfile.h"
+#include "common/frontendpath.h"
+#include "common/textfile.h"
+#include "manager/metadatalist.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The lines of FullList.txt of METADATADIR in the order the Meta Data tab shows
+// them; an empty list when the folder has none yet.
+bool readList(Cli &cli, const QString &metadataDir, QString *path, QStringList *lines)
+{
+    const QString folder = FrontEndPath::resolve(metadataDir, cli.frontEndFolder());
+    if (!QFileInfo(folder).isDir()) {
+        cli.error(QStringLiteral("no metadata folder \"%1\"").arg(QDir::toNativeSeparators(folder)));
+        return false;
+    }
+    *path = metadataListPath(metadataDir, cli.frontEndFolder());
+    QString error;
+    if (QFileInfo(*path).isFile() && !TextFile::read(*path, lines, &error)) {
+        cli.error(error);
+        return false;
+    }
+    MetadataList::sort(*lines);
+    return true;
+}
+
+bool writeList(Cli &cli, const QString &path, QStringList &lines)
+{
+    MetadataList::markEmpty(lines);
+    QString error;
+    if (TextFile::write(path, lines, &error))
+        return true;
+    cli.error(error);
+    return false;
+}
+
+int set(Cli &cli, const QString &metadataDir, const QString &code, const QString &title)
+{
+    if (code.trimmed().isEmpty() || !MetadataList::isValidCode(code)) {
+        cli.error(QStringLiteral("\"%1\" cannot be a code: a code is not empty and holds no double quote")
+                      .arg(code));
+        return Cli::Failure;
+    }
+    QString path;
+    QStringList lines;
+    if (!readList(cli, metadataDir, &path, &lines))
+        return Cli::Failure;
+    const QString line = MetadataList::make(code.trimmed(), title.trimmed());
+    const qsizetype at = MetadataList::find(lines, code.trimmed());
+    // A code listed already keeps its place, as "Modifier" does; a new one is sorted in.
+    if (at >= 0)
+        lines[at] = line;
+    else
+        MetadataList::insertSorted(lines, line);
+    return writeList(cli, path, lines) ? Cli::Success : Cli::Failure;
+}
+
+int remove(Cli &cli, const QString &metadataDir, const QString &code)
+{
+    QString path;
+    QStringList lines;
+    if (!readList(cli, metadataDir, &path, &lines))
+        return Cli::Failure;
+    const qsizetype before = lines.size();
+    lines.removeIf([&](const QString &line) { return MetadataList::parse(line).code == code.trimmed(); });
+    if (lines.size() == before) {
+        cli.error(QStringLiteral("no title for the code \"%1\" in \"%2\"")
+                      .arg(code, QDir::toNativeSeparators(path)));
+        return Cli::Failure;
+    }
+    return writeList(cli, path, lines) ? Cli::Success : Cli::Failure;
+}
+
+} // namespace
+
+QString metadataHelp()
+{
+    return QStringLiteral(
+        "zorbitctl metadata set METADATADIR CODE TITLE\n"
+        "    Gives the ROM code CODE the title TITLE in FullList.txt of the metadata folder\n"
+        "    METADATADIR, as ZorbitManager's \"Meta Data\" tab does: the line of that code is\n"
+        "    replaced in its place, or a new line CODE\"TITLE\" is sorted in.\n"
+        "zorbitctl metadata remove METADATADIR CODE\n"
+        "    Deletes the lines of CODE. A list left empty is saved as the one line \"Metadata\".\n"
+        "Codes are compared exactly, case included, as the front end's titles are looked up.\n"
+        "The file is written sorted, as the tab shows it. A missing folder, a code that is\n"
+        "empty or holds a double quote, or a code to remove that is not there, is an error\n"
+        "(status 2) and nothing is written.\n");
+}
+
+int runMetadata(Cli &cli, const QStringList &args)
+{
+    const QString command = args.value(0);
+    if (command == QLatin1String("set") && args.size() == 4)
+        return set(cli, args.at(1), args.at(2), args.at(3));
+    if (command == QLatin1String("remove") && args.size() == 3)
+        return remove(cli, args.at(1), args.at(2));
+    cli.error(QStringLiteral(
+        "usage: zorbitctl metadata set METADATADIR CODE TITLE | zorbitctl metadata remove METADATADIR CODE"));
+    return Cli::Usage;
+}

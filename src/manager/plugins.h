@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The front end's plug-ins: `*.zorplug` files of one plug-in folder, the ordered
+// list of the plug-ins a configuration uses (`<configuration file>.plugin.load`
+// beside them), and each plug-in's parameter file of `KEY=value` lines.
+namespace Plugins {
+
+// The front end takes at most this many active plug-ins.
+constexpr qsizetype maxActive = 30;
+
+// The plug-in files of a folder, sorted.
+QStringList available(const QString &folder);
+
+// True when `name` may join the active list: fewer than 30 entries and not listed
+// yet (names compared without regard to case).
+bool canActivate(const QStringList &active, const QString &name);
+
+// The parameter file of a plug-in: its file name with the first "zorplug" (any
+// case) replaced by "plugcfg". `Lights.zorplug` has `Lights.plugcfg`.
+QString parameterFileName(const QString &plugin);
+
+// How a parameter's value is edited, told by its key (upper-cased). A key may be of
+// several kinds, or of none.
+struct KeyKinds
+{
+    bool keyCode = false; // holds "KEYCODE": a Windows virtual-key code, in decimal
+    bool folder = false;  // its first "DIR" ends the key: a folder
+    bool file = false;    // holds "FILE": a file
+    QString extension;    // for a file: the text after the first "FILE", trimmed, "*" when none
+};
+KeyKinds kindsOf(const QString &key);
+
+// The open-dialog filter for a file key's extension: "<ext> File (*.<ext>)".
+QString fileFilter(const QString &extension);
+
+// One line of a parameter file. A line without "=" has no key: it is kept as it is.
+struct Parameter
+{
+    QString key;
+    QString value;
+    bool hasValue = true;
+    QString line; // the line as read, for one without "="
+
+    QString text() const;
+};
+
+QList<Parameter> parseParameters(const QStringList &lines);
+QStringList parameterLines(const QList<Parameter> &parameters);
+
+// The Windows virtual-key code of a key pressed in Qt (`Qt::Key`, with the keypad
+// told by `keypad`), as the front end reads key settings; -1 for a key that has none.
+int virtualKeyCode(int qtKey, bool keypad = false);
+
+} // namespace Plugins

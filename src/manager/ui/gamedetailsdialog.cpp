@@ -1,0 +1,35 @@
+#include "manager/ui/gamedetailsdialog.h"
+
+#include "manager/multiemulist.h"
+#include "ui_gamedetailsdialog.h"
+
+TGAMEDetailsDlg::TGAMEDetailsDlg(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_ui(std::make_unique<Ui::GameDetailsDialog>())
+{
+    m_ui->setupUi(this);
+    // The two fields that only inform sit on light grey.
+    for (QLineEdit *field : {m_ui->EditEnhROM, m_ui->EditEnhConfig}) {
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Base, QColor(211, 211, 211));
+        field->setPalette(palette);
+    }
+    connect(m_ui->btGAmeOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui->BtGameCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TGAMEDetailsDlg::~TGAMEDetailsDlg() = default;
+
+void TGAMEDetailsDlg::showEntry(const QString &line)
+{
+    const MultiEmuList::Entry entry = MultiEmuList::parse(line);
+    m_ui->EditEnhDescrption->setText(entry.title);
+    m_ui->EditEnhROM->setText(entry.romFile);
+    m_ui->EditEnhConfig->setText(entry.configPath);
+    m_ui->EditEnhDescrption->setFocus();
+}
+
+QString TGAMEDetailsDlg::title() const
+{
+    return m_ui->EditEnhDescrption->text();
+}
