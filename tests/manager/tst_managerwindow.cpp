@@ -285,7 +285,8 @@ private slots:
 
         control<QCheckBox>(w, "CheckBox1")->click();
         control<QTabWidget>(w, "PageControl1")->setCurrentWidget(control<QWidget>(w, "TabSheet5"));
-        QCOMPARE(control<QListWidget>(w, "ListBoxGameList")->item(0)->text(), QStringLiteral("mame.cfg"));
+        const QAbstractItemModel *shown = control<QListView>(w, "ListBoxGameList")->model();
+        QCOMPARE(shown->index(0, 0).data().toString(), QStringLiteral("mame.cfg"));
     }
 
     void startupPointerButton()
