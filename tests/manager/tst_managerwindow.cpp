@@ -526,6 +526,39 @@ private slots:
         QVERIFY(!control<QCheckBox>(w, "CheckBoxSorted")->isChecked());
     }
 
+    // "NONE" in the field means no loading screen: ticking the box asks for the
+    // screen, and the tick survives a save only with one.
+    void ownLoadingScreenIsPickedWhenTicked()
+    {
+        const auto window = start();
+        QWidget *w = window.get();
+        auto *box = control<QCheckBox>(w, "CheckBoxLoadScreen");
+        auto *field = control<QLineEdit>(w, "EditLoadingScreen");
+        QCOMPARE(field->text(), QStringLiteral("NONE"));
+        QVERIFY(box->isEnabled());
+
+        FileDialog::setNextPath(QString());
+        box->click();
+        QVERIFY(!box->isChecked());
+        QVERIFY(!window->session().settings().loadingScreen());
+
+        FileDialog::setNextPath(path(QStringLiteral("LOADING.PNG")));
+        box->click();
+        QVERIFY(box->isChecked());
+        QCOMPARE(field->text(), native(QStringLiteral("LOADING.PNG")));
+        FileDialog::setNextPath(path(QStringLiteral("mame.cfg")));
+        control<QPushButton>(w, "btSave")->click();
+        const QByteArray line = "LOADINGSCREEN=" + native(QStringLiteral("LOADING.PNG")).toLatin1() + "\r\n";
+        QVERIFY(TestSupport::readBytes(path(QStringLiteral("mame.cfg"))).contains(line));
+
+        // A screen already named is not asked for again.
+        box->click();
+        QVERIFY(!box->isChecked());
+        box->click();
+        QVERIFY(box->isChecked());
+        QCOMPARE(FileDialog::lastProposed(), path(QStringLiteral("mame.cfg")));
+    }
+
     void romFolderPicker()
     {
         const auto window = start();

@@ -1,6 +1,7 @@
 #include "manager/ui/optionspage.h"
 
 #include "common/configsettings.h"
+#include "common/settingsline.h"
 #include "common/ui/messagebox.h"
 #include "common/ui/passworddialog.h"
 #include "manager/managermessages.h"
@@ -18,9 +19,8 @@ OptionsPage::OptionsPage(const ManagerContext &context, QWidget *parent)
     // the builder's shoulder.
     m_ui->EditPassword->setEchoMode(QLineEdit::Password);
 
-    connect(m_ui->ButtonLoadScreen, &QPushButton::clicked, this, [this] {
-        pickFile(m_ui->EditLoadingScreen, QStringLiteral("Images et Video  (*.png *.bmp *.jpg *.avi)"));
-    });
+    connect(m_ui->ButtonLoadScreen, &QPushButton::clicked, this, &OptionsPage::pickLoadingScreen);
+    connect(m_ui->CheckBoxLoadScreen, &QCheckBox::clicked, this, &OptionsPage::CheckBoxLoadScreenClick);
     connect(m_ui->btIntroVideo, &QPushButton::clicked, this,
             [this] { pickFile(m_ui->EditIntroVideo, QStringLiteral("Video File (*.avi)")); });
     connect(m_ui->ButtonFont, &QPushButton::clicked, this, [this] { pickFont(m_ui->EditFont); });
@@ -49,6 +49,23 @@ void OptionsPage::applyScreenSaverLook(const WindowRules::ScreenSaverLook &look)
     m_ui->CheckBoxLoadScreen->setEnabled(look.loadScreenEnabled);
     m_ui->EditFont->setEnabled(look.marqueeFontEnabled);
     m_ui->ButtonFont->setEnabled(look.marqueeFontEnabled);
+}
+
+bool OptionsPage::pickLoadingScreen()
+{
+    return pickFile(m_ui->EditLoadingScreen, QStringLiteral("Images et Video  (*.png *.bmp *.jpg *.avi)"));
+}
+
+void OptionsPage::CheckBoxLoadScreenClick(bool checked)
+{
+    // A file named NONE is the front end's "no loading screen": ticked with that
+    // name, the box would be unticked again on the next read. The screen is picked
+    // first, and the box stays unticked without one.
+    if (!checked ||
+        SettingsLine::asciiUpper(m_ui->EditLoadingScreen->text().trimmed()) != QLatin1String("NONE"))
+        return;
+    if (!pickLoadingScreen())
+        m_ui->CheckBoxLoadScreen->setChecked(false);
 }
 
 void OptionsPage::ButtonDefinePasswordClick()
