@@ -53,6 +53,8 @@ private Q_SLOTS:
     void addedMessagesFollowTheLanguage();
     void layoutFolderPicker();
     void definePassword();
+    void sizeStaysWhenATabIsFirstShown_data();
+    void sizeStaysWhenATabIsFirstShown();
     void rowsAreDrawn();
     void quitCloses();
 
@@ -463,6 +465,36 @@ void TestSlotwrightWindow::definePassword()
     PasswordDialog::setNextSequence(QStringLiteral("abc1dé"));
     control<QPushButton>("ButtonDefinePassword")->click();
     QCOMPARE(control<QLineEdit>("EditPassword")->text(), QStringLiteral("ABC1Dé"));
+    // Nobody reads the sequence over the builder's shoulder.
+    QCOMPARE(control<QLineEdit>("EditPassword")->echoMode(), QLineEdit::Password);
+}
+
+// The window's size follows its captions, in whatever language, from the start:
+// showing a tab for the first time does not change it.
+void TestSlotwrightWindow::sizeStaysWhenATabIsFirstShown_data()
+{
+    QTest::addColumn<QByteArray>("pointer");
+    QTest::newRow("English") << QByteArray("SLOTWRIGHT_ENGLISH.LANG\r\n");
+    QTest::newRow("French") << QByteArray("SLOTWRIGHT_FRANCAIS.LANG\r\n");
+}
+
+void TestSlotwrightWindow::sizeStaysWhenATabIsFirstShown()
+{
+    QFETCH(QByteArray, pointer);
+    QVERIFY(writeBytes(path(QStringLiteral("SLOTWRIGHT.LANG")), pointer));
+    // As the program starts: the window is on screen before its language is read.
+    m_window = std::make_unique<SlotwrightWindow>(m_temp->path());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTRY_VERIFY(moduleList()->count() > 0);
+    QCoreApplication::processEvents();
+    const QSize size = m_window->size();
+    auto *tabs = control<QTabWidget>("PageControl1");
+    for (const char *tab : {"TabSheet2", "TabSheet3", "TabSheet1"}) {
+        tabs->setCurrentWidget(control<QWidget>(tab));
+        QCoreApplication::processEvents();
+        QCOMPARE(m_window->size(), size);
+    }
 }
 
 void TestSlotwrightWindow::rowsAreDrawn()
