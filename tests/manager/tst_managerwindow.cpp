@@ -263,6 +263,9 @@ private slots:
             QCOMPARE(control<QLabel>(window.get(), "LabelConfig")->text(), QStringLiteral("mame.cfg"));
         } else {
             QCOMPARE(control<QLabel>(window.get(), "LabelConfig")->text(), native(file));
+            // A path too long for the bottom panel is cut in its middle; the tooltip
+            // holds all of it.
+            QCOMPARE(control<QLabel>(window.get(), "LabelConfig")->toolTip(), native(file));
         }
     }
 

@@ -452,6 +452,8 @@ void TestSlotwrightWindow::layoutFolderPicker()
     FileDialog::setNextPath(QStringLiteral("/srv/layouts/Neon"));
     control<QPushButton>("ButtonTEMPLATEDIR")->click();
     QCOMPARE(field->text(), QStringLiteral("/srv/layouts/Neon"));
+    // A folder too long for the field is cut in its middle; the tooltip holds all of it.
+    QCOMPARE(field->toolTip(), QStringLiteral("/srv/layouts/Neon"));
 
     control<QPushButton>("Appliquer")->click();
     QCOMPARE(readBytes(path(QStringLiteral("plugnplay/plugnplay.cfg"))),

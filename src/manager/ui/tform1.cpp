@@ -283,7 +283,7 @@ void TForm1::refreshWindow()
         page->showSettings();
         page->updateStates();
     }
-    m_ui->LabelConfig->setText(m_session.settings().path);
+    m_ui->LabelConfig->setPath(m_session.settings().path);
 }
 
 void TForm1::afterRead(ConfigReadResult result)
