@@ -28,6 +28,16 @@ public:
     // True for a settings file read to its end; otherwise says why.
     bool readSucceeded(ConfigReadResult result, const QString &path, const QString &error);
 
+    // Prints the path of a file the command wrote, one a line, so that a script sees
+    // where files went: relative to the front-end folder when it lies in it, full
+    // otherwise.
+    void printWritten(const QString &path);
+
+    // A name from the cabinet's folders as one line of output: control characters
+    // (a TAB, a line break in a file name) are shown escaped, `\t`, `\n`, `\x7f`,
+    // so that one name never prints as two rows or two columns.
+    static QString escaped(const QString &name);
+
     // Exit statuses shared by every command.
     static constexpr int Success = 0;
     static constexpr int Usage = 1;

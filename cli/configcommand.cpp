@@ -26,7 +26,12 @@ int rewrite(Cli &cli, const QString &in, const QString &out)
     if (!readOverDefaults(cli, in, &settings))
         return Cli::Failure;
     QString error;
-    if (!WriteConfigFile(out, settings, &error)) {
+    QStringList written;
+    const bool saved = WriteConfigFile(out, settings, &error, &written);
+    // Also after a failure: the configuration may be written when its plug-in list is not.
+    for (const QString &file : std::as_const(written))
+        cli.printWritten(file);
+    if (!saved) {
         cli.error(error);
         return Cli::Failure;
     }
@@ -44,8 +49,10 @@ QString configHelp()
         "    manager holds. Handy to normalise a hand-edited file before comparing it.\n"
         "zorbitctl config rewrite IN OUT\n"
         "    Reads IN the same way and saves it as OUT, as ZorbitManager's \"Sauver\" does (the\n"
-        "    active plug-in list is written beside the plug-ins too; the game and metadata lists\n"
-        "    are not touched).\n"
+        "    active plug-in list is written beside the plug-ins too, in the folder PLUGINDIR\n"
+        "    names; the game and metadata lists are not touched). Prints the path of every file\n"
+        "    written, one a line. OUT may be a Windows path (TEMPLATE\\Arcade\\x.cfg): folders\n"
+        "    are found without regard to case.\n"
         "A missing file, or a value that is not a whole number where one is expected, is an\n"
         "error (status 2) and nothing is written.\n");
 }

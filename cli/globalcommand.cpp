@@ -27,10 +27,12 @@ int rewrite(Cli &cli, const QString &in, const QString &out)
     if (!load(cli, in, &settings))
         return Cli::Failure;
     QString error;
-    if (!SaveConfig(out, settings, &error)) {
+    const QString file = FrontEndPath::resolve(out, cli.frontEndFolder());
+    if (!SaveConfig(file, settings, &error)) {
         cli.error(error);
         return Cli::Failure;
     }
+    cli.printWritten(file);
     return Cli::Success;
 }
 
@@ -46,7 +48,7 @@ QString globalHelp()
         "    with Slotwright's rules (a MOUSESENSITIVITY of 500 becomes 100, AVGAIDX sets the\n"
         "    resolution).\n"
         "zorbitctl global rewrite IN OUT\n"
-        "    Reads IN the same way and saves the result as OUT.\n"
+        "    Reads IN the same way and saves the result as OUT, and prints OUT's path.\n"
         "A missing file, or a value that is not a whole number where one is expected, is an\n"
         "error (status 2) and nothing is written.\n");
 }

@@ -1,4 +1,5 @@
 #include "cli.h"
+#include "common/safename.h"
 #include "common/textfile.h"
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 namespace {
@@ -91,6 +93,34 @@ bool Cli::readSucceeded(ConfigReadResult result, const QString &path, const QStr
         return false;
     }
     return false;
+}
+
+void Cli::printWritten(const QString &path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QString relative = QDir(m_frontEndFolder).relativeFilePath(absolute);
+    const bool inside = !relative.startsWith(QLatin1String("../")) && relative != QLatin1String("..") &&
+                        !QDir::isAbsolutePath(relative);
+    print(escaped(QDir::toNativeSeparators(inside ? relative : absolute)));
+}
+
+QString Cli::escaped(const QString &name)
+{
+    QString shown;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u == u'\t')
+            shown += QStringLiteral("\\t");
+        else if (u == u'\n')
+            shown += QStringLiteral("\\n");
+        else if (u == u'\r')
+            shown += QStringLiteral("\\r");
+        else if (SafeName::isControlCharacter(c))
+            shown += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
 }
 
 int runShowOrRewrite(Cli &cli, const QStringList &args, const ShowOrRewrite &actions)

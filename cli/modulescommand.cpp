@@ -21,9 +21,13 @@ int list(Cli &cli)
     if (!haveFolder(cli, modules))
         return Cli::Failure;
     for (const QString &entry : modules.ListModules()) {
-        cli.print(ModuleFolder::moduleName(entry) + QLatin1Char('\t') +
+        cli.print(Cli::escaped(ModuleFolder::moduleName(entry)) + QLatin1Char('\t') +
                   (ModuleFolder::isEnabled(entry) ? QStringLiteral("enabled") : QStringLiteral("disabled")));
     }
+    // Slotwright does not list them either; the note says why they are missing.
+    for (const QString &entry : modules.unusableFiles())
+        cli.error(QStringLiteral("note: \"%1\" is not listed: its name holds a control character")
+                      .arg(Cli::escaped(entry)));
     return Cli::Success;
 }
 

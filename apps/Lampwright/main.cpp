@@ -1,6 +1,7 @@
 #include "common/suitetools.h"
 #include "common/ui/display.h"
 #include "common/ui/singleinstance.h"
+#include "common/ui/suiteapplication.h"
 #include "common/ui/windowplacement.h"
 #include "hardware/hidapitransport.h"
 #include "hardware/ledwizfanout.h"
@@ -17,8 +18,7 @@ int main(int argc, char *argv[])
         return 1;
     using SuiteTools::Tool;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(SuiteTools::program(Tool::Lampwright));
-    QApplication::setApplicationDisplayName(SuiteTools::caption(Tool::Lampwright));
+    setUpApplication(Tool::Lampwright);
 
     // Every board call goes to the real boards and to the virtual board at once.
     HidApiTransport transport;

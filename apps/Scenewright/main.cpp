@@ -1,6 +1,7 @@
 #include "common/suitetools.h"
 #include "common/ui/display.h"
 #include "common/ui/singleinstance.h"
+#include "common/ui/suiteapplication.h"
 #include "layout/ui/layoutmain.h"
 
 #include <QApplication>
@@ -12,8 +13,7 @@ int main(int argc, char *argv[])
     if (!haveDisplay(argv[0]))
         return 1;
     QApplication app(argc, argv);
-    // No display name: the window manager shows the editor's caption exactly.
-    QApplication::setApplicationName(SuiteTools::program(SuiteTools::Tool::Scenewright));
+    setUpApplication(SuiteTools::Tool::Scenewright);
 
     // The folder Scenewright is started in is the front-end folder.
     TEditorMain window(QDir::currentPath());

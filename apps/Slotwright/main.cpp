@@ -1,6 +1,7 @@
 #include "common/suitetools.h"
 #include "common/ui/display.h"
 #include "common/ui/singleinstance.h"
+#include "common/ui/suiteapplication.h"
 #include "common/ui/windowplacement.h"
 #include "modules/ui/slotwrightwindow.h"
 
@@ -13,8 +14,7 @@ int main(int argc, char *argv[])
         return 1;
     using SuiteTools::Tool;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(SuiteTools::program(Tool::Slotwright));
-    QApplication::setApplicationDisplayName(SuiteTools::caption(Tool::Slotwright));
+    setUpApplication(Tool::Slotwright);
 
     // The folder Slotwright is started in is the front-end folder.
     SlotwrightWindow window(QDir::currentPath());

@@ -1,6 +1,7 @@
 #include "common/suitetools.h"
 #include "common/ui/display.h"
 #include "common/ui/singleinstance.h"
+#include "common/ui/suiteapplication.h"
 #include "wizard/ui/wizardmain.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@ int main(int argc, char *argv[])
     if (!haveDisplay(argv[0]))
         return 1;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(SuiteTools::program(SuiteTools::Tool::Treewright));
+    setUpApplication(SuiteTools::Tool::Treewright);
 
     // The folder Treewright is started in is the front-end folder; the moment of
     // the start names a multi-configuration that is given no name.

@@ -1,6 +1,7 @@
 #include "common/suitetools.h"
 #include "common/ui/display.h"
 #include "common/ui/singleinstance.h"
+#include "common/ui/suiteapplication.h"
 #include "manager/ui/tform1.h"
 
 #include <QApplication>
@@ -11,9 +12,7 @@ int main(int argc, char *argv[])
         return 1;
     using SuiteTools::Tool;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(SuiteTools::program(Tool::ZorbitManager));
-    // The title of the manager's message boxes.
-    QApplication::setApplicationDisplayName(QStringLiteral("Zorbit FE"));
+    setUpApplication(Tool::ZorbitManager);
 
     TForm1 window;
     // The other tools bring the manager forward through this channel.

@@ -1,6 +1,7 @@
 #include "common/configfile.h"
 
 #include "common/arcadevga.h"
+#include "common/commonmessages.h"
 #include "common/configkeys.h"
 #include "common/configrules.h"
 #include "common/frontendpath.h"
@@ -8,7 +9,6 @@
 #include "common/textfile.h"
 #include "common/wholenumber.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 using ConfigKeys::Key;
@@ -81,6 +81,14 @@ bool LineReader::apply(const QString &line, int lineNumber, QString *error)
     QString value;
     if (!SettingsLine::split(line, &name, &value))
         return true;
+    // The front end reads a value up to a NUL, and a path holding one names no file
+    // here: such a line is refused as a value that cannot be stored, never kept.
+    if (line.contains(QChar(u'\0'))) {
+        if (error)
+            *error = CommonMessages::at(WholeNumber::place(m_path, lineNumber, name),
+                                        CommonMessages::text(CommonMessages::nulInValue));
+        return false;
+    }
     const Key *key = ConfigKeys::find(name);
     if (!key) {
         // A line that starts with "=" names nothing and is dropped.
@@ -367,24 +375,27 @@ void prepareForWrite(const QString &path, ConfigSettings &settings)
         settings.setText(ConfigKey::ROMEXTENSION, QStringLiteral("pnp"));
 }
 
-bool WriteConfigFile(const QString &path, ConfigSettings &settings, QString *error)
+bool WriteConfigFile(const QString &path, ConfigSettings &settings, QString *error, QStringList *written)
 {
-    ConfigSettings written = settings;
-    prepareForWrite(path, written);
-    if (!TextFile::write(written.resolve(path), configLines(written), error))
+    ConfigSettings next = settings;
+    prepareForWrite(path, next);
+    const QString file = next.resolve(path);
+    if (!TextFile::write(file, configLines(next), error))
         return false;
-    settings = written;
+    settings = next;
+    if (written)
+        written->append(FrontEndPath::findCaseInsensitive(file));
 
     if (QFileInfo(settings.resolve(settings.text(ConfigKey::PLUGINDIR))).isDir()) {
         QString listError;
-        if (!TextFile::write(pluginListPath(settings, path), settings.activePlugins, &listError)) {
+        const QString listFile = pluginListPath(settings, path);
+        if (!TextFile::write(listFile, settings.activePlugins, &listError)) {
             if (error)
-                *error = QCoreApplication::translate(
-                             "ConfigFile", "The configuration was saved, but its active plug-in list "
-                                           "was not: %1")
-                             .arg(listError);
+                *error = CommonMessages::text(CommonMessages::pluginListNotSaved).arg(listError);
             return false;
         }
+        if (written)
+            written->append(FrontEndPath::findCaseInsensitive(listFile));
     }
     return true;
 }

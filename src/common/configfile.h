@@ -32,8 +32,11 @@ void prepareForWrite(const QString &path, ConfigSettings &settings);
 
 // Writes the whole file at `path` (whole and atomic), then the active plug-in list
 // beside the plug-ins. The settings take the new path only when the file was
-// written; on failure they are left as they were and nothing is written.
-bool WriteConfigFile(const QString &path, ConfigSettings &settings, QString *error = nullptr);
+// written; on failure they are left as they were and nothing is written. The
+// plug-in list goes into whatever folder PLUGINDIR names, as the front end expects:
+// *written receives the path of every file written, so that a caller can say where.
+bool WriteConfigFile(const QString &path, ConfigSettings &settings, QString *error = nullptr,
+                     QStringList *written = nullptr);
 
 // The configuration named by `config.zorbit` in the front-end folder: the text
 // after the first "=" of its first line. False when the file cannot be read.

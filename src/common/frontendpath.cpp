@@ -90,16 +90,19 @@ QString findCaseInsensitive(const QString &path)
     const QStringList parts = clean.split(QLatin1Char('/'), Qt::KeepEmptyParts);
 
     QString built = rooted ? QStringLiteral("/") : QString();
+    // Once a part is missing, the rest of the path names what does not exist yet
+    // (a file or folder about to be created) and keeps its spelling.
+    bool missing = false;
     for (qsizetype i = rooted ? 1 : 0; i < parts.size(); ++i) {
         const QString &part = parts.at(i);
         QString name = part;
-        if (!part.isEmpty() && part != QLatin1String(".") && part != QLatin1String("..")) {
+        if (!missing && !part.isEmpty() && part != QLatin1String(".") && part != QLatin1String("..")) {
             const QString candidate = built.isEmpty() ? part : built + part;
             if (!QFileInfo::exists(candidate)) {
                 const QString match = matchInFolder(built, part);
-                if (match.isEmpty())
-                    return path;
-                name = match;
+                missing = match.isEmpty();
+                if (!missing)
+                    name = match;
             }
         }
         built += name;

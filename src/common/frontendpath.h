@@ -30,7 +30,10 @@ QString makeRelative(const QString &path, const QString &frontEndFolder);
 QString fileNamePart(const QString &path);
 
 // The existing file or folder whose name matches `path` without regard to case,
-// part by part; `path` itself when it exists as written or nothing matches.
+// part by part, backslashes counting as separators; `path` itself when it exists
+// as written. For a path that does not exist (yet), the folders that do are matched
+// and the rest keeps its spelling: the name a new file gets, in the folder the
+// readers of the cabinet find.
 QString findCaseInsensitive(const QString &path);
 
 // Names of the files of `folder` that match the wildcard `mask` (`*.emu`,

@@ -1,8 +1,9 @@
 #include "common/safename.h"
 
+#include "common/commonmessages.h"
 #include "common/textfile.h"
 
-#include <QCoreApplication>
+#include <algorithm>
 
 namespace SafeName {
 
@@ -21,9 +22,9 @@ bool isReservedDevice(const QString &name)
     return false;
 }
 
-QString tr(const char *text)
+QString tr(QLatin1String key)
 {
-    return QCoreApplication::translate("SafeName", text);
+    return CommonMessages::text(key);
 }
 
 } // namespace
@@ -36,29 +37,37 @@ bool isSafe(const QString &name, QString *reason)
         return false;
     };
     if (name.isEmpty())
-        return refuse(tr("the name is empty"));
+        return refuse(tr(CommonMessages::nameEmpty));
     if (name.size() > maxLength)
-        return refuse(tr("the name is longer than %1 characters").arg(maxLength));
+        return refuse(tr(CommonMessages::nameTooLong).arg(maxLength));
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
-        return refuse(tr("the name holds a folder separator"));
+        return refuse(tr(CommonMessages::nameSeparator));
     if (name.count(QLatin1Char('.')) == name.size())
-        return refuse(tr("the name would name a folder (\".\" or \"..\")"));
-    for (QChar c : name) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || u == 0x7f || (u >= 0x80 && u <= 0x9f))
-            return refuse(tr("the name holds a control character"));
-    }
+        return refuse(tr(CommonMessages::nameDots));
+    if (holdsControlCharacter(name))
+        return refuse(tr(CommonMessages::nameControl));
     static const QString forbidden = QStringLiteral("<>:\"|?*");
     for (QChar c : name) {
         if (forbidden.contains(c))
-            return refuse(tr("the name holds one of the characters < > : \" | ? *"));
+            return refuse(tr(CommonMessages::nameForbidden));
     }
     QByteArray bytes;
     if (!TextFile::encode(name, &bytes, nullptr))
-        return refuse(tr("the name holds a character that Windows-1252 cannot hold"));
+        return refuse(tr(CommonMessages::nameCodePage));
     if (isReservedDevice(name))
-        return refuse(tr("the name is reserved for a device on Windows"));
+        return refuse(tr(CommonMessages::nameDevice));
     return true;
+}
+
+bool isControlCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 0x20 || u == 0x7f || (u >= 0x80 && u <= 0x9f);
+}
+
+bool holdsControlCharacter(QStringView name)
+{
+    return std::any_of(name.begin(), name.end(), isControlCharacter);
 }
 
 } // namespace SafeName

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // Names read from files (module names, game names from MAME or a game list,
 // category and tree-node names, plug-in names, credit names) become file names
@@ -19,5 +20,10 @@ constexpr qsizetype maxLength = 255;
 // without an extension, in any case); longer than maxLength. *reason receives a
 // short English explanation, to be placed after the name in a message.
 bool isSafe(const QString &name, QString *reason = nullptr);
+
+// C0 controls (TAB and line breaks among them), DEL and the C1 controls: characters
+// no name of a cabinet holds, and that would break a line of output or a list row.
+bool isControlCharacter(QChar c);
+bool holdsControlCharacter(QStringView name);
 
 } // namespace SafeName

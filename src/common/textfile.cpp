@@ -1,7 +1,10 @@
 #include "common/textfile.h"
 
+#include "common/commonmessages.h"
 #include "common/frontendpath.h"
+#include "common/wholenumber.h"
 
+#include <algorithm>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -28,10 +31,34 @@ QString describe(QChar c)
     return QStringLiteral("\"%1\" (U+%2)").arg(c).arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
 }
 
-QString inFile(const QString &fileName)
+QString quoted(const QString &fileName)
 {
-    return fileName.isEmpty() ? QString()
-                              : QStringLiteral(" in \"%1\"").arg(QDir::toNativeSeparators(fileName));
+    return fileName.isEmpty() ? QString() : QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(fileName));
+}
+
+// The index of the first character of `text` that does not survive the trip to the
+// code page and back, or -1 with the bytes in *bytes.
+qsizetype encodeOrFind(const QString &text, QByteArray *bytes)
+{
+    QStringEncoder encoder(codePage);
+    QByteArray encoded = encoder.encode(text);
+    // The converter may quietly replace a character by a look-alike, so the bytes
+    // are read back: any character that does not come back unchanged is refused.
+    const QString back = decode(encoded);
+    if (!encoder.hasError() && back == text) {
+        *bytes = std::move(encoded);
+        return -1;
+    }
+    qsizetype at = 0;
+    while (at < text.size() && at < back.size() && text.at(at) == back.at(at))
+        ++at;
+    return std::min(at, text.size() - 1);
+}
+
+QString characterRefused(const QString &place, QChar bad)
+{
+    return CommonMessages::at(place,
+                              CommonMessages::text(CommonMessages::characterNotStored).arg(describe(bad)));
 }
 
 } // namespace
@@ -44,26 +71,12 @@ QString decode(const QByteArray &bytes)
 
 bool encode(const QString &text, QByteArray *bytes, QString *error, const QString &fileName)
 {
-    QStringEncoder encoder(codePage);
-    QByteArray encoded = encoder.encode(text);
-    // The converter may quietly replace a character by a look-alike, so the bytes
-    // are read back: any character that does not come back unchanged is refused.
-    const QString back = decode(encoded);
-    if (encoder.hasError() || back != text) {
-        qsizetype at = 0;
-        while (at < text.size() && at < back.size() && text.at(at) == back.at(at))
-            ++at;
-        if (error) {
-            const QChar bad = at < text.size() ? text.at(at) : QChar();
-            *error = QCoreApplication::translate("TextFile",
-                                                 "The character %1%2 cannot be stored in a Windows-1252 text "
-                                                 "file; nothing was written.")
-                         .arg(describe(bad), inFile(fileName));
-        }
-        return false;
-    }
-    *bytes = std::move(encoded);
-    return true;
+    const qsizetype bad = encodeOrFind(text, bytes);
+    if (bad < 0)
+        return true;
+    if (error)
+        *error = characterRefused(quoted(fileName), text.at(bad));
+    return false;
 }
 
 QStringList splitLines(const QString &text)
@@ -86,20 +99,36 @@ QStringList splitLines(const QString &text)
 
 bool encodeLines(const QStringList &lines, QByteArray *bytes, QString *error, const QString &fileName)
 {
-    QString text;
-    for (const QString &line : lines) {
-        if (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r'))) {
+    QByteArray all;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        // A refusal names the line, and the setting of a `KEY=value` line, so that
+        // the user finds what to change.
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        auto place = [&](qsizetype at) {
+            const QString key = equals > 0 && at > equals ? line.left(equals) : QString();
+            return WholeNumber::place(fileName, int(i + 1), key);
+        };
+        const qsizetype lineBreak =
+            std::max(line.indexOf(QLatin1Char('\n')), line.indexOf(QLatin1Char('\r')));
+        if (lineBreak >= 0) {
             if (error)
-                *error = QCoreApplication::translate(
-                             "TextFile", "The text \"%1\" holds a line break and cannot be stored "
-                                         "as one line%2; nothing was written.")
-                             .arg(line.simplified(), inFile(fileName));
+                *error = CommonMessages::at(
+                    place(lineBreak), CommonMessages::text(CommonMessages::lineBreak).arg(line.simplified()));
             return false;
         }
-        text += line;
-        text += QLatin1String("\r\n");
+        QByteArray encoded;
+        const qsizetype bad = encodeOrFind(line, &encoded);
+        if (bad >= 0) {
+            if (error)
+                *error = characterRefused(place(bad), line.at(bad));
+            return false;
+        }
+        all += encoded;
+        all += "\r\n";
     }
-    return encode(text, bytes, error, fileName);
+    *bytes = std::move(all);
+    return true;
 }
 
 bool read(const QString &path, QStringList *lines, QString *error)
@@ -108,10 +137,10 @@ bool read(const QString &path, QStringList *lines, QString *error)
     QFile file(found);
     if (QFileInfo(found).isDir() || !file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error =
-                QCoreApplication::translate("TextFile", "Cannot open file \"%1\": %2")
-                    .arg(QDir::toNativeSeparators(path),
-                         QFileInfo(found).isDir() ? QStringLiteral("it is a folder") : file.errorString());
+            *error = CommonMessages::text(CommonMessages::cannotOpen)
+                         .arg(QDir::toNativeSeparators(path),
+                              QFileInfo(found).isDir() ? CommonMessages::text(CommonMessages::isFolder)
+                                                       : file.errorString());
         return false;
     }
     *lines = splitLines(decode(file.readAll()));
@@ -151,12 +180,12 @@ bool writeBytesTo(const QString &target, const QString &path, const QByteArray &
 {
     auto fail = [&](const QString &reason) {
         if (error)
-            *error = QCoreApplication::translate("TextFile", "Cannot write file \"%1\": %2")
-                         .arg(QDir::toNativeSeparators(path), reason);
+            *error =
+                CommonMessages::text(CommonMessages::cannotWrite).arg(QDir::toNativeSeparators(path), reason);
         return false;
     };
     if (QFileInfo(target).isDir())
-        return fail(QCoreApplication::translate("TextFile", "a folder of that name is in the way"));
+        return fail(CommonMessages::text(CommonMessages::folderInTheWay));
 
     // Unbuffered, so that every byte reaches the file system here, where a failure
     // can still be seen: a buffered write that fails only when the file is closed

@@ -1,7 +1,8 @@
 #include "common/wholenumber.h"
 
+#include "common/commonmessages.h"
+
 #include <limits>
-#include <QCoreApplication>
 #include <QDir>
 
 namespace WholeNumber {
@@ -79,11 +80,11 @@ QString place(const QString &file, int line, const QString &keyOrCommand)
 {
     QString where;
     if (line > 0)
-        where = QCoreApplication::translate("WholeNumber", "Line %1").arg(line);
+        where = CommonMessages::text(CommonMessages::line).arg(line);
     if (!file.isEmpty()) {
         const QString quoted = QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(file));
-        where = where.isEmpty() ? quoted
-                                : QCoreApplication::translate("WholeNumber", "%1 of %2").arg(where, quoted);
+        where =
+            where.isEmpty() ? quoted : CommonMessages::text(CommonMessages::lineOfFile).arg(where, quoted);
     }
     if (keyOrCommand.isEmpty())
         return where;
@@ -92,7 +93,7 @@ QString place(const QString &file, int line, const QString &keyOrCommand)
 
 QString notValid(const QString &value)
 {
-    return QCoreApplication::translate("WholeNumber", "\"%1\" is not a valid whole number").arg(value);
+    return CommonMessages::text(CommonMessages::notWholeNumber).arg(value);
 }
 
 QString message(const QString &file, int line, const QString &keyOrCommand, const QString &value)

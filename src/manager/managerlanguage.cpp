@@ -1,8 +1,10 @@
 #include "manager/managerlanguage.h"
 
+#include "common/commonmessages.h"
 #include "common/messageslots.h"
 #include "common/translationtable.h"
 #include "manager/listmessages.h"
+#include "manager/managermessages.h"
 
 namespace ManagerLanguage {
 
@@ -284,6 +286,11 @@ TranslationTable buildTable()
     table.caption("btGameOk", "btGAmeOk", "TGAMEDetailsDlg");
     table.messages({"SaveMessage", "QuitMessage", "sSaveDone", "DoneMessage", "sGAMELISTHIDDEN",
                     "sCreditDirError", "sDefaultMessage", "sSaveMessage"});
+    // The messages the suite adds, by their keys.
+    for (SuiteMessages *catalog : addedMessages()) {
+        for (const SuiteMessages::Text &text : catalog->texts())
+            table.add({text.key, TranslationTable::Target::Message, text.key, {}});
+    }
     ListMessages::addTo(table);
     return table;
 }
@@ -322,6 +329,17 @@ void defineMessages(MessageSlots &messages)
 LanguageFiles files()
 {
     return LanguageFiles::zorbitManager();
+}
+
+QList<SuiteMessages *> addedMessages()
+{
+    return {&CommonMessages::catalog(), &ManagerMessages::catalog()};
+}
+
+void speakFrench()
+{
+    for (SuiteMessages *catalog : addedMessages())
+        catalog->useFrench();
 }
 
 } // namespace ManagerLanguage

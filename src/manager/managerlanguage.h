@@ -3,8 +3,10 @@
 #include "common/languagechoice.h"
 
 #include <QLatin1String>
+#include <QList>
 
 class MessageSlots;
+class SuiteMessages;
 class TranslationTable;
 
 // What ZorbitManager's language files may change: the captions of its windows and
@@ -22,9 +24,14 @@ inline constexpr QLatin1String creditDirError{"sCreditDirError"};
 inline constexpr QLatin1String defaultMessage{"sDefaultMessage"};
 inline constexpr QLatin1String creditSaveMessage{"sSaveMessage"};
 
-// The manager's translation table: the 281 keys of its windows and messages,
-// and the slots of the messages the manager adds.
+// The manager's translation table: the 281 keys of its windows and messages, then
+// the keys of the messages the suite adds.
 const TranslationTable &table();
+
+// The catalogs of the messages the suite adds that the manager says (files, names,
+// numbers, its own helpers): French at start, replaced by key from its language files.
+QList<SuiteMessages *> addedMessages();
+void speakFrench();
 
 // Gives every message slot its built-in French text.
 void defineMessages(MessageSlots &messages);

@@ -7,10 +7,10 @@
 #include "common/settingsline.h"
 #include "common/textfile.h"
 #include "manager/gamelistbuilder.h"
+#include "manager/managermessages.h"
 #include "manager/metadatalist.h"
 
 #include <array>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,11 +44,6 @@ constexpr std::array<ConfigKey, 11> relativeKeys{
     ConfigKey::SNAPDIR,      ConfigKey::TEMPLATEDIR,    ConfigKey::METADATADIR,   ConfigKey::MAMEEXE,
     ConfigKey::SNAPVIDEODIR, ConfigKey::PICTURELISTDIR, ConfigKey::LOADINGSCREEN,
 };
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ManagerSession", text);
-}
 
 } // namespace
 
@@ -86,7 +81,8 @@ bool ManagerSession::categoryFiles(QStringList *names, QString *error) const
     const QString folder = m_settings.resolve(m_settings.text(ConfigKey::METADATADIR));
     if (!QFileInfo(folder).isDir()) {
         if (error)
-            *error = tr("Le repertoire METADATA est introuvable : %1").arg(QDir::toNativeSeparators(folder));
+            *error = ManagerMessages::text(ManagerMessages::metadataFolderMissing)
+                         .arg(QDir::toNativeSeparators(folder));
         return false;
     }
     *names = FrontEndPath::listFiles(folder, QStringLiteral("*.ini"));
@@ -110,6 +106,11 @@ ConfigReadResult ManagerSession::open(const QString &path, QString *error)
     const ConfigReadResult result = ReadConfigFile(path, m_settings, error);
     if (result == ConfigReadResult::Missing)
         m_settings.path = path;
+    // Reading empties the multi-emulator list, and a read to the end fills the list
+    // in use from the GAMELIST file: both belong to that file now.
+    m_multiEmuListFile = gameListFile();
+    if (result == ConfigReadResult::Read)
+        listFile() = gameListFile();
     noteChangesSince(before);
     return result;
 }
@@ -137,11 +138,39 @@ bool ManagerSession::writeGameList(QString *error)
 {
     if (!m_settings.flag(ConfigKey::UseGameList))
         return true;
-    const QString path = m_settings.resolve(m_settings.text(ConfigKey::GAMELIST));
-    if (m_settings.flag(ConfigKey::USEENHANCELIST))
-        return TextFile::write(path, m_settings.multiEmuList, error);
-    GameListBuilder::markEmpty(m_settings.gameList);
-    return TextFile::write(path, m_settings.gameList, error);
+    const QString path = gameListFile();
+    // A list read from another file (GAMELIST was picked, typed or derived since) is
+    // never written over this one: the list of this file is read first, as the Game
+    // List tab reads it.
+    if (!listFile().isEmpty() && listFile() != path) {
+        QStringList lines;
+        if (QFileInfo(path).isFile() && !TextFile::read(path, &lines, error))
+            return false;
+        list() = lines;
+        listFile() = path;
+    }
+    // An empty file would make the front end list every ROM; this line lists none.
+    if (!m_settings.flag(ConfigKey::USEENHANCELIST))
+        GameListBuilder::markEmpty(m_settings.gameList);
+    if (!TextFile::write(path, list(), error))
+        return false;
+    listFile() = path;
+    return true;
+}
+
+QString ManagerSession::gameListFile() const
+{
+    return m_settings.resolve(m_settings.text(ConfigKey::GAMELIST));
+}
+
+QStringList &ManagerSession::list()
+{
+    return m_settings.flag(ConfigKey::USEENHANCELIST) ? m_settings.multiEmuList : m_settings.gameList;
+}
+
+QString &ManagerSession::listFile()
+{
+    return m_settings.flag(ConfigKey::USEENHANCELIST) ? m_multiEmuListFile : m_gameListFile;
 }
 
 bool ManagerSession::saveExclusionList(QString *path, QString *error) const
@@ -197,11 +226,29 @@ void ManagerSession::noteChanged(ConfigKey key)
     }
 }
 
-bool ManagerSession::addCommandLine(const QString &code, const QString &commandLine)
+bool ManagerSession::addCommandLine(const QString &code, const QString &commandLine, QString *refusal)
 {
+    if (refusal)
+        refusal->clear();
     if (commandLine.size() <= 4)
         return false;
-    m_settings.extraLines.append(SettingsLine::make(code.trimmed(), commandLine));
+    // The line must come back as this code's command line on the next read: the
+    // reader drops a line without a code, takes a code that is a key of the file for
+    // that setting, and cuts the code at its first "=".
+    const QString trimmed = code.trimmed();
+    QString why;
+    if (trimmed.isEmpty())
+        why = ManagerMessages::text(ManagerMessages::commandCodeEmpty);
+    else if (trimmed.contains(QLatin1Char('=')))
+        why = ManagerMessages::text(ManagerMessages::commandCodeHoldsEquals).arg(trimmed);
+    else if (const ConfigKeys::Key *key = ConfigKeys::find(trimmed))
+        why = ManagerMessages::text(ManagerMessages::commandCodeIsKey).arg(trimmed, QString(key->name));
+    if (!why.isEmpty()) {
+        if (refusal)
+            *refusal = why;
+        return false;
+    }
+    m_settings.extraLines.append(SettingsLine::make(trimmed, commandLine));
     return true;
 }
 
@@ -251,6 +298,7 @@ bool ManagerSession::reloadGameListIfDue()
 void ManagerSession::reloadGameList()
 {
     ReadGameListFile(m_settings);
+    listFile() = gameListFile();
     m_gameListReload = false;
 }
 
@@ -261,7 +309,8 @@ bool ManagerSession::purgeGeneratedLists(QString *error) const
         const QString file = FrontEndPath::findCaseInsensitive(base + suffix);
         if (QFileInfo(file).isFile() && !QFile::remove(file)) {
             if (error)
-                *error = tr("Impossible d'effacer %1").arg(QDir::toNativeSeparators(file));
+                *error =
+                    ManagerMessages::text(ManagerMessages::cannotDelete).arg(QDir::toNativeSeparators(file));
             return false;
         }
     }

@@ -56,6 +56,9 @@ public:
     // that cannot be written.
     bool save(const QString &path, QString *error);
     // Writes the game list (or the multi-emulator list) when `UseGameList` is on.
+    // When GAMELIST names another file than the one the list was read from, the list
+    // of that file is read first (empty when there is none): a list never replaces
+    // another file's.
     bool writeGameList(QString *error);
     // Writes the metadata list to `FullList.txt` of the metadata folder (an empty
     // list as the one line "Metadata") and clears the modified flag.
@@ -80,8 +83,10 @@ public:
     void noteChanged(ConfigKey key);
 
     // Exception tab: appends `<code>=<command line>` to the per-ROM command lines.
-    // A command line of four characters or fewer adds nothing (false).
-    bool addCommandLine(const QString &code, const QString &commandLine);
+    // A command line of four characters or fewer adds nothing (false, no refusal). A
+    // code the next read would not give back (empty, holding "=", or a key of the
+    // configuration in any case) is refused with the reason in *refusal.
+    bool addCommandLine(const QString &code, const QString &commandLine, QString *refusal = nullptr);
     // The ROM codes offered for a per-ROM command line: the ROM folder's files
     // without their extension.
     QStringList romCodes() const;
@@ -108,6 +113,12 @@ public:
     QString metadataListPath() const;
 
 private:
+    // The GAMELIST file, the list in use (the multi-emulator list or the game list)
+    // and the file that list belongs to: the one it was read from or written to, or
+    // GAMELIST when the configuration was read (empty: none yet, the list is free).
+    QString gameListFile() const;
+    QStringList &list();
+    QString &listFile();
     // Sets the reload flags for the watched settings that differ from `before`.
     void noteChangesSince(const QStringList &before);
     QStringList watchedValues() const;
@@ -118,4 +129,6 @@ private:
     bool m_gameListReload = true;
     bool m_metadataReload = false;
     bool m_metadataModified = false;
+    QString m_gameListFile;
+    QString m_multiEmuListFile;
 };

@@ -1,12 +1,14 @@
 #include "modules/modulefolder.h"
 
+#include "common/commonmessages.h"
 #include "common/frontendpath.h"
 #include "common/safename.h"
 #include "common/settingsline.h"
 #include "common/textfile.h"
+#include "modules/modulemessages.h"
 
 #include <algorithm>
-#include <QCoreApplication>
+#include <optional>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,11 +17,6 @@ namespace {
 
 const QLatin1String enabledExtension(".pnp");
 const QLatin1String disabledExtension(".pnx");
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ModuleFolder", text);
-}
 
 QString native(const QString &path)
 {
@@ -39,6 +36,77 @@ bool existsInAnyCase(const QString &folder, const QString &name)
     return QFileInfo::exists(FrontEndPath::findCaseInsensitive(FrontEndPath::join(folder, name)));
 }
 
+// The files one operation wrote or removed, with what they held before, so that a
+// later step that fails can put the folder back as it was.
+class FolderChanges
+{
+public:
+    bool write(const QString &path, const QByteArray &bytes, QString *error)
+    {
+        const QString target = FrontEndPath::findCaseInsensitive(path);
+        std::optional<QByteArray> previous;
+        if (!keep(target, &previous, error) || !TextFile::writeBytes(target, bytes, error))
+            return false;
+        m_changes.append({target, previous});
+        return true;
+    }
+
+    // False with the system's reason in *reason when the file stays.
+    bool remove(const QString &path, QString *reason)
+    {
+        std::optional<QByteArray> previous;
+        if (!keep(path, &previous, reason))
+            return false;
+        QFile file(path);
+        if (!file.remove()) {
+            if (reason)
+                *reason = file.errorString();
+            return false;
+        }
+        m_changes.append({path, previous});
+        return true;
+    }
+
+    // Puts every changed file back, the last change first. Always false, for the
+    // caller to return.
+    bool undo()
+    {
+        for (auto it = m_changes.crbegin(); it != m_changes.crend(); ++it) {
+            if (it->previous)
+                TextFile::writeBytes(it->path, *it->previous);
+            else
+                QFile::remove(it->path);
+        }
+        m_changes.clear();
+        return false;
+    }
+
+private:
+    struct Change
+    {
+        QString path;
+        std::optional<QByteArray> previous; // none: the file did not exist
+    };
+
+    // What the file at `path` holds now, if it exists.
+    static bool keep(const QString &path, std::optional<QByteArray> *previous, QString *error)
+    {
+        if (!QFileInfo(path).isFile())
+            return true;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            if (error)
+                *error =
+                    CommonMessages::text(CommonMessages::cannotOpen).arg(native(path), file.errorString());
+            return false;
+        }
+        *previous = file.readAll();
+        return true;
+    }
+
+    QList<Change> m_changes;
+};
+
 } // namespace
 
 ModuleFolder::ModuleFolder(QString frontEndFolder) : m_frontEndFolder(std::move(frontEndFolder)) {}
@@ -54,6 +122,26 @@ QString ModuleFolder::filePath(const QString &fileName) const
 }
 
 QStringList ModuleFolder::ListModules() const
+{
+    QStringList modules;
+    for (const QString &entry : moduleFiles()) {
+        if (!SafeName::holdsControlCharacter(entry))
+            modules.append(entry);
+    }
+    return modules;
+}
+
+QStringList ModuleFolder::unusableFiles() const
+{
+    QStringList unusable;
+    for (const QString &entry : moduleFiles()) {
+        if (SafeName::holdsControlCharacter(entry))
+            unusable.append(entry);
+    }
+    return unusable;
+}
+
+QStringList ModuleFolder::moduleFiles() const
 {
     const QString folder = path();
     QStringList entries = FrontEndPath::listFiles(folder, QStringLiteral("*.pnp")) +
@@ -94,19 +182,19 @@ bool ModuleFolder::ToggleModule(const QString &entry, QString *newName, QString 
     const QString folder = path();
     const QString source = QDir(folder).filePath(entry);
     if (!isModuleEntry(entry) || entry.contains(QLatin1Char('/')) || !QFileInfo(source).isFile())
-        return fail(tr("There is no module file \"%1\" in \"%2\".").arg(entry, native(folder)));
+        return fail(ModuleMessages::text(ModuleMessages::noModuleFile).arg(entry, native(folder)));
 
     const QString target = toggledName(entry);
     if (existsInAnyCase(folder, target))
-        return fail(tr("\"%1\" cannot be switched: \"%2\" exists already in \"%3\". Remove one of the two "
-                       "files first.")
+        return fail(ModuleMessages::text(ModuleMessages::switchBlocked)
                         .arg(entry,
                              FrontEndPath::fileNamePart(
                                  FrontEndPath::findCaseInsensitive(FrontEndPath::join(folder, target))),
                              native(folder)));
     QFile file(source);
     if (!file.rename(QDir(folder).filePath(target)))
-        return fail(tr("\"%1\" could not be renamed to \"%2\": %3").arg(entry, target, file.errorString()));
+        return fail(
+            ModuleMessages::text(ModuleMessages::renameFailed).arg(entry, target, file.errorString()));
     if (newName)
         *newName = target;
     return true;
@@ -120,13 +208,12 @@ bool ModuleFolder::isValidModuleName(const QString &name, QString *error)
         return false;
     };
     if (name.trimmed().isEmpty())
-        return fail(tr("The module needs a name."));
+        return fail(ModuleMessages::text(ModuleMessages::needsName));
     // The name becomes `<name>.pnp` and `<name>.png` in the plug'n play folder: it
     // must stay a file name there, on this machine and on the cabinet's Windows.
     QString reason;
     if (!SafeName::isSafe(name, &reason) || !SafeName::isSafe(name + enabledExtension, &reason))
-        return fail(tr("The module name \"%1\" cannot become a file name of the plug'n play folder: %2.")
-                        .arg(name, reason));
+        return fail(ModuleMessages::text(ModuleMessages::badName).arg(name, reason));
     return true;
 }
 
@@ -142,16 +229,16 @@ bool ModuleFolder::AddModule(const QString &configPath, const QString &picturePa
         return false;
     const QString config = FrontEndPath::resolve(configPath, m_frontEndFolder);
     if (configPath.isEmpty() || !QFileInfo(config).isFile())
-        return fail(tr("The configuration file \"%1\" does not exist.").arg(native(configPath)));
+        return fail(ModuleMessages::text(ModuleMessages::configMissing).arg(native(configPath)));
     const QString picture = FrontEndPath::resolve(picturePath, m_frontEndFolder);
     if (picturePath.isEmpty() || !QFileInfo(picture).isFile())
-        return fail(tr("The picture \"%1\" does not exist.").arg(native(picturePath)));
+        return fail(ModuleMessages::text(ModuleMessages::pictureMissing).arg(native(picturePath)));
 
     // Everything that can be checked is checked before the first file is written.
     QFile pictureFile(picture);
     if (!pictureFile.open(QIODevice::ReadOnly))
-        return fail(
-            tr("The picture \"%1\" cannot be read: %2").arg(native(picturePath), pictureFile.errorString()));
+        return fail(ModuleMessages::text(ModuleMessages::pictureUnreadable)
+                        .arg(native(picturePath), pictureFile.errorString()));
     const QByteArray pictureBytes = pictureFile.readAll();
     const QString folder = path();
     const QString moduleFile = FrontEndPath::join(folder, name + enabledExtension);
@@ -160,22 +247,24 @@ bool ModuleFolder::AddModule(const QString &configPath, const QString &picturePa
                                error, moduleFile))
         return false;
     if (!QDir().mkpath(folder))
-        return fail(tr("The plug'n play folder \"%1\" cannot be created.").arg(native(folder)));
+        return fail(ModuleMessages::text(ModuleMessages::folderNotCreated).arg(native(folder)));
 
-    if (!TextFile::writeBytes(moduleFile, moduleBytes, error))
-        return false;
-    if (!TextFile::writeBytes(FrontEndPath::join(folder, name + QStringLiteral(".png")), pictureBytes, error))
-        return false;
+    // The picture first, the module file (what makes the module appear) after it; a
+    // step that fails puts back what the steps before it changed, so that adding a
+    // module either completes or leaves the folder as it was.
+    FolderChanges changes;
+    if (!changes.write(FrontEndPath::join(folder, name + QStringLiteral(".png")), pictureBytes, error) ||
+        !changes.write(moduleFile, moduleBytes, error))
+        return changes.undo();
 
     // The new module replaces a disabled one of the same name; both files together
     // would leave a module that can be switched neither way.
     const QString disabled = filePath(name + disabledExtension);
-    if (QFileInfo(disabled).isFile()) {
-        QFile twin(disabled);
-        if (!twin.remove())
-            return fail(
-                tr("The module \"%1\" was written, but its disabled copy \"%2\" could not be removed: %3")
-                    .arg(name, native(disabled), twin.errorString()));
+    QString reason;
+    if (QFileInfo(disabled).isFile() && !changes.remove(disabled, &reason)) {
+        if (error)
+            *error = ModuleMessages::text(ModuleMessages::disabledNotRemoved).arg(native(disabled), reason);
+        return changes.undo();
     }
     return true;
 }

@@ -18,7 +18,11 @@ public:
     QString filePath(const QString &fileName) const;
 
     // The module files (`*.pnp`, `*.pnx`), sorted by name without regard to case.
+    // A file whose name holds a control character (a TAB, a line break) is left
+    // out: no module can be given such a name, and it would show as a broken row.
     QStringList ListModules() const;
+    // The files with a module extension that ListModules leaves out, sorted alike.
+    QStringList unusableFiles() const;
 
     // The module's name: the entry without its extension and the dot.
     static QString moduleName(const QString &entry);
@@ -45,5 +49,8 @@ public:
     static bool isValidModuleName(const QString &name, QString *error = nullptr);
 
 private:
+    // Every file with a module extension, sorted.
+    QStringList moduleFiles() const;
+
     QString m_frontEndFolder;
 };

@@ -3,8 +3,8 @@
 #include "common/frontendpath.h"
 #include "common/settingsline.h"
 #include "common/textfile.h"
+#include "modules/modulemessages.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -56,10 +56,7 @@ bool PlugnplayConfig::ApplyLayoutFolder(const QString &path, const QString &fold
 {
     if (m_readFailed) {
         if (error)
-            *error = QCoreApplication::translate(
-                         "PlugnplayConfig", "\"%1\" could not be read when Slotwright started; it was not "
-                                            "replaced.")
-                         .arg(QDir::toNativeSeparators(path));
+            *error = ModuleMessages::text(ModuleMessages::notReadAtStart).arg(QDir::toNativeSeparators(path));
         return false;
     }
     const QStringList lines = linesWith(folder);

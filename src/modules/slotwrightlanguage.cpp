@@ -1,6 +1,8 @@
 #include "modules/slotwrightlanguage.h"
 
+#include "common/commonmessages.h"
 #include "common/translationtable.h"
+#include "modules/modulemessages.h"
 
 namespace SlotwrightLanguage {
 
@@ -46,9 +48,25 @@ const TranslationTable &table()
             .caption("LabelImage", "LabelImage", addConfigDialog)
             .caption("Labelnom", "Labelnom", addConfigDialog)
             .messages({saveMessage});
+        // The messages the suite adds, by their keys.
+        for (SuiteMessages *catalog : addedMessages()) {
+            for (const SuiteMessages::Text &text : catalog->texts())
+                t.add({text.key, TranslationTable::Target::Message, text.key, {}});
+        }
         return t;
     }();
     return entries;
+}
+
+QList<SuiteMessages *> addedMessages()
+{
+    return {&CommonMessages::catalog(), &ModuleMessages::catalog()};
+}
+
+void speakFrench()
+{
+    for (SuiteMessages *catalog : addedMessages())
+        catalog->useFrench();
 }
 
 } // namespace SlotwrightLanguage

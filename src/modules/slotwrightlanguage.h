@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QList>
+
+class SuiteMessages;
 class TranslationTable;
 
-// What Slotwright's language files may change: 35 keys.
+// What Slotwright's language files may change.
 namespace SlotwrightLanguage {
 
 // The objectNames of the windows the table names.
@@ -15,6 +18,12 @@ inline constexpr const char *passwordDialog = "PasswordDialog";
 inline constexpr const char *saveMessage = "SaveMessage";
 inline constexpr const char *saveMessageDefault = "Confirmation?";
 
+// The spec's 35 keys, then the keys of the messages the suite adds.
 const TranslationTable &table();
+
+// The catalogs of the messages the suite adds that Slotwright says (files, names,
+// modules): French at start, and replaced by key from its language files.
+QList<SuiteMessages *> addedMessages();
+void speakFrench();
 
 } // namespace SlotwrightLanguage

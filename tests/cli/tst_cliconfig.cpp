@@ -13,6 +13,9 @@ private Q_SLOTS:
     void init();
     void showPrintsWhatTheManagerWrites();
     void rewriteWritesTheFile();
+    void rewriteNamesFilesOutsideTheCabinet();
+    void windowsStyleOutputPaths_data();
+    void windowsStyleOutputPaths();
     void errorsWriteNothing_data();
     void errorsWriteNothing();
     void fullDiskKeepsPreviousFile_data();
@@ -61,7 +64,60 @@ void TestCliConfig::rewriteWritesTheFile()
              0);
     QCOMPARE(TestSupport::readBytes(m_dir->filePath(QStringLiteral("copy.cfg"))),
              TestSupport::readBytes(m_dir->filePath(QStringLiteral("selector.cfg"))));
-    QVERIFY(m_out.isEmpty());
+    // Every file written, the plug-in list beside the plug-ins included.
+    QCOMPARE(m_out, QByteArray("copy.cfg\nPLUGINS/copy.cfg.plugin.load\n"));
+    QCOMPARE(TestSupport::readBytes(m_dir->filePath(QStringLiteral("PLUGINS/copy.cfg.plugin.load"))),
+             TestSupport::readBytes(m_dir->filePath(QStringLiteral("PLUGINS/selector.cfg.plugin.load"))));
+}
+
+// The plug-in list goes where PLUGINDIR says, as the front end expects, even out of
+// the cabinet; the output says where it went.
+void TestCliConfig::rewriteNamesFilesOutsideTheCabinet()
+{
+    QTemporaryDir outside;
+    QByteArray content = TestSupport::readBytes(m_dir->filePath(QStringLiteral("selector.cfg")));
+    content.replace("PLUGINDIR=PLUGINS", "PLUGINDIR=" + outside.path().toUtf8());
+    QVERIFY(TestSupport::writeBytes(m_dir->filePath(QStringLiteral("in.cfg")), content));
+    QCOMPARE(run({QStringLiteral("config"), QStringLiteral("rewrite"), QStringLiteral("in.cfg"),
+                  QStringLiteral("out.cfg")}),
+             0);
+    const QString list = outside.filePath(QStringLiteral("out.cfg.plugin.load"));
+    QVERIFY(QFile::exists(list));
+    QCOMPARE(m_out, "out.cfg\n" + list.toUtf8() + '\n');
+}
+
+void TestCliConfig::windowsStyleOutputPaths_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("configuration into a layout folder")
+        << QStringList{QStringLiteral("config"), QStringLiteral("rewrite"), QStringLiteral("selector.cfg"),
+                       QStringLiteral("TEMPLATE\\Arcade\\l1.cfg")}
+        << "TEMPLATE/Arcade/l1.cfg";
+    QTest::newRow("folders in another case")
+        << QStringList{QStringLiteral("config"), QStringLiteral("rewrite"), QStringLiteral("selector.cfg"),
+                       QStringLiteral("template\\ARCADE\\l2.cfg")}
+        << "TEMPLATE/Arcade/l2.cfg";
+    QTest::newRow("global parameters")
+        << QStringList{QStringLiteral("global"), QStringLiteral("rewrite"),
+                       QStringLiteral("plugnplay/global.cfg"), QStringLiteral("PlugNPlay\\g1.cfg")}
+        << "plugnplay/g1.cfg";
+}
+
+// A path for a new file is resolved as the readers resolve a stored path: `\` is a
+// separator and folders are found without regard to case.
+void TestCliConfig::windowsStyleOutputPaths()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, written);
+    QCOMPARE(run(arguments), 0);
+    QVERIFY2(QFileInfo(m_dir->filePath(written)).isFile(), qPrintable(written));
+    QVERIFY(m_out.startsWith(written.toUtf8() + '\n'));
+    QDirIterator files(m_dir->path(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString name = files.next();
+        QVERIFY2(!name.contains(QLatin1Char('\\')), qPrintable(name));
+    }
 }
 
 void TestCliConfig::errorsWriteNothing_data()
@@ -70,6 +126,10 @@ void TestCliConfig::errorsWriteNothing_data()
     QTest::addColumn<QByteArray>("message");
     QTest::newRow("not a number") << QByteArray("ROMDIR=x\r\nFONTRATIO=abc\r\n") << QByteArray("Line 2");
     QTest::newRow("missing file") << QByteArray() << QByteArray("no file");
+    QTest::newRow("NUL in a path") << (QByteArray("ROMDIR=x\r\nPLUGINDIR=PLUG") + '\0' + "INS\r\n")
+                                   << QByteArray(
+                                          "zorbitctl: Line 2 of \"in.cfg\", PLUGINDIR: the line holds a NUL "
+                                          "character, which no setting can hold.\n");
 }
 
 void TestCliConfig::errorsWriteNothing()
@@ -81,6 +141,7 @@ void TestCliConfig::errorsWriteNothing()
     QCOMPARE(run({QStringLiteral("config"), QStringLiteral("show"), QStringLiteral("in.cfg")}), 2);
     QVERIFY(m_out.isEmpty());
     QVERIFY2(m_err.contains(message), m_err.constData());
+    QVERIFY2(!m_err.contains("Broken filename"), m_err.constData());
     QCOMPARE(run({QStringLiteral("config"), QStringLiteral("rewrite"), QStringLiteral("in.cfg"),
                   QStringLiteral("out.cfg")}),
              2);

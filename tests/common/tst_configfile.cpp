@@ -22,8 +22,8 @@ private Q_SLOTS:
     void extraLinesFollowAvgaIndex();
     void readLaysOverPreviousSettings();
     void missingFileOnlyResets();
-    void notANumberStopsTheRead_data();
-    void notANumberStopsTheRead();
+    void unreadableValueStopsTheRead_data();
+    void unreadableValueStopsTheRead();
     void plugAndPlayConfigurationUsesPnp();
     void transFileMustBeAnEmuFile();
     void kindWhileReading();
@@ -250,7 +250,7 @@ void TestConfigFile::missingFileOnlyResets()
     QCOMPARE(settings.path, QStringLiteral("before.cfg"));
 }
 
-void TestConfigFile::notANumberStopsTheRead_data()
+void TestConfigFile::unreadableValueStopsTheRead_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("inError");
@@ -263,9 +263,16 @@ void TestConfigFile::notANumberStopsTheRead_data()
     QTest::newRow("choice key") << QByteArray("ROMDIR=D:\\A\r\nLAYOUTORIENTATION=x\r\nSNAPDIR=D:\\B\r\n")
                                 << QStringLiteral("LAYOUTORIENTATION");
     QTest::newRow("avga index after last line") << QByteArray("ROMDIR=D:\\A\r\nAVGAIDX=x\r\n") << QStringLiteral("AVGAIDX");
+    // A NUL cuts the value where the front end reads it, and names no folder here.
+    QTest::newRow("NUL in a path")
+        << (QByteArray("ROMDIR=D:\\A\r\nPLUGINDIR=PLUG") + '\0' + "INS\r\nSNAPDIR=D:\\B\r\n")
+        << QStringLiteral("Line 2 of \"bad.cfg\", PLUGINDIR: the line holds a NUL");
+    QTest::newRow("NUL in a per-ROM command line")
+        << (QByteArray("ROMDIR=D:\\A\r\npacman=run") + '\0' + ".exe\r\nSNAPDIR=D:\\B\r\n")
+        << QStringLiteral("Line 2 of \"bad.cfg\", pacman");
 }
 
-void TestConfigFile::notANumberStopsTheRead()
+void TestConfigFile::unreadableValueStopsTheRead()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, inError);

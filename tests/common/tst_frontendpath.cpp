@@ -96,6 +96,12 @@ void TestFrontEndPath::resolvesStoredPaths()
              root + QStringLiteral("/MARQUEE"));
     // A file that is not there keeps the name it was given, for creating it.
     QCOMPARE(FrontEndPath::resolve(QStringLiteral("MARQUEE\\new.png"), root), root + QStringLiteral("/MARQUEE/new.png"));
+    // ... in the folders that are there, whatever case the path gives them, so that a
+    // new file lands where every reader will look for it.
+    QCOMPARE(FrontEndPath::resolve(QStringLiteral("marquee\\SMALL\\New.png"), root),
+             root + QStringLiteral("/MARQUEE/Small/New.png"));
+    QCOMPARE(FrontEndPath::findCaseInsensitive(root + QStringLiteral("/marquee\\new\\deeper.png")),
+             root + QStringLiteral("/MARQUEE/new/deeper.png"));
     QCOMPARE(FrontEndPath::resolve(QStringLiteral("C:\\MAME\\ROMS"), root), QStringLiteral("C:/MAME/ROMS"));
 }
 

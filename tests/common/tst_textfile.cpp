@@ -14,6 +14,7 @@ private Q_SLOTS:
     void splitLines();
     void everyByteRoundTrips();
     void writesCrLf();
+    void refusesCharacterOutsideCodePage_data();
     void refusesCharacterOutsideCodePage();
     void refusesLineBreakInsideLine();
     void replacesFileOfAnyCase();
@@ -79,18 +80,39 @@ void TestTextFile::writesCrLf()
     QCOMPARE(lines, (QStringList{QStringLiteral("ROMDIR=C:\\Jeux\\Réglé"), QString(), QStringLiteral("€")}));
 }
 
+void TestTextFile::refusesCharacterOutsideCodePage_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("character");
+    // The message names the setting (or the line) that holds the character, so that
+    // the user finds it in a file of two hundred lines.
+    QTest::newRow("setting") << QStringList{QStringLiteral("ok=1"), QStringLiteral("ROMDIR=C:\\\u4E2D")}
+                             << "Line 2 of \"%1\", ROMDIR"
+                             << "U+4E2D";
+    // U+0100 has a look-alike in the code page but is not in it.
+    QTest::newRow("look-alike") << QStringList{QStringLiteral("GAME=\u0100")} << "Line 1 of \"%1\", GAME"
+                                << "U+0100";
+    QTest::newRow("line of a list") << QStringList{QStringLiteral("pacman"), QStringLiteral("\u2603 snow")}
+                                    << "Line 2 of \"%1\": the character"
+                                    << "U+2603";
+    QTest::newRow("in the key itself")
+        << QStringList{QStringLiteral("\u2603=x")} << "Line 1 of \"%1\": the character"
+        << "U+2603";
+}
+
 void TestTextFile::refusesCharacterOutsideCodePage()
 {
+    QFETCH(QStringList, lines);
+    QFETCH(QString, place);
+    QFETCH(QString, character);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("x.cfg"));
     QVERIFY(TestSupport::writeBytes(path, "old\r\n"));
     QString error;
-    // U+0100 has a look-alike in the code page but is not in it.
-    for (const QString &bad : {QStringLiteral("GAME=\u4E2D"), QStringLiteral("GAME=\u0100")}) {
-        QVERIFY(!TextFile::write(path, {QStringLiteral("ok"), bad}, &error));
-        QVERIFY2(error.contains(bad.mid(5)) && error.contains(path), qPrintable(error));
-        QCOMPARE(TestSupport::readBytes(path), QByteArray("old\r\n"));
-    }
+    QVERIFY(!TextFile::write(path, lines, &error));
+    QVERIFY2(error.startsWith(place.arg(path)) && error.contains(character), qPrintable(error));
+    QCOMPARE(TestSupport::readBytes(path), QByteArray("old\r\n"));
 }
 
 void TestTextFile::refusesLineBreakInsideLine()

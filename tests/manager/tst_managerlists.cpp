@@ -434,7 +434,9 @@ private slots:
     void pluginsTab()
     {
         writeLines(QStringLiteral("PLUGINS/Extra.ZORPLUG"), {});
-        writeLines(QStringLiteral("PLUGINS/..\\evil.zorplug"), {});
+        // A name holding a backslash, as this machine allows it (the tools would take
+        // the backslash for a separator).
+        QVERIFY(TestSupport::writeBytes(path(QStringLiteral("PLUGINS/..\\evil.zorplug")), {}));
         start();
         auto *available = control<QListWidget>("FileListBoxPlug");
         auto *active = control<QListWidget>("ListBoxPlugactif");
@@ -712,7 +714,7 @@ private slots:
     void creditNamesStayInTheCreditsFolder()
     {
         // On Windows the backslash would put the credit file into a folder below.
-        writeLines(QStringLiteral("ROMS/0sub\\game.zip"), {});
+        QVERIFY(TestSupport::writeBytes(path(QStringLiteral("ROMS/0sub\\game.zip")), {}));
         start();
         click("ButtonCreditMng");
         auto *dialog = control<QDialog>("TCreditManagerDlg");

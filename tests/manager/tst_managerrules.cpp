@@ -1,5 +1,6 @@
 #include "common/configkeys.h"
 #include "common/messageslots.h"
+#include "common/suitemessages.h"
 #include "common/translationtable.h"
 #include "manager/controlbindings.h"
 #include "manager/managerlanguage.h"
@@ -131,8 +132,12 @@ private slots:
     {
         const TranslationTable &table = ManagerLanguage::table();
         // The 255 main-window captions, the 25 further keys the table lists and the
-        // three messages the list tabs add.
-        QCOMPARE(table.keyCount(), 283);
+        // three messages the list tabs add, then the messages the suite adds, each by
+        // a key of its own.
+        qsizetype added = 0;
+        for (SuiteMessages *catalog : ManagerLanguage::addedMessages())
+            added += catalog->texts().size();
+        QCOMPARE(table.keyCount(), 283 + added);
         const QList<TranslationTable::Entry> police = table.entriesFor(QStringLiteral("Label51"));
         QCOMPARE(police.size(), 2);
         QCOMPARE(police.at(1).name, QStringLiteral("Label53"));

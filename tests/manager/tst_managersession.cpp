@@ -167,6 +167,57 @@ private slots:
         QVERIFY(!QFile::exists(path(QStringLiteral("LISTS/mame.txt"))));
     }
 
+    void saveNeverWritesAListOverAnotherFile_data()
+    {
+        QTest::addColumn<QString>("change"); // how GAMELIST comes to name another file
+        QTest::addColumn<QString>("listFile");
+        QTest::addColumn<QStringList>("written");
+        const QStringList other{QStringLiteral("dkong.zip"), QStringLiteral("tron.zip")};
+        QTest::newRow("an existing file picked") << "pick"
+                                                 << "LISTS/other.txt" << other;
+        QTest::newRow("a new name typed") << "new"
+                                          << "LISTS/new.txt" << QStringList{QStringLiteral("<NO FILE>")};
+        QTest::newRow("automatic names ticked") << "auto"
+                                                << "copy.cfg.gamelist.txt" << other;
+        QTest::newRow("multi-emulator list, automatic names") << "multi"
+                                                              << "copy.cfg.multiemulist.txt" << other;
+    }
+
+    // GAMELIST is changed to another file, then Save: the list read from the first
+    // file is not written over the second, and the first file is left alone. The
+    // list in memory is the second file's from then on, as the Game List tab shows it.
+    void saveNeverWritesAListOverAnotherFile()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, listFile);
+        QFETCH(QStringList, written);
+        ManagerSession session(m_dir->path());
+        ConfigSettings &settings = session.settings();
+        QString error;
+        QCOMPARE(session.open(QStringLiteral("mame.cfg"), &error), ConfigReadResult::Read);
+        const QStringList mame = lines(QStringLiteral("LISTS/mame.txt"));
+        QCOMPARE(settings.gameList, mame);
+        const QStringList other{QStringLiteral("dkong.zip"), QStringLiteral("tron.zip")};
+        if (change != QLatin1String("new"))
+            write(listFile, other);
+
+        if (change == QLatin1String("pick") || change == QLatin1String("new")) {
+            settings.setText(ConfigKey::GAMELIST, QDir::toNativeSeparators(listFile));
+            session.noteChanged(ConfigKey::GAMELIST);
+        } else {
+            if (change == QLatin1String("multi")) {
+                settings.setFlag(ConfigKey::USEENHANCELIST, true);
+                session.noteChanged(ConfigKey::USEENHANCELIST);
+            }
+            settings.setFlag(ConfigKey::AUTOLISTNAME, true);
+            session.noteChanged(ConfigKey::AUTOLISTNAME);
+        }
+        QVERIFY2(session.save(QStringLiteral("copy.cfg"), &error), qPrintable(error));
+        QCOMPARE(lines(listFile), written);
+        QCOMPARE(lines(QStringLiteral("LISTS/mame.txt")), mame);
+        QCOMPARE(change == QLatin1String("multi") ? settings.multiEmuList : settings.gameList, written);
+    }
+
     void aFailedSaveWritesNothingElse()
     {
         ManagerSession session(m_dir->path());
@@ -333,14 +384,26 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("commandLine");
         QTest::addColumn<QString>("added");
+        QTest::addColumn<QString>("refusal"); // part of the message; empty: none
         QTest::newRow("code trimmed") << "1941 "
                                       << "run.exe x"
-                                      << "1941=run.exe x";
+                                      << "1941=run.exe x" << QString();
         QTest::newRow("four characters add nothing") << "1941"
-                                                     << "abcd" << QString();
-        QTest::newRow("empty code allowed") << ""
-                                            << "run.exe -y"
-                                            << "=run.exe -y";
+                                                     << "abcd" << QString() << QString();
+        // A line the next read would drop or take for a setting is refused.
+        QTest::newRow("empty code") << ""
+                                    << "run.exe -y" << QString() << "ROM code";
+        QTest::newRow("blank code") << "  "
+                                    << "run.exe -y" << QString() << "ROM code";
+        QTest::newRow("a key of the file, in another case") << "romdir"
+                                                            << "D:\\Other" << QString() << "ROMDIR";
+        QTest::newRow("a key that is read and never written") << "Greetings"
+                                                              << "hello all" << QString() << "GREETINGS";
+        QTest::newRow("code holding =") << "sf2=x"
+                                        << "run.exe -y" << QString() << "\"sf2=x\"";
+        // Keys compare in ASCII only, as the reader compares them.
+        QTest::newRow("not a key for the reader") << QString::fromUtf8("paßword") << "run.exe -y"
+                                                  << QString::fromUtf8("paßword=run.exe -y") << QString();
     }
 
     void commandLines()
@@ -348,13 +411,23 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, commandLine);
         QFETCH(QString, added);
+        QFETCH(QString, refusal);
         ManagerSession session(m_dir->path());
         session.settings().extraLines = QStringList{QStringLiteral("sf2=-x")};
-        QCOMPARE(session.addCommandLine(code, commandLine), !added.isEmpty());
+        QString why;
+        QCOMPARE(session.addCommandLine(code, commandLine, &why), !added.isEmpty());
         QStringList expected{QStringLiteral("sf2=-x")};
         if (!added.isEmpty())
             expected.append(added);
         QCOMPARE(session.settings().extraLines, expected);
+        QCOMPARE(why.isEmpty(), refusal.isEmpty());
+        QVERIFY2(why.contains(refusal), qPrintable(why));
+
+        // What is added comes back as it was on the next read.
+        QVERIFY(WriteConfigFile(QStringLiteral("back.cfg"), session.settings()));
+        ManagerSession reread(m_dir->path());
+        QCOMPARE(reread.open(QStringLiteral("back.cfg"), nullptr), ConfigReadResult::Read);
+        QCOMPARE(reread.settings().extraLines, expected);
     }
 
     void romCodesComeFromTheRomFolder()

@@ -1,6 +1,7 @@
 #include "common/configsettings.h"
 #include "common/frontendpath.h"
 #include "common/languagefile.h"
+#include "common/suitemessages.h"
 #include "common/textfile.h"
 #include "common/translationtable.h"
 #include "common/ui/caption.h"
@@ -12,6 +13,7 @@
 #include "manager/managerlanguage.h"
 #include "manager/toolprograms.h"
 #include "manager/ui/fontpicker.h"
+#include "manager/ui/settingsbinder.h"
 #include "manager/ui/systemeditor.h"
 #include "manager/ui/tform1.h"
 #include "testsupport.h"
@@ -28,9 +30,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 // ZorbitManager's main window on a copy of the demo cabinet: start-up, the bottom
 // buttons, tab access, the kind and screen-saver rules, the language files, the
@@ -121,10 +125,12 @@ private slots:
                  QStringLiteral("mame.emu"));
         QCOMPARE(control<QComboBox>(window.get(), "ComboBoxType")->currentText(),
                  QStringLiteral("Genre.ini"));
-        auto *tabs = control<QTabWidget>(window.get(), "PageControl1");
+        // Until a configuration is read every tab shows, in this order.
+        const TForm1 fresh;
+        const auto *freshTabs = control<QTabWidget>(const_cast<TForm1 *>(&fresh), "PageControl1");
         QStringList order;
-        for (int i = 0; i < tabs->count(); ++i)
-            order.append(tabs->widget(i)->objectName() + QLatin1Char(' ') + tabs->tabText(i));
+        for (int i = 0; i < freshTabs->count(); ++i)
+            order.append(freshTabs->widget(i)->objectName() + QLatin1Char(' ') + freshTabs->tabText(i));
         QStringList expected;
         for (const char *tab :
              {"TabSheet1 General", "TabSheet2 Repertoires", "TabSheet3 Avancés", "TabSheet4 Meta Data",
@@ -257,7 +263,33 @@ private slots:
             QCOMPARE(control<QLabel>(window.get(), "LabelConfig")->text(), QStringLiteral("mame.cfg"));
         } else {
             QCOMPARE(control<QLabel>(window.get(), "LabelConfig")->text(), native(file));
+            // A path too long for the bottom panel is cut in its middle; the tooltip
+            // holds all of it.
+            QCOMPARE(control<QLabel>(window.get(), "LabelConfig")->toolTip(), native(file));
         }
+    }
+
+    // The user picks another existing game list on Avancés / Game List, then saves:
+    // that file keeps its games, and the Game List tab shows them.
+    void saveKeepsAPickedGameList()
+    {
+        const auto window = start();
+        QWidget *w = window.get();
+        const QByteArray menu = TestSupport::readBytes(path(QStringLiteral("LISTS/menu.txt")));
+        const QByteArray mame = TestSupport::readBytes(path(QStringLiteral("LISTS/mame.txt")));
+        FileDialog::setNextPath(path(QStringLiteral("LISTS/menu.txt")));
+        control<QPushButton>(w, "ButtonGAMELIST")->click();
+        QCOMPARE(control<QLineEdit>(w, "EditGAMELIST")->text(), native(QStringLiteral("LISTS/menu.txt")));
+        FileDialog::setNextPath(path(QStringLiteral("mame.cfg")));
+        control<QPushButton>(w, "btSave")->click();
+        QCOMPARE(lastMessage(), QStringLiteral("Ok!"));
+        QCOMPARE(TestSupport::readBytes(path(QStringLiteral("LISTS/menu.txt"))), menu);
+        QCOMPARE(TestSupport::readBytes(path(QStringLiteral("LISTS/mame.txt"))), mame);
+
+        control<QCheckBox>(w, "CheckBox1")->click();
+        control<QTabWidget>(w, "PageControl1")->setCurrentWidget(control<QWidget>(w, "TabSheet5"));
+        const QAbstractItemModel *shown = control<QListView>(w, "ListBoxGameList")->model();
+        QCOMPARE(shown->index(0, 0).data().toString(), QStringLiteral("mame.cfg"));
     }
 
     void startupPointerButton()
@@ -295,6 +327,73 @@ private slots:
         control<QCheckBox>(w, "CheckBox5")->click();
         QVERIFY(tabShown(w, "TabSheet11"));
         QVERIFY(tabShown(w, "TabSheet8"));
+    }
+
+    void everyShownTabIsReachable_data()
+    {
+        QTest::addColumn<QStringList>("boxes"); // access boxes ticked, in this order
+        QTest::addColumn<int>("shown");
+        QTest::newRow("none") << QStringList() << 4;
+        QTest::newRow("advanced options") << QStringList{QStringLiteral("CheckBox1")} << 8;
+        QTest::newRow("all four") << QStringList{QStringLiteral("CheckBox1"), QStringLiteral("CheckBox2"),
+                                                 QStringLiteral("CheckBox4"), QStringLiteral("CheckBox5")}
+                                  << 12;
+        QTest::newRow("all four, then advanced off")
+            << QStringList{QStringLiteral("CheckBox1"), QStringLiteral("CheckBox2"),
+                           QStringLiteral("CheckBox4"), QStringLiteral("CheckBox5"),
+                           QStringLiteral("CheckBox1")}
+            << 8;
+    }
+
+    // Whatever boxes are ticked, every tab in the bar can be clicked, after scrolling
+    // the bar with its arrows where it does not fit, and shows its own page; the bar
+    // keeps its width; Ctrl+Tab and Ctrl+Shift+Tab go round the shown pages only.
+    void everyShownTabIsReachable()
+    {
+        QFETCH(QStringList, boxes);
+        QFETCH(int, shown);
+        const auto window = start();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        for (const QString &box : std::as_const(boxes))
+            window->findChild<QCheckBox *>(box)->click();
+        auto *tabs = control<QTabWidget>(window.get(), "PageControl1");
+        QTabBar *bar = tabs->tabBar();
+        QList<int> inBar; // the tabs the bar shows
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->isTabVisible(i))
+                inBar.append(i);
+        }
+        QCOMPARE(inBar.size(), shown);
+        const int width = bar->width();
+        const QList<QToolButton *> arrows = bar->findChildren<QToolButton *>();
+        for (const int i : std::as_const(inBar)) {
+            QWidget *page = tabs->widget(i);
+            // Scroll until the tab lies wholly in the bar, as a user would.
+            for (int step = 0; step < 2 * tabs->count() && !bar->rect().contains(bar->tabRect(i)); ++step) {
+                const bool right = bar->tabRect(i).left() > 0;
+                for (QToolButton *arrow : arrows) {
+                    if (arrow->arrowType() == (right ? Qt::RightArrow : Qt::LeftArrow) && arrow->isEnabled())
+                        QTest::mouseClick(arrow, Qt::LeftButton);
+                }
+            }
+            QVERIFY2(bar->rect().contains(bar->tabRect(i)), qPrintable(page->objectName()));
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+            QVERIFY2(tabs->currentWidget() == page, qPrintable(page->objectName()));
+            QVERIFY(page->isVisible());
+            QCOMPARE(bar->width(), width);
+        }
+        QStringList forward;
+        QStringList expected;
+        tabs->setCurrentIndex(inBar.first());
+        for (qsizetype n = 1; n <= inBar.size(); ++n) {
+            QTest::keyClick(tabs, Qt::Key_Tab, Qt::ControlModifier);
+            forward.append(tabs->currentWidget()->objectName());
+            expected.append(tabs->widget(inBar.at(n % inBar.size()))->objectName());
+        }
+        QCOMPARE(forward, expected);
+        QTest::keyClick(tabs, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(tabs->currentIndex(), inBar.last());
     }
 
     void tabsReadTheirListsWhenShown()
@@ -430,6 +529,39 @@ private slots:
         QVERIFY(!control<QCheckBox>(w, "CheckBoxSorted")->isChecked());
     }
 
+    // "NONE" in the field means no loading screen: ticking the box asks for the
+    // screen, and the tick survives a save only with one.
+    void ownLoadingScreenIsPickedWhenTicked()
+    {
+        const auto window = start();
+        QWidget *w = window.get();
+        auto *box = control<QCheckBox>(w, "CheckBoxLoadScreen");
+        auto *field = control<QLineEdit>(w, "EditLoadingScreen");
+        QCOMPARE(field->text(), QStringLiteral("NONE"));
+        QVERIFY(box->isEnabled());
+
+        FileDialog::setNextPath(QString());
+        box->click();
+        QVERIFY(!box->isChecked());
+        QVERIFY(!window->session().settings().loadingScreen());
+
+        FileDialog::setNextPath(path(QStringLiteral("LOADING.PNG")));
+        box->click();
+        QVERIFY(box->isChecked());
+        QCOMPARE(field->text(), native(QStringLiteral("LOADING.PNG")));
+        FileDialog::setNextPath(path(QStringLiteral("mame.cfg")));
+        control<QPushButton>(w, "btSave")->click();
+        const QByteArray line = "LOADINGSCREEN=" + native(QStringLiteral("LOADING.PNG")).toLatin1() + "\r\n";
+        QVERIFY(TestSupport::readBytes(path(QStringLiteral("mame.cfg"))).contains(line));
+
+        // A screen already named is not asked for again.
+        box->click();
+        QVERIFY(!box->isChecked());
+        box->click();
+        QVERIFY(box->isChecked());
+        QCOMPARE(FileDialog::lastProposed(), path(QStringLiteral("mame.cfg")));
+    }
+
     void romFolderPicker()
     {
         const auto window = start();
@@ -488,6 +620,12 @@ private slots:
         control<QLineEdit>(w, "EditCmdLine")->setText(QStringLiteral("run.exe x"));
         control<QPushButton>(w, "ButtonAdd")->click();
         QCOMPARE(lines->item(1)->text(), QStringLiteral("1941=run.exe x"));
+        // A code the next read would take for a setting is refused, with the reason.
+        codes->setEditText(QStringLiteral("romdir"));
+        control<QPushButton>(w, "ButtonAdd")->click();
+        QCOMPARE(lines->count(), 2);
+        QVERIFY2(lastMessage().contains(QString::fromUtf8("est le réglage ROMDIR")),
+                 qPrintable(lastMessage()));
         lines->setCurrentRow(0);
         control<QPushButton>(w, "ButtonDel")->click();
         QCOMPARE(window->session().settings().extraLines, QStringList{QStringLiteral("1941=run.exe x")});
@@ -534,6 +672,82 @@ private slots:
         // Cancelled: nothing changes.
         control<QPushButton>(w, "ButtonFontCredit")->click();
         QCOMPARE(settings.text(ConfigKey::CREDITSFONT), QStringLiteral("DejaVu Sans"));
+    }
+
+    // The picker starts on the font the setting names, not on the last one chosen,
+    // and a font this computer lacks keeps its name when OK is pressed as it stands.
+    void fontPickerStartsOnTheSetting()
+    {
+        const auto window = start();
+        QWidget *w = window.get();
+        ConfigSettings &settings = window->session().settings();
+        control<QCheckBox>(w, "CheckBoxUseSmartTextFont")->click();
+        FontPicker::setNextAnswer(QFont(QStringLiteral("DejaVu Serif"), 12), QColor(255, 0, 0));
+        control<QPushButton>(w, "ButtonSmartTextFont")->click();
+        QCOMPARE(settings.text(ConfigKey::SMARTTEXTFONTNAME), QStringLiteral("DejaVu Serif"));
+
+        FontPicker::setNextOkAsShown();
+        control<QPushButton>(w, "ButtonFontCredit")->click();
+        QCOMPARE(settings.text(ConfigKey::CREDITSFONT), QStringLiteral("Arial"));
+
+        settings.setText(ConfigKey::SMARTTEXTFONTNAME, QStringLiteral("MS Sans Serif"));
+        settings.setNumber(ConfigKey::SMARTTEXTFONTSIZE, 9);
+        window->binder()->refresh();
+        FontPicker::setNextOkAsShown();
+        control<QPushButton>(w, "ButtonSmartTextFont")->click();
+        QCOMPARE(settings.text(ConfigKey::SMARTTEXTFONTNAME), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(control<QLineEdit>(w, "EditSmartTextFont")->text(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(settings.number(ConfigKey::SMARTTEXTFONTSIZE), 9);
+    }
+
+    void fontPickerNamesAFontNotInstalled()
+    {
+        const auto window = start();
+        FontPicker picker(window.get());
+        QCOMPARE(picker.windowTitle(), QStringLiteral("Police"));
+        picker.start(QFont(QStringLiteral("MS Sans Serif"), 8), QColor(Qt::black));
+        auto *notice = control<QLabel>(&picker, "LabelFontNotInstalled");
+        QVERIFY(!notice->isHidden());
+        QVERIFY2(notice->text().contains(QLatin1String("\"MS Sans Serif\"")), qPrintable(notice->text()));
+        QCOMPARE(picker.chosenFont().family(), QStringLiteral("MS Sans Serif"));
+
+        picker.start(QFont(QStringLiteral("DejaVu Sans"), 8), QColor(Qt::black));
+        QVERIFY(notice->isHidden());
+        QCOMPARE(picker.chosenFont().family(), QStringLiteral("DejaVu Sans"));
+    }
+
+    void addedMessagesFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("pointer");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("English file") << "ZORBITMANAGER_ENGLISH.LANG" << true;
+        QTest::newRow("French file, with its folder") << "./ZORBITMANAGER_FRANCAIS.LANG" << false;
+        QTest::newRow("French built in") << "ZORBITMANAGER_FRANCAIS.LANG" << false;
+    }
+
+    // The messages the suite adds (files, names, numbers, the helpers of the tabs)
+    // speak the chosen language: with the English file none is left in French, and
+    // the reverse.
+    void addedMessagesFollowTheLanguage()
+    {
+        QFETCH(QString, pointer);
+        QFETCH(bool, english);
+        writeLines(QStringLiteral("ZORBITMANAGER.LANG"), {pointer});
+        const auto window = start();
+        for (SuiteMessages *catalog : ManagerLanguage::addedMessages()) {
+            for (const SuiteMessages::Text &text : catalog->texts()) {
+                const QString shown = catalog->text(text.key);
+                const QString wanted = QString::fromUtf8(english ? text.english : text.french);
+                const QString other = QString::fromUtf8(english ? text.french : text.english);
+                QVERIFY2(shown == wanted, qPrintable(QString(text.key) + QStringLiteral(": ") + shown));
+                QVERIFY2(shown != other || wanted == other, qPrintable(QString(text.key)));
+            }
+        }
+        // As a user meets them: a tool that is not there, the font picker.
+        control<QPushButton>(window.get(), "BtZorbitKey")->click();
+        QCOMPARE(lastMessage().contains(QLatin1String("cannot be found")), english);
+        const FontPicker picker(window.get());
+        QCOMPARE(picker.windowTitle(), english ? QStringLiteral("Font") : QStringLiteral("Police"));
     }
 
     void languageStep_data()

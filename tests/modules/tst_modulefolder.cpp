@@ -32,6 +32,8 @@ private Q_SLOTS:
     void addRefusesBadNames();
     void addRefusesMissingFiles_data();
     void addRefusesMissingFiles();
+    void failedAddLeavesTheFolderAsItWas_data();
+    void failedAddLeavesTheFolderAsItWas();
 
 private:
     QString modulePath(const QString &name) const
@@ -70,9 +72,16 @@ void TestModuleFolder::listsModuleFilesSorted()
         QVERIFY(writeBytes(modulePath(QLatin1String(name)), "x"));
     QVERIFY(m_dir.mkpath(QStringLiteral("plugnplay/folder.pnp")));
 
+    // A name with a TAB, a line feed or a C1 control is no module: it would draw as a
+    // broken row (and print as two rows in zorbitctl).
+    for (const QString &name : {QStringLiteral("Bad\tName\nfake.pnp"), QStringLiteral("c1\u0085.pnx")})
+        QVERIFY(writeBytes(modulePath(name), "x"));
+
     const ModuleFolder modules(m_dir.path());
     QCOMPARE(modules.ListModules(),
              (QStringList{QStringLiteral("A.PNX"), QStringLiteral("b.pnp"), QStringLiteral("c.Pnp")}));
+    QCOMPARE(modules.unusableFiles(),
+             (QStringList{QStringLiteral("Bad\tName\nfake.pnp"), QStringLiteral("c1\u0085.pnx")}));
 }
 
 void TestModuleFolder::folderFoundWithoutRegardToCase()
@@ -270,6 +279,8 @@ void TestModuleFolder::addRefusesBadNames_data()
     QTest::newRow("double quote") << "\"arcade\"";
     QTest::newRow("tab") << "arc\tade";
     QTest::newRow("delete character") << "arc\x7f";
+    QTest::newRow("C1 control") << QStringLiteral("arc\u0090ade");
+    QTest::newRow("emoji") << QStringLiteral("arcade \U0001F579");
     QTest::newRow("device name") << "NUL";
     QTest::newRow("not in Windows-1252") << QStringLiteral(u"アーケード");
     QTest::newRow("too long with its extension") << QString(252, QLatin1Char('a'));
@@ -322,6 +333,38 @@ void TestModuleFolder::addRefusesMissingFiles()
                                QStringLiteral("Arcade"), &error));
     QVERIFY2(error.contains(named), qPrintable(error));
     QVERIFY(folderEntries().isEmpty());
+}
+
+void TestModuleFolder::failedAddLeavesTheFolderAsItWas_data()
+{
+    QTest::addColumn<QString>("inTheWay");
+    QTest::addColumn<bool>("earlierModule");
+    QTest::newRow("folder in the way of the picture") << "Arcade.png" << false;
+    QTest::newRow("folder in the way of the module file") << "Arcade.pnp" << false;
+    QTest::newRow("same, over an earlier picture") << "Arcade.pnp" << true;
+}
+
+// Adding a module either completes or changes nothing: no module without its
+// picture, no picture of an earlier module replaced by one whose module failed.
+void TestModuleFolder::failedAddLeavesTheFolderAsItWas()
+{
+    QFETCH(QString, inTheWay);
+    QFETCH(bool, earlierModule);
+    QVERIFY(m_dir.mkpath(QStringLiteral("plugnplay/") + inTheWay + QStringLiteral("/inside")));
+    if (earlierModule) {
+        QVERIFY(writeBytes(modulePath(QStringLiteral("Arcade.png")), "earlier picture"));
+        QVERIFY(writeBytes(modulePath(QStringLiteral("Arcade.pnx")), "ConfigName=old.cfg\r\n"));
+    }
+    const QStringList before = folderEntries();
+    const ModuleFolder modules(m_dir.path());
+    QString error;
+    QVERIFY(!modules.AddModule(m_config, m_picture, QStringLiteral("Arcade"), &error));
+    QVERIFY2(error.contains(inTheWay), qPrintable(error));
+    QCOMPARE(folderEntries(), before);
+    if (earlierModule) {
+        QCOMPARE(readBytes(modulePath(QStringLiteral("Arcade.png"))), QByteArray("earlier picture"));
+        QCOMPARE(readBytes(modulePath(QStringLiteral("Arcade.pnx"))), QByteArray("ConfigName=old.cfg\r\n"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestModuleFolder)

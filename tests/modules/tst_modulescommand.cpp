@@ -17,6 +17,7 @@ class TestModulesCommand : public QObject
 private Q_SLOTS:
     void init();
     void listShowsNameAndState();
+    void listSkipsNamesWithControlCharacters();
     void switchesModules_data();
     void switchesModules();
     void switchErrorsRenameNothing_data();
@@ -63,6 +64,19 @@ void TestModulesCommand::listShowsNameAndState()
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QByteArray("arcade\tenabled\nMenu\tenabled\nStreet Fighter\tdisabled\n"));
     QVERIFY(run.err.isEmpty());
+}
+
+// A file named with a TAB and a line feed is no module: it never prints as a row of
+// its own (or two), and the note names it escaped.
+void TestModulesCommand::listSkipsNamesWithControlCharacters()
+{
+    QVERIFY(
+        writeBytes(path(QStringLiteral("PlugNPlay/Bad\tName\nfake\tenabled.pnp")), "ConfigName=x.cfg\r\n"));
+    const Run run = zorbitctl({QStringLiteral("modules"), QStringLiteral("list")});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QByteArray("arcade\tenabled\nMenu\tenabled\nStreet Fighter\tdisabled\n"));
+    QVERIFY2(run.err.contains("\"Bad\\tName\\nfake\\tenabled.pnp\" is not listed"), run.err.constData());
+    QCOMPARE(run.err.count('\n'), 1);
 }
 
 void TestModulesCommand::switchesModules_data()
@@ -157,7 +171,7 @@ void TestModulesCommand::globalRewrite()
     const Run run = zorbitctl({QStringLiteral("global"), QStringLiteral("rewrite"),
                                QStringLiteral("PlugNPlay/global.cfg"), QStringLiteral("new.cfg")});
     QCOMPARE(run.status, 0);
-    QVERIFY(run.out.isEmpty());
+    QCOMPARE(run.out, QByteArray("new.cfg\n"));
     QCOMPARE(readBytes(path(QStringLiteral("new.cfg"))), show.out);
 }
 

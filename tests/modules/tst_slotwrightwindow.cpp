@@ -1,3 +1,4 @@
+#include "common/suitemessages.h"
 #include "common/translationtable.h"
 #include "common/ui/controlbinder.h"
 #include "common/ui/filedialog.h"
@@ -46,9 +47,14 @@ private Q_SLOTS:
     void switchButton();
     void failedSwitchIsReported();
     void addExistingConfiguration();
+    void addRefusesBadName_data();
     void addRefusesBadName();
+    void addedMessagesFollowTheLanguage_data();
+    void addedMessagesFollowTheLanguage();
     void layoutFolderPicker();
     void definePassword();
+    void sizeStaysWhenATabIsFirstShown_data();
+    void sizeStaysWhenATabIsFirstShown();
     void rowsAreDrawn();
     void quitCloses();
 
@@ -159,7 +165,7 @@ void TestSlotwrightWindow::startUpWithoutFiles()
     QCOMPARE(readBytes(path(QStringLiteral("plugnplay/plugnplay.cfg"))),
              QByteArray("TEMPLATEDIR=C:\\ZORBITFE\\TEMPLATE\r\n"));
     QCOMPARE(MessageBox::shownTexts().size(), 1);
-    QVERIFY(MessageBox::shownTexts().first().contains(QLatin1String("created")));
+    QVERIFY(MessageBox::shownTexts().first().contains(QString::fromUtf8("créé")));
 }
 
 void TestSlotwrightWindow::badGlobalValueIsReported()
@@ -168,7 +174,7 @@ void TestSlotwrightWindow::badGlobalValueIsReported()
                        "SHUTDOWN=YES\r\nMOUSESENSITIVITY=fast\r\nSOUNDENABLED=YES\r\n"));
     makeWindow();
     QCOMPARE(MessageBox::shownTexts().size(), 1);
-    QVERIFY(MessageBox::shownTexts().first().contains(QLatin1String("Line 2")));
+    QVERIFY(MessageBox::shownTexts().first().contains(QLatin1String("Ligne 2")));
     QVERIFY(control<QCheckBox>("CheckBoxSHUTDOWN")->isChecked());
     QVERIFY(!control<QCheckBox>("CheckBoxSoundEnabled")->isChecked());
     // The module list and the other tabs are filled all the same.
@@ -224,7 +230,10 @@ void TestSlotwrightWindow::languageStep()
 void TestSlotwrightWindow::everyTableKeyHasItsTarget()
 {
     makeWindow();
-    QCOMPARE(SlotwrightLanguage::table().keyCount(), 35);
+    qsizetype added = 0;
+    for (SuiteMessages *catalog : SlotwrightLanguage::addedMessages())
+        added += catalog->texts().size();
+    QCOMPARE(SlotwrightLanguage::table().keyCount(), 35 + added);
     QCOMPARE(unresolvedTargets(m_window->languageTargets()), QStringList());
     // Both shipped files name every key of the table.
     for (const char *file : {"SLOTWRIGHT_FRANCAIS.LANG", "SLOTWRIGHT_ENGLISH.LANG"}) {
@@ -232,6 +241,41 @@ void TestSlotwrightWindow::everyTableKeyHasItsTarget()
         for (const TranslationTable::Entry &entry : SlotwrightLanguage::table().entries())
             QVERIFY2(bytes.contains("\r\n" + entry.key.toLatin1() + '='), qPrintable(entry.key));
     }
+}
+
+void TestSlotwrightWindow::addedMessagesFollowTheLanguage_data()
+{
+    QTest::addColumn<QByteArray>("pointer");
+    QTest::addColumn<bool>("english");
+    QTest::newRow("English file") << QByteArray("SLOTWRIGHT_ENGLISH.LANG\r\n") << true;
+    QTest::newRow("French file, with its folder") << QByteArray("./SLOTWRIGHT_FRANCAIS.LANG\r\n") << false;
+    QTest::newRow("French built in") << QByteArray("SLOTWRIGHT_FRANCAIS.LANG\r\n") << false;
+}
+
+// The messages the suite adds (files, names, modules) speak the chosen language:
+// with the English file none of them is left in French, and the reverse.
+void TestSlotwrightWindow::addedMessagesFollowTheLanguage()
+{
+    QFETCH(QByteArray, pointer);
+    QFETCH(bool, english);
+    QVERIFY(writeBytes(path(QStringLiteral("SLOTWRIGHT.LANG")), pointer));
+    makeWindow();
+    for (SuiteMessages *catalog : SlotwrightLanguage::addedMessages()) {
+        for (const SuiteMessages::Text &text : catalog->texts()) {
+            const QString shown = catalog->text(text.key);
+            const QString wanted = QString::fromUtf8(english ? text.english : text.french);
+            const QString other = QString::fromUtf8(english ? text.french : text.english);
+            QVERIFY2(shown == wanted, qPrintable(QString(text.key) + QStringLiteral(": ") + shown));
+            QVERIFY2(shown != other || wanted == other, qPrintable(QString(text.key)));
+        }
+    }
+    // As a user meets one: a switch that cannot be made.
+    QVERIFY(writeBytes(path(QStringLiteral("plugnplay/combat.pnp")), "ConfigName=other.cfg\r\n"));
+    m_window.reset();
+    makeWindow();
+    moduleList()->setCurrentRow(1);
+    control<QPushButton>("Button1")->click();
+    QCOMPARE(MessageBox::shownTexts().value(0).contains(QLatin1String("exists already")), english);
 }
 
 void TestSlotwrightWindow::saveMessageFromLanguageFile()
@@ -324,7 +368,7 @@ void TestSlotwrightWindow::failedSwitchIsReported()
     moduleList()->setCurrentRow(1);
     control<QPushButton>("Button1")->click();
     QCOMPARE(MessageBox::shownTexts().size(), 1);
-    QVERIFY(MessageBox::shownTexts().first().contains(QLatin1String("exists already")));
+    QVERIFY(MessageBox::shownTexts().first().contains(QString::fromUtf8("existe déjà")));
     QCOMPARE(readBytes(path(QStringLiteral("plugnplay/Combat.PNX"))),
              QByteArray("ConfigName=combat.cfg\r\n"));
     QCOMPARE(readBytes(path(QStringLiteral("plugnplay/combat.pnp"))), QByteArray("ConfigName=other.cfg\r\n"));
@@ -362,20 +406,35 @@ void TestSlotwrightWindow::addExistingConfiguration()
     QVERIFY(MessageBox::shownTexts().isEmpty());
 }
 
+void TestSlotwrightWindow::addRefusesBadName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder separator") << "../Evil" << QString::fromUtf8("séparateur");
+    QTest::newRow("DEL") << QStringLiteral("Arc\x7f") << QString::fromUtf8("caractère de contrôle");
+    QTest::newRow("C1 control") << QStringLiteral("Arc\u0085ade")
+                                << QString::fromUtf8("caractère de contrôle");
+    QTest::newRow("emoji") << QStringLiteral("Arcade \U0001F579") << QStringLiteral("Windows-1252");
+}
+
 void TestSlotwrightWindow::addRefusesBadName()
 {
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
     QVERIFY(writeBytes(path(QStringLiteral("mame.cfg")), "CONFIGNAME=MAME\r\n"));
     QVERIFY(writeBytes(path(QStringLiteral("mame.png")), "picture bytes"));
     makeWindow();
     auto *dialog = m_window->findChild<AddConfigDialog *>();
     control<QLineEdit>("EditConfig", dialog)->setText(path(QStringLiteral("mame.cfg")));
     control<QLineEdit>("EditImage", dialog)->setText(path(QStringLiteral("mame.png")));
-    control<QLineEdit>("EditName", dialog)->setText(QStringLiteral("../Evil"));
+    control<QLineEdit>("EditName", dialog)->setText(name);
     const QStringList before = QDir(m_temp->path()).entryList(QDir::Files);
+    const QStringList modulesBefore = QDir(path(QStringLiteral("plugnplay"))).entryList(QDir::Files);
     control<QPushButton>("Button3")->click();
     QCOMPARE(MessageBox::shownTexts().size(), 1);
-    QVERIFY(MessageBox::shownTexts().first().contains(QLatin1String("separator")));
+    QVERIFY2(MessageBox::shownTexts().first().contains(reason), qPrintable(MessageBox::shownTexts().first()));
     QCOMPARE(QDir(m_temp->path()).entryList(QDir::Files), before);
+    QCOMPARE(QDir(path(QStringLiteral("plugnplay"))).entryList(QDir::Files), modulesBefore);
     QCOMPARE(listed().size(), 2);
 }
 
@@ -393,6 +452,8 @@ void TestSlotwrightWindow::layoutFolderPicker()
     FileDialog::setNextPath(QStringLiteral("/srv/layouts/Neon"));
     control<QPushButton>("ButtonTEMPLATEDIR")->click();
     QCOMPARE(field->text(), QStringLiteral("/srv/layouts/Neon"));
+    // A folder too long for the field is cut in its middle; the tooltip holds all of it.
+    QCOMPARE(field->toolTip(), QStringLiteral("/srv/layouts/Neon"));
 
     control<QPushButton>("Appliquer")->click();
     QCOMPARE(readBytes(path(QStringLiteral("plugnplay/plugnplay.cfg"))),
@@ -406,6 +467,36 @@ void TestSlotwrightWindow::definePassword()
     PasswordDialog::setNextSequence(QStringLiteral("abc1dé"));
     control<QPushButton>("ButtonDefinePassword")->click();
     QCOMPARE(control<QLineEdit>("EditPassword")->text(), QStringLiteral("ABC1Dé"));
+    // Nobody reads the sequence over the builder's shoulder.
+    QCOMPARE(control<QLineEdit>("EditPassword")->echoMode(), QLineEdit::Password);
+}
+
+// The window's size follows its captions, in whatever language, from the start:
+// showing a tab for the first time does not change it.
+void TestSlotwrightWindow::sizeStaysWhenATabIsFirstShown_data()
+{
+    QTest::addColumn<QByteArray>("pointer");
+    QTest::newRow("English") << QByteArray("SLOTWRIGHT_ENGLISH.LANG\r\n");
+    QTest::newRow("French") << QByteArray("SLOTWRIGHT_FRANCAIS.LANG\r\n");
+}
+
+void TestSlotwrightWindow::sizeStaysWhenATabIsFirstShown()
+{
+    QFETCH(QByteArray, pointer);
+    QVERIFY(writeBytes(path(QStringLiteral("SLOTWRIGHT.LANG")), pointer));
+    // As the program starts: the window is on screen before its language is read.
+    m_window = std::make_unique<SlotwrightWindow>(m_temp->path());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTRY_VERIFY(moduleList()->count() > 0);
+    QCoreApplication::processEvents();
+    const QSize size = m_window->size();
+    auto *tabs = control<QTabWidget>("PageControl1");
+    for (const char *tab : {"TabSheet2", "TabSheet3", "TabSheet1"}) {
+        tabs->setCurrentWidget(control<QWidget>(tab));
+        QCoreApplication::processEvents();
+        QCOMPARE(m_window->size(), size);
+    }
 }
 
 void TestSlotwrightWindow::rowsAreDrawn()

@@ -8,7 +8,8 @@
 
 namespace {
 
-// The tab widget whose tab shows `page`, with the page's index in it.
+// The tab widget that `page` is a page of, with the page's index in its bar (-1
+// while the page is out of the bar, see TabPages).
 QTabWidget *tabOf(const QWidget *page, int *index)
 {
     auto *stack = qobject_cast<QStackedWidget *>(page->parentWidget());
@@ -16,7 +17,7 @@ QTabWidget *tabOf(const QWidget *page, int *index)
     if (!tabs)
         return nullptr;
     *index = tabs->indexOf(const_cast<QWidget *>(page));
-    return *index >= 0 ? tabs : nullptr;
+    return tabs;
 }
 
 } // namespace
@@ -35,7 +36,10 @@ bool set(QWidget *control, const QString &text)
 {
     int index = -1;
     if (QTabWidget *tabs = tabOf(control, &index)) {
-        tabs->setTabText(index, text);
+        // The page keeps its caption too, for the time it is out of the bar.
+        control->setWindowTitle(text);
+        if (index >= 0)
+            tabs->setTabText(index, text);
     } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
         button->setText(text);
     } else if (auto *label = qobject_cast<QLabel *>(control)) {
@@ -57,7 +61,7 @@ QString of(const QWidget *control)
 {
     int index = -1;
     if (QTabWidget *tabs = tabOf(control, &index))
-        return tabs->tabText(index);
+        return index >= 0 ? tabs->tabText(index) : control->windowTitle();
     if (auto *button = qobject_cast<const QAbstractButton *>(control))
         return button->text();
     if (auto *label = qobject_cast<const QLabel *>(control))

@@ -13,7 +13,23 @@ ScriptedAnswers<MessageBox::Answer> &scripted()
     return answers;
 }
 
+QString &boxTitle()
+{
+    static QString title;
+    return title;
+}
+
 } // namespace
+
+void MessageBox::setTitle(const QString &title)
+{
+    boxTitle() = title;
+}
+
+QString MessageBox::title()
+{
+    return boxTitle().isEmpty() ? QApplication::applicationName() : boxTitle();
+}
 
 void MessageBox::information(QWidget *parent, const QString &text)
 {
@@ -62,7 +78,7 @@ MessageBox::Answer MessageBox::show(QWidget *parent, Kind kind, const QString &t
         return kind == Kind::Question ? scripted().take(Ok) : Ok;
     }
 
-    const QString title = QApplication::applicationDisplayName();
+    const QString title = MessageBox::title();
     switch (kind) {
     case Kind::Information:
         QMessageBox::information(parent, title, text);

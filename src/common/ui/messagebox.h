@@ -19,6 +19,10 @@ public:
     // A question with OK and Cancel, where only Cancel declines. True for OK.
     static bool confirm(QWidget *parent, const QString &text);
 
+    // The title of every box; the program's name until a tool sets its own.
+    static void setTitle(const QString &title);
+    static QString title();
+
     // Test hooks: once automatic answering is on, no box is shown; questions take
     // the queued answers in order, then OK, and every text is recorded.
     static void setAutoAnswer(bool on);

@@ -31,8 +31,9 @@ SelectLanguage::SelectLanguage(const QString &startFolder, const LanguageFiles &
 {
     m_ui->setupUi(this);
     m_ui->FileListBox1->addItems(FrontEndPath::listFiles(m_startFolder, m_files.mask));
-    m_ui->FileListBox1->setCurrentRow(-1);
-    m_ui->FileListBox1->clearSelection();
+    // The first file is selected, not only under the focus, so that Enter picks it;
+    // a click with Ctrl still clears the selection, for OK with no file.
+    m_ui->FileListBox1->setCurrentRow(m_ui->FileListBox1->count() > 0 ? 0 : -1);
     connect(m_ui->Button1, &QPushButton::clicked, this, &SelectLanguage::Button1Click);
 }
 
@@ -51,6 +52,8 @@ QString SelectLanguage::run()
     const auto items = m_ui->FileListBox1->findItems(answer.fileName, Qt::MatchExactly);
     if (!answer.fileName.isEmpty() && !items.isEmpty())
         m_ui->FileListBox1->setCurrentItem(items.first());
+    else
+        m_ui->FileListBox1->clearSelection();
     m_ui->CheckBox1->setChecked(answer.save);
     Button1Click();
     return m_chosenPath;

@@ -29,8 +29,8 @@ public:
     QString chosenPath() const;
 
     // Test hooks: once automatic answering is on, `run` shows nothing and takes
-    // the next queued answer: select `fileName` in the list (nothing when it is
-    // empty or not listed), tick "Save / Sauvegarde" when `save`, press OK; or close
+    // the next queued answer: select `fileName` in the list (clear the selection when
+    // it is empty or not listed), tick "Save / Sauvegarde" when `save`, press OK; or close
     // the window. With nothing queued the window is closed.
     static void setAutoAnswer(bool on);
     static void setNextAnswer(const QString &fileName, bool save);

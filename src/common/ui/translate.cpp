@@ -7,6 +7,7 @@
 #include "common/ui/caption.h"
 
 #include <QFileInfo>
+#include <QLayout>
 #include <QWidget>
 
 namespace {
@@ -65,6 +66,17 @@ void Translate(const QString &path, const QString &startFolder, const LanguageTa
                 Caption::set(control, line.text);
             }
         }
+    }
+    // A caption changed inside a group on a page not shown yet reaches the group's
+    // own layout, but not the size its page keeps for the group: the window would
+    // change size the first time the page shows. Every control is measured again now.
+    for (QWidget *window : targets.windows) {
+        if (!window)
+            continue;
+        for (QWidget *control : window->findChildren<QWidget *>())
+            control->updateGeometry();
+        for (QLayout *layout : window->findChildren<QLayout *>())
+            layout->invalidate();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "manager/ui/advancedpage.h"
 
 #include "common/configsettings.h"
+#include "common/ui/messagebox.h"
 #include "manager/managersession.h"
 #include "manager/ui/pluginspage.h"
 #include "ui_advancedpage.h"
@@ -88,8 +89,12 @@ void AdvancedPage::Button3Click()
 
 void AdvancedPage::ButtonAddClick()
 {
-    if (m_context.session->addCommandLine(m_ui->ComboBoxListGame->currentText(), m_ui->EditCmdLine->text()))
+    QString refusal;
+    if (m_context.session->addCommandLine(m_ui->ComboBoxListGame->currentText(), m_ui->EditCmdLine->text(),
+                                          &refusal))
         m_ui->ListBoxCommand->addItem(settings().extraLines.constLast());
+    else if (!refusal.isEmpty())
+        MessageBox::warning(window(), refusal);
 }
 
 void AdvancedPage::ButtonDelClick()

@@ -68,7 +68,10 @@ bool ManagerPage::pickFont(QLineEdit *field)
         return false;
     ConfigSettings &current = settings();
     const ConfigKey colorKey = *binding->colorKey;
-    QFont font = field->font();
+    // The picker starts on the font the setting names, with the size and style last
+    // chosen in it (or the setting's own size, where it has one).
+    QFont font = FontPicker::lastChosen().value_or(field->font());
+    font.setFamily(current.text(*binding->key));
     if (binding->sizeKey)
         font.setPointSize(std::max(1, current.number(*binding->sizeKey)));
     const QColor before = FontPicker::colorOf(current.number(colorKey), field->palette());

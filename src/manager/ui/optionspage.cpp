@@ -1,8 +1,10 @@
 #include "manager/ui/optionspage.h"
 
 #include "common/configsettings.h"
+#include "common/settingsline.h"
 #include "common/ui/messagebox.h"
 #include "common/ui/passworddialog.h"
+#include "manager/managermessages.h"
 #include "manager/managersession.h"
 #include "manager/ui/systemeditor.h"
 #include "ui_optionspage.h"
@@ -17,9 +19,8 @@ OptionsPage::OptionsPage(const ManagerContext &context, QWidget *parent)
     // the builder's shoulder.
     m_ui->EditPassword->setEchoMode(QLineEdit::Password);
 
-    connect(m_ui->ButtonLoadScreen, &QPushButton::clicked, this, [this] {
-        pickFile(m_ui->EditLoadingScreen, QStringLiteral("Images et Video  (*.png *.bmp *.jpg *.avi)"));
-    });
+    connect(m_ui->ButtonLoadScreen, &QPushButton::clicked, this, &OptionsPage::pickLoadingScreen);
+    connect(m_ui->CheckBoxLoadScreen, &QCheckBox::clicked, this, &OptionsPage::CheckBoxLoadScreenClick);
     connect(m_ui->btIntroVideo, &QPushButton::clicked, this,
             [this] { pickFile(m_ui->EditIntroVideo, QStringLiteral("Video File (*.avi)")); });
     connect(m_ui->ButtonFont, &QPushButton::clicked, this, [this] { pickFont(m_ui->EditFont); });
@@ -50,6 +51,23 @@ void OptionsPage::applyScreenSaverLook(const WindowRules::ScreenSaverLook &look)
     m_ui->ButtonFont->setEnabled(look.marqueeFontEnabled);
 }
 
+bool OptionsPage::pickLoadingScreen()
+{
+    return pickFile(m_ui->EditLoadingScreen, QStringLiteral("Images et Video  (*.png *.bmp *.jpg *.avi)"));
+}
+
+void OptionsPage::CheckBoxLoadScreenClick(bool checked)
+{
+    // A file named NONE is the front end's "no loading screen": ticked with that
+    // name, the box would be unticked again on the next read. The screen is picked
+    // first, and the box stays unticked without one.
+    if (!checked ||
+        SettingsLine::asciiUpper(m_ui->EditLoadingScreen->text().trimmed()) != QLatin1String("NONE"))
+        return;
+    if (!pickLoadingScreen())
+        m_ui->CheckBoxLoadScreen->setChecked(false);
+}
+
 void OptionsPage::ButtonDefinePasswordClick()
 {
     const QString sequence = m_context.passwordDialog->run();
@@ -62,5 +80,5 @@ void OptionsPage::ButtonVgameListClick()
     if (!SystemEditor::open(path))
         MessageBox::warning(
             window(),
-            tr("Impossible d'ouvrir %1 dans l'editeur de texte.").arg(QDir::toNativeSeparators(path)));
+            ManagerMessages::text(ManagerMessages::editorNotOpened).arg(QDir::toNativeSeparators(path)));
 }

@@ -22,6 +22,8 @@ public:
     void applyScreenSaverLook(const WindowRules::ScreenSaverLook &look) override;
 
 private:
+    bool pickLoadingScreen();
+    void CheckBoxLoadScreenClick(bool checked);
     void ButtonDefinePasswordClick();
     void ButtonVgameListClick();
 

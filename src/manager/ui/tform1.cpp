@@ -2,12 +2,14 @@
 
 #include "common/configrules.h"
 #include "common/frontendpath.h"
+#include "common/suitemessages.h"
 #include "common/suitetools.h"
 #include "common/ui/busycursor.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/languagestep.h"
 #include "common/ui/messagebox.h"
 #include "common/ui/passworddialog.h"
+#include "common/ui/tabpages.h"
 #include "common/ui/translate.h"
 #include "common/ui/windowplacement.h"
 #include "manager/controlbindings.h"
@@ -53,6 +55,9 @@ TForm1::TForm1(QWidget *parent)
     m_ui->setupUi(this);
     setWindowTitle(SuiteTools::caption(SuiteTools::Tool::ZorbitManager));
     ManagerLanguage::defineMessages(m_messages);
+    // The manager speaks French until its language file says otherwise, also in the
+    // messages of the shared code.
+    ManagerLanguage::speakFrench();
     m_context = {&m_session, &m_messages, m_passwordDialog};
 
     // The window was laid out for the classic 8-point dialog font.
@@ -91,6 +96,7 @@ TForm1::TForm1(QWidget *parent)
             m_ui->PageControl1->addTab(page, page->windowTitle());
         connect(page, &ManagerPage::settingsChanged, this, &TForm1::refreshWindow);
     }
+    m_tabPages = new TabPages(m_ui->PageControl1);
 
     QPalette navy = m_ui->Panel1->palette();
     navy.setColor(QPalette::Window, QColor(0, 0, 128));
@@ -126,7 +132,10 @@ LanguageTargets TForm1::languageTargets()
     QList<QWidget *> windows{this};
     for (QDialog *dialog : findChildren<QDialog *>())
         windows.append(dialog);
-    return {&ManagerLanguage::table(), windows, {&m_messages}};
+    QList<MessageSlots *> messages{&m_messages};
+    for (SuiteMessages *catalog : ManagerLanguage::addedMessages())
+        messages.append(catalog->messageSlots());
+    return {&ManagerLanguage::table(), windows, messages};
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -274,7 +283,7 @@ void TForm1::refreshWindow()
         page->showSettings();
         page->updateStates();
     }
-    m_ui->LabelConfig->setText(m_session.settings().path);
+    m_ui->LabelConfig->setPath(m_session.settings().path);
 }
 
 void TForm1::afterRead(ConfigReadResult result)
@@ -352,12 +361,12 @@ void TForm1::applyGameListRule()
 
 void TForm1::setTabShown(QWidget *tab, bool shown)
 {
-    m_ui->PageControl1->setTabVisible(m_ui->PageControl1->indexOf(tab), shown);
+    m_tabPages->setShown(tab, shown);
 }
 
 bool TForm1::tabShown(QWidget *tab) const
 {
-    return m_ui->PageControl1->isTabVisible(m_ui->PageControl1->indexOf(tab));
+    return m_tabPages->isShown(tab);
 }
 
 void TForm1::gameListDropped()

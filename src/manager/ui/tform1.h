@@ -24,6 +24,7 @@ class MultiEmuPage;
 class OptionsPage;
 class PasswordDialog;
 class SettingsBinder;
+class TabPages;
 struct LanguageTargets;
 namespace ControlBindings {
 struct Binding;
@@ -85,6 +86,7 @@ private:
     PasswordDialog *m_passwordDialog;
     ManagerContext m_context;
     SettingsBinder *m_binder = nullptr;
+    TabPages *m_tabPages = nullptr;
 
     GeneralPage *m_general;
     FoldersPage *m_folders;

@@ -2,6 +2,7 @@
 
 #include "common/ui/messagebox.h"
 #include "common/ui/singleinstance.h"
+#include "manager/managermessages.h"
 #include "manager/managersession.h"
 #include "manager/toolprograms.h"
 #include "ui_toolspage.h"
@@ -33,6 +34,6 @@ void ToolsPage::launch(SuiteTools::Tool tool)
     if (!program.isEmpty() && QProcess::startDetached(program, {}, frontEndFolder))
         return;
     const QString name = SuiteTools::executableName(tool);
-    MessageBox::warning(window(), tr("Le programme %1 est introuvable ou ne peut pas etre lancé.")
+    MessageBox::warning(window(), ManagerMessages::text(ManagerMessages::programNotFound)
                                       .arg(program.isEmpty() ? name : QDir::toNativeSeparators(program)));
 }

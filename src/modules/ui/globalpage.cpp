@@ -20,6 +20,9 @@ GlobalPage::GlobalPage(const QString &frontEndFolder, MessageSlots *messages, QW
       m_messages(messages), m_passwordDialog(new PasswordDialog(this))
 {
     m_ui->setupUi(this);
+    // The front end needs the sequence in the file, but nobody needs to read it over
+    // the builder's shoulder.
+    m_ui->EditPassword->setEchoMode(QLineEdit::Password);
     for (QLatin1String entry : ConfigKeys::resolutions())
         m_ui->ComboBoxReso->addItem(QString(entry));
     for (QLatin1String entry : GlobalKeys::orientations())

@@ -4,6 +4,7 @@
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
 #include "modules/modulefolder.h"
+#include "modules/modulemessages.h"
 #include "ui_layoutpage.h"
 
 #include <QDir>
@@ -51,13 +52,11 @@ void LayoutPage::AppliquerClick()
     }
     const QString file = QDir::toNativeSeparators(path);
     if (how == PlugnplayConfig::Applied::Created)
-        MessageBox::information(this,
-                                QStringLiteral("\"%1\" did not exist; it was created with the layout folder "
-                                               "line TEMPLATEDIR=%2.")
-                                    .arg(file, m_ui->EditTEMPLATEDIR->text()));
+        MessageBox::information(
+            this,
+            ModuleMessages::text(ModuleMessages::layoutFileCreated).arg(file, m_ui->EditTEMPLATEDIR->text()));
     else if (how == PlugnplayConfig::Applied::Added)
-        MessageBox::information(this,
-                                QStringLiteral("\"%1\" had no TEMPLATEDIR line; the line TEMPLATEDIR=%2 was "
-                                               "added at its end.")
-                                    .arg(file, m_ui->EditTEMPLATEDIR->text()));
+        MessageBox::information(
+            this,
+            ModuleMessages::text(ModuleMessages::layoutLineAdded).arg(file, m_ui->EditTEMPLATEDIR->text()));
 }

@@ -1,6 +1,7 @@
 #include "modules/ui/slotwrightwindow.h"
 
 #include "common/languagechoice.h"
+#include "common/suitemessages.h"
 #include "common/suitetools.h"
 #include "common/ui/languagestep.h"
 #include "common/ui/passworddialog.h"
@@ -24,6 +25,9 @@ SlotwrightWindow::SlotwrightWindow(const QString &frontEndFolder, QWidget *paren
       m_quit(new QPushButton(QStringLiteral("Quitter")))
 {
     setObjectName(QLatin1String(SlotwrightLanguage::mainWindow));
+    // Slotwright speaks French until its language file says otherwise, also in the
+    // messages of the shared code.
+    SlotwrightLanguage::speakFrench();
     // The question's built-in text, which the language step may replace.
     m_messages.define(QLatin1String(SlotwrightLanguage::saveMessage),
                       QLatin1String(SlotwrightLanguage::saveMessageDefault));
@@ -55,9 +59,12 @@ SlotwrightWindow::~SlotwrightWindow() = default;
 
 LanguageTargets SlotwrightWindow::languageTargets()
 {
+    QList<MessageSlots *> messages{&m_messages};
+    for (SuiteMessages *catalog : SlotwrightLanguage::addedMessages())
+        messages.append(catalog->messageSlots());
     return {&SlotwrightLanguage::table(),
             {this, m_modulesPage->addConfigDialog(), m_globalPage->passwordDialog()},
-            {&m_messages}};
+            messages};
 }
 
 void SlotwrightWindow::FormShow()

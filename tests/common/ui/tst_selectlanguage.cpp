@@ -24,6 +24,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void dialogOffersTheToolsFiles();
+    void enterPicksTheFirstFile();
     void okStoresChoice_data();
     void okStoresChoice();
     void closingLeavesPathEmpty();
@@ -113,8 +114,20 @@ void TestSelectLanguage::dialogOffersTheToolsFiles()
     // Sorted without regard to case.
     QCOMPARE(names, (QStringList{QStringLiteral("slotwright_english.lang"),
                                  QStringLiteral("SLOTWRIGHT_FRANCAIS.LANG")}));
-    QVERIFY(list->selectedItems().isEmpty());
+    // The first file is selected, so that Enter or OK picks it.
+    QCOMPARE(list->selectedItems().value(0), list->item(0));
     QVERIFY(dialog.chosenPath().isEmpty());
+}
+
+void TestSelectLanguage::enterPicksTheFirstFile()
+{
+    SelectLanguage dialog(folder(), LanguageFiles::slotwright());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *list = dialog.findChild<QListWidget *>(QStringLiteral("FileListBox1"));
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.chosenPath(), QDir::toNativeSeparators(file(QStringLiteral("slotwright_english.lang"))));
 }
 
 void TestSelectLanguage::okStoresChoice_data()
@@ -144,6 +157,11 @@ void TestSelectLanguage::okStoresChoice()
         const QList<QListWidgetItem *> items = list->findItems(select, Qt::MatchExactly);
         QCOMPARE(items.size(), 1);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
+    } else {
+        // The first file is selected at first: Ctrl and a click clear the selection.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list->visualItemRect(list->item(0)).center());
+        QVERIFY(list->selectedItems().isEmpty());
     }
     if (save)
         QTest::mouseClick(dialog.findChild<QCheckBox *>(QStringLiteral("CheckBox1")), Qt::LeftButton);

@@ -1,0 +1,57 @@
+#include "common/commonmessages.h"
+
+namespace CommonMessages {
+
+SuiteMessages &catalog()
+{
+    static SuiteMessages messages({
+        {cannotOpen, "Cannot open file \"%1\": %2", "Impossible d'ouvrir le fichier \"%1\" : %2"},
+        {isFolder, "it is a folder", "c'est un dossier"},
+        {cannotWrite, "Cannot write file \"%1\": %2", "Impossible d'écrire le fichier \"%1\" : %2"},
+        {folderInTheWay, "a folder of that name is in the way", "un dossier de ce nom est à sa place"},
+        {characterNotStored,
+         "the character %1 cannot be stored in a Windows-1252 text file; nothing was written.",
+         "le caractère %1 ne peut pas être enregistré dans un fichier texte Windows-1252 ; rien n'a été "
+         "écrit."},
+        {lineBreak,
+         "the text \"%1\" holds a line break and cannot be stored as one line; nothing was written.",
+         "le texte \"%1\" contient un saut de ligne et ne tient pas sur une ligne ; rien n'a été écrit."},
+        {line, "Line %1", "Ligne %1"},
+        {lineOfFile, "%1 of %2", "%1 de %2"},
+        {notWholeNumber, "\"%1\" is not a valid whole number", "\"%1\" n'est pas un nombre entier valide"},
+        {nulInValue, "the line holds a NUL character, which no setting can hold.",
+         "la ligne contient un caractère NUL, qu'aucun réglage ne peut contenir."},
+        {pluginListNotSaved, "The configuration was saved, but its active plug-in list was not: %1",
+         "La configuration a été sauvegardée, mais pas sa liste de plug-ins actifs : %1"},
+        {nameEmpty, "the name is empty", "le nom est vide"},
+        {nameTooLong, "the name is longer than %1 characters", "le nom dépasse %1 caractères"},
+        {nameSeparator, "the name holds a folder separator", "le nom contient un séparateur de dossiers"},
+        {nameDots, "the name would name a folder (\".\" or \"..\")",
+         "le nom désignerait un dossier (\".\" ou \"..\")"},
+        {nameControl, "the name holds a control character", "le nom contient un caractère de contrôle"},
+        {nameForbidden, "the name holds one of the characters < > : \" | ? *",
+         "le nom contient l'un des caractères < > : \" | ? *"},
+        {nameCodePage, "the name holds a character that Windows-1252 cannot hold",
+         "le nom contient un caractère que Windows-1252 ne peut pas représenter"},
+        {nameDevice, "the name is reserved for a device on Windows",
+         "le nom est réservé à un périphérique sous Windows"},
+    });
+    return messages;
+}
+
+QString text(QLatin1String key)
+{
+    return catalog().text(key);
+}
+
+QString at(const QString &place, const QString &body)
+{
+    if (!place.isEmpty())
+        return place + QStringLiteral(": ") + body;
+    QString alone = body;
+    if (!alone.isEmpty())
+        alone[0] = alone.at(0).toUpper();
+    return alone;
+}
+
+} // namespace CommonMessages

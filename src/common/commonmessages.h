@@ -1,0 +1,45 @@
+#pragma once
+
+#include "common/suitemessages.h"
+
+#include <QLatin1String>
+
+// The messages of the shared model code (src/common): reading and writing files,
+// names that cannot become file names, whole numbers. English until a French-speaking
+// tool calls `catalog().useFrench()` at start (see SuiteMessages); the keys are
+// those of the tools' language files.
+namespace CommonMessages {
+
+// TextFile
+inline constexpr QLatin1String cannotOpen{"sCannotOpenFile"};             // file, reason
+inline constexpr QLatin1String isFolder{"sItIsAFolder"};                  // reason of cannotOpen
+inline constexpr QLatin1String cannotWrite{"sCannotWriteFile"};           // file, reason
+inline constexpr QLatin1String folderInTheWay{"sFolderInTheWay"};         // reason of cannotWrite
+inline constexpr QLatin1String characterNotStored{"sCharacterNotStored"}; // after a place: character
+inline constexpr QLatin1String lineBreak{"sLineBreakInLine"};             // after a place: text
+// WholeNumber: where a value stands, and a value that is no whole number.
+inline constexpr QLatin1String line{"sLineNumber"};               // number
+inline constexpr QLatin1String lineOfFile{"sLineOfFile"};         // "Line 2", file
+inline constexpr QLatin1String notWholeNumber{"sNotWholeNumber"}; // value
+// Configuration files
+inline constexpr QLatin1String nulInValue{"sNulInValue"};                 // after a place
+inline constexpr QLatin1String pluginListNotSaved{"sPluginListNotSaved"}; // reason
+// SafeName: the reason a name cannot become a file name.
+inline constexpr QLatin1String nameEmpty{"sNameEmpty"};
+inline constexpr QLatin1String nameTooLong{"sNameTooLong"}; // length
+inline constexpr QLatin1String nameSeparator{"sNameSeparator"};
+inline constexpr QLatin1String nameDots{"sNameDots"};
+inline constexpr QLatin1String nameControl{"sNameControl"};
+inline constexpr QLatin1String nameForbidden{"sNameForbidden"};
+inline constexpr QLatin1String nameCodePage{"sNameCodePage"};
+inline constexpr QLatin1String nameDevice{"sNameDevice"};
+
+// The one catalog of these messages in the running program.
+SuiteMessages &catalog();
+QString text(QLatin1String key);
+
+// `place` + ": " + `body`, as every message about one value reads
+// (`Line 2 of "mame.cfg", ROMDIR: ...`); the body alone, capitalised, without a place.
+QString at(const QString &place, const QString &body);
+
+} // namespace CommonMessages

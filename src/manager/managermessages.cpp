@@ -1,0 +1,46 @@
+#include "manager/managermessages.h"
+
+namespace ManagerMessages {
+
+SuiteMessages &catalog()
+{
+    static SuiteMessages messages({
+        {metadataFolderMissing, "The METADATA folder cannot be found: %1",
+         "Le repertoire METADATA est introuvable : %1"},
+        {cannotDelete, "Cannot delete %1", "Impossible d'effacer %1"},
+        {programNotFound, "The program %1 cannot be found or cannot be started.",
+         "Le programme %1 est introuvable ou ne peut pas etre lancé."},
+        {editorNotOpened, "Cannot open %1 in the text editor.",
+         "Impossible d'ouvrir %1 dans l'editeur de texte."},
+        {fontPickerTitle, "Font", "Police"},
+        {fontPickerColor, "Colour...", "Couleur..."},
+        {fontPickerOk, "OK", "OK"},
+        {fontPickerCancel, "Cancel", "Annuler"},
+        {fontNotInstalled,
+         "The font \"%1\" is not installed on this computer: it is kept as it is unless you choose another "
+         "one.",
+         "La police \"%1\" n'est pas installée sur cet ordinateur : elle est gardée telle quelle si vous "
+         "n'en "
+         "choisissez pas une autre."},
+        {commandCodeEmpty, "Give the ROM code or the configuration name first.",
+         "Indiquez d'abord le code de la ROM ou le nom de la configuration."},
+        {commandCodeIsKey,
+         "The code \"%1\" is the setting %2 of the configuration: the line would be read back as that "
+         "setting. "
+         "Nothing was added.",
+         "Le code \"%1\" est le réglage %2 de la configuration : la ligne serait relue comme ce réglage. "
+         "Rien "
+         "n'a été ajouté."},
+        {commandCodeHoldsEquals,
+         "The code \"%1\" holds \"=\": the line would be read back with another code. Nothing was added.",
+         "Le code \"%1\" contient \"=\" : la ligne serait relue avec un autre code. Rien n'a été ajouté."},
+    });
+    return messages;
+}
+
+QString text(QLatin1String key)
+{
+    return catalog().text(key);
+}
+
+} // namespace ManagerMessages

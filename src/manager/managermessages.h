@@ -1,0 +1,27 @@
+#pragma once
+
+#include "common/suitemessages.h"
+
+#include <QLatin1String>
+
+// Messages ZorbitManager adds to the system's own: French built in, English (or any
+// language) from its language files by key. See SuiteMessages.
+namespace ManagerMessages {
+
+inline constexpr QLatin1String metadataFolderMissing{"sMetadataFolderMissing"}; // folder
+inline constexpr QLatin1String cannotDelete{"sCannotDeleteFile"};               // file
+inline constexpr QLatin1String programNotFound{"sProgramNotFound"};             // program
+inline constexpr QLatin1String editorNotOpened{"sEditorNotOpened"};             // file
+inline constexpr QLatin1String fontPickerTitle{"sFontPickerTitle"};
+inline constexpr QLatin1String fontPickerColor{"sFontPickerColor"};
+inline constexpr QLatin1String fontPickerOk{"sFontPickerOk"};
+inline constexpr QLatin1String fontPickerCancel{"sFontPickerCancel"};
+inline constexpr QLatin1String fontNotInstalled{"sFontNotInstalled"}; // font name
+inline constexpr QLatin1String commandCodeEmpty{"sCommandCodeEmpty"};
+inline constexpr QLatin1String commandCodeIsKey{"sCommandCodeIsKey"};             // code, key
+inline constexpr QLatin1String commandCodeHoldsEquals{"sCommandCodeHoldsEquals"}; // code
+
+SuiteMessages &catalog();
+QString text(QLatin1String key);
+
+} // namespace ManagerMessages
