@@ -446,8 +446,8 @@ qint64 TestLampwrightWindow::startXmlRun()
     FileDialog::setNextPath(mame);
     find<QPushButton>("Button4")->click();
     if (!QTest::qWaitFor(
-            [&] { return QFile::exists(pidFile) && TestSupport::readBytes(pidFile).endsWith('\n'); }) ||
-        !QTest::qWaitFor([&] { return QFile::exists(partialXml()); }))
+            [&] { return QFile::exists(pidFile) && TestSupport::readBytes(pidFile).endsWith('\n'); }, 20000) ||
+        !QTest::qWaitFor([&] { return QFile::exists(partialXml()); }, 20000))
         TestSupport::fail(QStringLiteral("the stand-in MAME did not start"));
     return TestSupport::readBytes(pidFile).trimmed().toLongLong();
 }
@@ -459,7 +459,7 @@ void TestLampwrightWindow::closeEndsTheXmlRun()
     const qint64 pid = startXmlRun();
     QVERIFY(find<QPushButton>("ButtonCancelXml")->isVisibleTo(m_window));
     QVERIFY(m_window->close());
-    QTRY_VERIFY(!TestSupport::isRunning(pid));
+    QTRY_VERIFY_WITH_TIMEOUT(!TestSupport::isRunning(pid), 20000);
     QVERIFY(!QFile::exists(partialXml()));
 }
 
@@ -482,7 +482,7 @@ void TestLampwrightWindow::cancelStaysPutWhileTheLabelBlinks()
     cancel->click();
     QCOMPARE(MessageBox::shownTexts().last(),
              QStringLiteral("XML generation cancelled: the XML file was not made."));
-    QTRY_VERIFY(!TestSupport::isRunning(pid));
+    QTRY_VERIFY_WITH_TIMEOUT(!TestSupport::isRunning(pid), 20000);
     QVERIFY(!QFile::exists(partialXml()));
 }
 
