@@ -1,6 +1,7 @@
 #include "common/suitetools.h"
 #include "common/ui/display.h"
 #include "common/ui/singleinstance.h"
+#include "common/ui/toolstart.h"
 #include "wizard/ui/wizardmain.h"
 
 #include <QApplication>
@@ -14,6 +15,9 @@ int main(int argc, char *argv[])
         return 1;
     QApplication app(argc, argv);
     QApplication::setApplicationName(SuiteTools::program(SuiteTools::Tool::Treewright));
+    // Started from the menu, the tool first needs a front-end folder to work in.
+    if (!ToolStart::begin(SuiteTools::Tool::Treewright))
+        return 0;
 
     // The folder Treewright is started in is the front-end folder; the moment of
     // the start names a multi-configuration that is given no name.
@@ -25,5 +29,6 @@ int main(int argc, char *argv[])
     if (const QScreen *screen = window.screen())
         window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();
+    ToolStart::shown(&window);
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "common/suitetools.h"
 #include "common/ui/display.h"
 #include "common/ui/singleinstance.h"
+#include "common/ui/toolstart.h"
 #include "manager/ui/tform1.h"
 
 #include <QApplication>
@@ -14,10 +15,14 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(SuiteTools::program(Tool::ZorbitManager));
     // The title of the manager's message boxes.
     QApplication::setApplicationDisplayName(QStringLiteral("Zorbit FE"));
+    // Started from the menu, the tool first needs a front-end folder to work in.
+    if (!ToolStart::begin(Tool::ZorbitManager))
+        return 0;
 
     TForm1 window;
     // The other tools bring the manager forward through this channel.
     SingleInstance channel(&window, SuiteTools::channel(Tool::ZorbitManager));
     window.show();
+    ToolStart::shown(&window);
     return app.exec();
 }
