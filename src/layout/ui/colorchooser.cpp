@@ -1,34 +1,25 @@
 #include "layout/ui/colorchooser.h"
 
 #include <QColorDialog>
-#include <QList>
+
+#include "common/ui/scriptedanswers.h"
 
 namespace ColorChooser {
 
 namespace {
 
-struct TestState
+// An invalid colour is a cancelled dialog.
+ScriptedAnswers<QColor> &scripted()
 {
-    bool autoAnswer = false;
-    QList<QColor> colors;
-};
-
-TestState &testState()
-{
-    static TestState state;
-    return state;
+    static ScriptedAnswers<QColor> answers;
+    return answers;
 }
 
 } // namespace
 
 bool pick(QWidget *parent, const QColor &initial, QColor *chosen)
 {
-    TestState &state = testState();
-    QColor color;
-    if (state.autoAnswer)
-        color = state.colors.isEmpty() ? QColor() : state.colors.takeFirst();
-    else
-        color = QColorDialog::getColor(initial, parent);
+    const QColor color = scripted().isOn() ? scripted().take() : QColorDialog::getColor(initial, parent);
     if (!color.isValid())
         return false;
     *chosen = color;
@@ -37,13 +28,13 @@ bool pick(QWidget *parent, const QColor &initial, QColor *chosen)
 
 void setAutoAnswer(bool on)
 {
-    testState().autoAnswer = on;
-    testState().colors.clear();
+    scripted().setOn(on);
+    scripted().clear();
 }
 
 void setNextColor(const QColor &color)
 {
-    testState().colors.append(color);
+    scripted().queue(color);
 }
 
 } // namespace ColorChooser

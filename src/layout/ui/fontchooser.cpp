@@ -1,33 +1,27 @@
 #include "layout/ui/fontchooser.h"
 
 #include <QFontDialog>
-#include <QList>
+
+#include "common/ui/scriptedanswers.h"
 
 namespace FontChooser {
 
 namespace {
 
-struct TestState
+ScriptedAnswers<QFont> &scripted()
 {
-    bool autoAnswer = false;
-    QList<QFont> fonts;
-};
-
-TestState &testState()
-{
-    static TestState state;
-    return state;
+    static ScriptedAnswers<QFont> answers;
+    return answers;
 }
 
 } // namespace
 
 bool pick(QWidget *parent, const QFont &initial, QFont *chosen)
 {
-    TestState &state = testState();
-    if (state.autoAnswer) {
-        if (state.fonts.isEmpty())
+    if (scripted().isOn()) {
+        if (!scripted().hasAnswer())
             return false;
-        *chosen = state.fonts.takeFirst();
+        *chosen = scripted().take();
         return true;
     }
     bool ok = false;
@@ -39,13 +33,13 @@ bool pick(QWidget *parent, const QFont &initial, QFont *chosen)
 
 void setAutoAnswer(bool on)
 {
-    testState().autoAnswer = on;
-    testState().fonts.clear();
+    scripted().setOn(on);
+    scripted().clear();
 }
 
 void setNextFont(const QFont &font)
 {
-    testState().fonts.append(font);
+    scripted().queue(font);
 }
 
 } // namespace FontChooser

@@ -1,7 +1,7 @@
 #include "wizard/ui/configselectdialog.h"
 
 #include "ui_configselectdialog.h"
-#include "wizard/ui/testanswers.h"
+#include "common/ui/scriptedanswers.h"
 
 #include <optional>
 
@@ -10,9 +10,9 @@ namespace {
 // An answer without a value closes the dialog.
 using Answer = std::optional<QStringList>;
 
-TestAnswers<Answer> &testAnswers()
+ScriptedAnswers<Answer> &testAnswers()
 {
-    static TestAnswers<Answer> answers;
+    static ScriptedAnswers<Answer> answers;
     return answers;
 }
 
@@ -36,8 +36,8 @@ QStringList ConfigSelectDialog::run(const QStringList &categories)
     if (!categories.isEmpty())
         m_ui->ListBoxConf->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 
-    if (testAnswers().active()) {
-        const Answer answer = testAnswers().next(std::nullopt);
+    if (testAnswers().isOn()) {
+        const Answer answer = testAnswers().take(std::nullopt);
         if (!answer)
             return {};
         for (int row = 0; row < m_ui->ListBoxConf->count(); ++row) {
@@ -62,7 +62,8 @@ QStringList ConfigSelectDialog::highlighted() const
 
 void ConfigSelectDialog::setAutoAnswer(bool on)
 {
-    testAnswers().setActive(on);
+    testAnswers().setOn(on);
+    testAnswers().clear();
 }
 
 void ConfigSelectDialog::setNextSelection(const QStringList &entries)

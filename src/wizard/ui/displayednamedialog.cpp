@@ -1,7 +1,7 @@
 #include "wizard/ui/displayednamedialog.h"
 
 #include "ui_displayednamedialog.h"
-#include "wizard/ui/testanswers.h"
+#include "common/ui/scriptedanswers.h"
 
 namespace {
 
@@ -11,9 +11,9 @@ struct Answer
     std::optional<QString> typed;
 };
 
-TestAnswers<Answer> &testAnswers()
+ScriptedAnswers<Answer> &testAnswers()
 {
-    static TestAnswers<Answer> answers;
+    static ScriptedAnswers<Answer> answers;
     return answers;
 }
 
@@ -34,8 +34,8 @@ bool DisplayedNameDialog::run(const QString &config, const QString &displayedNam
 {
     m_ui->LabelConfig->setText(config);
     m_ui->EditDisplayedName->setText(displayedName);
-    if (testAnswers().active()) {
-        const Answer answer = testAnswers().next({false, std::nullopt});
+    if (testAnswers().isOn()) {
+        const Answer answer = testAnswers().take({false, std::nullopt});
         if (answer.typed)
             m_ui->EditDisplayedName->setText(*answer.typed);
         return answer.ok;
@@ -52,7 +52,8 @@ QString DisplayedNameDialog::displayedName() const
 
 void DisplayedNameDialog::setAutoAnswer(bool on)
 {
-    testAnswers().setActive(on);
+    testAnswers().setOn(on);
+    testAnswers().clear();
 }
 
 void DisplayedNameDialog::setNextAnswer(bool ok, const std::optional<QString> &typed)

@@ -1,7 +1,7 @@
 #include "wizard/ui/selectornamedialog.h"
 
 #include "ui_selectornamedialog.h"
-#include "wizard/ui/testanswers.h"
+#include "common/ui/scriptedanswers.h"
 
 namespace {
 
@@ -11,9 +11,9 @@ struct Answer
     std::optional<QString> typed;
 };
 
-TestAnswers<Answer> &testAnswers()
+ScriptedAnswers<Answer> &testAnswers()
 {
-    static TestAnswers<Answer> answers;
+    static ScriptedAnswers<Answer> answers;
     return answers;
 }
 
@@ -32,8 +32,8 @@ SelectorNameDialog::~SelectorNameDialog() = default;
 
 bool SelectorNameDialog::run()
 {
-    if (testAnswers().active()) {
-        const Answer answer = testAnswers().next({false, std::nullopt});
+    if (testAnswers().isOn()) {
+        const Answer answer = testAnswers().take({false, std::nullopt});
         if (answer.typed)
             m_ui->EditConfName->setText(*answer.typed);
         return answer.ok;
@@ -50,7 +50,8 @@ QString SelectorNameDialog::name() const
 
 void SelectorNameDialog::setAutoAnswer(bool on)
 {
-    testAnswers().setActive(on);
+    testAnswers().setOn(on);
+    testAnswers().clear();
 }
 
 void SelectorNameDialog::setNextAnswer(bool ok, const std::optional<QString> &typed)
