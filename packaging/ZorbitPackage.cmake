@@ -18,7 +18,8 @@ plug'n play module manager of the Zorbit arcade-cabinet front end, with
 zorbitctl for batch work and a demo cabinet. The udev rule lets the user at
 the seat drive LED-Wiz boards without root.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Not "games": the suite sets a front end up and holds no game itself.
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "")
 # The libraries the programs link, as Debian names them.
