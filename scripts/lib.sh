@@ -7,10 +7,17 @@ ZORBIT_PACKAGES=(
     libhidapi-dev libgl-dev fonts-dejavu-core
 )
 
+# What scripts/package needs beyond the build: CPack's dpkg-shlibdeps, the checkers,
+# and gzip for the manual page.
+ZORBIT_PACKAGING_PACKAGES=(
+    dpkg-dev file gzip lintian desktop-file-utils appstream
+)
+
+# ensure_packages [more packages...]: the build's packages and the ones named.
 ensure_packages() {
     local missing=()
     local package
-    for package in "${ZORBIT_PACKAGES[@]}"; do
+    for package in "${ZORBIT_PACKAGES[@]}" "$@"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$package")
         fi

@@ -2,6 +2,7 @@
 #include "common/ui/display.h"
 #include "common/ui/singleinstance.h"
 #include "common/ui/suiteapplication.h"
+#include "common/ui/toolstart.h"
 #include "common/ui/windowplacement.h"
 #include "hardware/hidapitransport.h"
 #include "hardware/ledwizfanout.h"
@@ -19,6 +20,9 @@ int main(int argc, char *argv[])
     using SuiteTools::Tool;
     QApplication app(argc, argv);
     setUpApplication(Tool::Lampwright);
+    // Started from the menu, the tool first needs a front-end folder to work in.
+    if (!ToolStart::begin(Tool::Lampwright))
+        return 0;
 
     // Every board call goes to the real boards and to the virtual board at once.
     HidApiTransport transport;
@@ -30,5 +34,6 @@ int main(int argc, char *argv[])
     new SingleInstance(&window, SuiteTools::channel(Tool::Lampwright));
     centreOnScreen(&window);
     window.show();
+    ToolStart::shown(&window);
     return app.exec();
 }

@@ -2,6 +2,7 @@
 #include "common/ui/display.h"
 #include "common/ui/singleinstance.h"
 #include "common/ui/suiteapplication.h"
+#include "common/ui/toolstart.h"
 #include "layout/ui/layoutmain.h"
 
 #include <QApplication>
@@ -14,6 +15,9 @@ int main(int argc, char *argv[])
         return 1;
     QApplication app(argc, argv);
     setUpApplication(SuiteTools::Tool::Scenewright);
+    // Started from the menu, the tool first needs a front-end folder to work in.
+    if (!ToolStart::begin(SuiteTools::Tool::Scenewright))
+        return 0;
 
     // The folder Scenewright is started in is the front-end folder.
     TEditorMain window(QDir::currentPath());
@@ -23,5 +27,6 @@ int main(int argc, char *argv[])
     if (const QScreen *screen = window.screen())
         window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();
+    ToolStart::shown(&window);
     return app.exec();
 }

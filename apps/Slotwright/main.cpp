@@ -2,6 +2,7 @@
 #include "common/ui/display.h"
 #include "common/ui/singleinstance.h"
 #include "common/ui/suiteapplication.h"
+#include "common/ui/toolstart.h"
 #include "common/ui/windowplacement.h"
 #include "modules/ui/slotwrightwindow.h"
 
@@ -15,6 +16,9 @@ int main(int argc, char *argv[])
     using SuiteTools::Tool;
     QApplication app(argc, argv);
     setUpApplication(Tool::Slotwright);
+    // Started from the menu, the tool first needs a front-end folder to work in.
+    if (!ToolStart::begin(Tool::Slotwright))
+        return 0;
 
     // The folder Slotwright is started in is the front-end folder.
     SlotwrightWindow window(QDir::currentPath());
@@ -24,5 +28,6 @@ int main(int argc, char *argv[])
     window.adjustSize();
     centreOnScreen(&window);
     window.show();
+    ToolStart::shown(&window);
     return app.exec();
 }

@@ -2,6 +2,7 @@
 #include "common/ui/display.h"
 #include "common/ui/singleinstance.h"
 #include "common/ui/suiteapplication.h"
+#include "common/ui/toolstart.h"
 #include "wizard/ui/wizardmain.h"
 
 #include <QApplication>
@@ -15,6 +16,9 @@ int main(int argc, char *argv[])
         return 1;
     QApplication app(argc, argv);
     setUpApplication(SuiteTools::Tool::Treewright);
+    // Started from the menu, the tool first needs a front-end folder to work in.
+    if (!ToolStart::begin(SuiteTools::Tool::Treewright))
+        return 0;
 
     // The folder Treewright is started in is the front-end folder; the moment of
     // the start names a multi-configuration that is given no name.
@@ -26,5 +30,6 @@ int main(int argc, char *argv[])
     if (const QScreen *screen = window.screen())
         window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();
+    ToolStart::shown(&window);
     return app.exec();
 }

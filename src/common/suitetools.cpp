@@ -58,10 +58,10 @@ QString executableName(Tool tool)
 #endif
 }
 
-QString locate(Tool tool, const QString &frontEndFolder, const QString &programFolder)
+QString locate(Tool tool, const QString &frontEndFolder, const QStringList &programFolders)
 {
     const QString name = executableName(tool);
-    for (const QString &folder : {frontEndFolder, programFolder}) {
+    for (const QString &folder : QStringList{frontEndFolder} + programFolders) {
         if (folder.isEmpty())
             continue;
         const QString candidate = FrontEndPath::findCaseInsensitive(FrontEndPath::join(folder, name));

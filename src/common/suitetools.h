@@ -3,6 +3,7 @@
 #include <QLatin1String>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The programs of the suite, and the outside key tool that ZorbitManager starts:
 // one row each, read by every program's start, by its main window and by the
@@ -42,8 +43,8 @@ QString channel(Tool tool);
 QString executableName(Tool tool);
 
 // The program to start: looked for in the front-end folder first (name matched
-// without regard to case), then in `programFolder`, the folder of the running
-// program. Empty when neither holds it.
-QString locate(Tool tool, const QString &frontEndFolder, const QString &programFolder);
+// without regard to case), then in `programFolders` in order (the folder of the
+// running program, the installed programs' folder). Empty when none holds it.
+QString locate(Tool tool, const QString &frontEndFolder, const QStringList &programFolders);
 
 } // namespace SuiteTools

@@ -465,14 +465,20 @@ private slots:
 
         const QString name = SuiteTools::executableName(Tool::Lampwright);
         QTemporaryDir beside;
+        QTemporaryDir installed;
+        const QStringList programFolders{beside.path(), installed.path()};
         const QString front = m_dir->filePath(QStringLiteral("front"));
         QDir().mkpath(front);
-        QCOMPARE(SuiteTools::locate(Tool::Lampwright, front, beside.path()), QString());
+        QCOMPARE(SuiteTools::locate(Tool::Lampwright, front, programFolders), QString());
+        // An installed suite: the program is in the installed programs' folder.
+        QVERIFY(TestSupport::writeBytes(installed.filePath(name), "x"));
+        QCOMPARE(SuiteTools::locate(Tool::Lampwright, front, programFolders), installed.filePath(name));
+        // One beside the running manager comes first.
         QVERIFY(TestSupport::writeBytes(beside.filePath(name), "x"));
-        QCOMPARE(SuiteTools::locate(Tool::Lampwright, front, beside.path()), beside.filePath(name));
+        QCOMPARE(SuiteTools::locate(Tool::Lampwright, front, programFolders), beside.filePath(name));
         // The front-end folder wins, its file found without regard to case.
         QVERIFY(TestSupport::writeBytes(front + QLatin1Char('/') + name.toLower(), "x"));
-        QCOMPARE(SuiteTools::locate(Tool::Lampwright, front, beside.path()),
+        QCOMPARE(SuiteTools::locate(Tool::Lampwright, front, programFolders),
                  front + QLatin1Char('/') + name.toLower());
     }
 };

@@ -1,5 +1,6 @@
 #include "manager/ui/toolspage.h"
 
+#include "common/suiteinstall.h"
 #include "common/ui/messagebox.h"
 #include "common/ui/singleinstance.h"
 #include "manager/managermessages.h"
@@ -30,7 +31,8 @@ void ToolsPage::launch(SuiteTools::Tool tool)
     if (!channel.isEmpty() && SingleInstance::raiseRunning(channel))
         return;
     const QString frontEndFolder = m_context.session->frontEndFolder();
-    const QString program = SuiteTools::locate(tool, frontEndFolder, QCoreApplication::applicationDirPath());
+    const QString program = SuiteTools::locate(
+        tool, frontEndFolder, SuiteInstall::programFolders(QCoreApplication::applicationDirPath()));
     if (!program.isEmpty() && QProcess::startDetached(program, {}, frontEndFolder))
         return;
     const QString name = SuiteTools::executableName(tool);
