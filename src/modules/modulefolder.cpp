@@ -159,13 +159,32 @@ bool ModuleFolder::AddModule(const QString &configPath, const QString &picturePa
     if (!TextFile::encodeLines({SettingsLine::make(QStringLiteral("ConfigName"), configPath)}, &moduleBytes,
                                error, moduleFile))
         return false;
-    if (!QDir().mkpath(folder))
-        return fail(tr("The plug'n play folder \"%1\" cannot be created.").arg(native(folder)));
+    QString why;
+    if (!TextFile::makeFolder(folder, &why))
+        return fail(why);
 
-    if (!TextFile::writeBytes(moduleFile, moduleBytes, error))
+    // The module file is what the front end lists, so it comes last: a module is never
+    // listed without its picture. A module file that cannot be written takes the new
+    // picture back, so that a failed add leaves the folder as it was.
+    const QString pictureTarget =
+        FrontEndPath::findCaseInsensitive(FrontEndPath::join(folder, name + QStringLiteral(".png")));
+    QByteArray previousPicture;
+    QFile previous(pictureTarget);
+    const bool hadPicture = previous.open(QIODevice::ReadOnly);
+    if (hadPicture)
+        previousPicture = previous.readAll();
+    previous.close();
+    if (!TextFile::writeBytes(pictureTarget, pictureBytes, error))
         return false;
-    if (!TextFile::writeBytes(FrontEndPath::join(folder, name + QStringLiteral(".png")), pictureBytes, error))
+    if (!TextFile::writeBytes(moduleFile, moduleBytes, error)) {
+        const bool restored =
+            hadPicture ? TextFile::writeBytes(pictureTarget, previousPicture) : QFile::remove(pictureTarget);
+        if (!restored && error)
+            *error +=
+                QLatin1Char('\n') +
+                tr("The picture \"%1\" was written and could not be taken back.").arg(native(pictureTarget));
         return false;
+    }
 
     // The new module replaces a disabled one of the same name; both files together
     // would leave a module that can be switched neither way.
