@@ -124,6 +124,23 @@ bool write(const QString &path, const QStringList &lines, QString *error)
     return writeBytes(path, bytes, error);
 }
 
+namespace {
+
+// QSaveFile refuses a file it may not replace in its own words ("Existing file ... is
+// not writable"); the system's reason (a read-only disk, no right to the folder) is
+// what tells the cabinet builder what to do about it.
+QString openFailure(const QSaveFile &file, const QString &target)
+{
+#ifdef Q_OS_UNIX
+    const QString probe = QFileInfo::exists(target) ? target : QFileInfo(target).absolutePath();
+    if (::access(QFile::encodeName(probe).constData(), W_OK) != 0)
+        return qt_error_string(errno);
+#endif
+    return file.errorString();
+}
+
+} // namespace
+
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
 {
     const QString target = FrontEndPath::findCaseInsensitive(path);
@@ -141,7 +158,7 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
     // would leave commit() to put an empty or cut file in place of the previous one.
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(file.errorString());
+        return fail(openFailure(file, target));
     const char *data = bytes.constData();
     qint64 left = bytes.size();
     while (left > 0) {
@@ -168,6 +185,28 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
     if (!file.commit())
         return fail(file.errorString());
     return true;
+}
+
+bool makeFolder(const QString &path, QString *error)
+{
+    if (QDir().mkpath(path))
+        return true;
+    if (error) {
+        // The nearest part of the path that exists is the one in the way.
+        QFileInfo existing(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+        while (!existing.exists() && !existing.isRoot())
+            existing.setFile(existing.absolutePath());
+        QString reason = QCoreApplication::translate("TextFile", "the folder cannot be made");
+#ifdef Q_OS_UNIX
+        if (!existing.isDir())
+            reason = qt_error_string(ENOTDIR);
+        else if (::access(QFile::encodeName(existing.absoluteFilePath()).constData(), W_OK) != 0)
+            reason = qt_error_string(errno);
+#endif
+        *error = QCoreApplication::translate("TextFile", "Cannot create the folder \"%1\": %2")
+                     .arg(QDir::toNativeSeparators(path), reason);
+    }
+    return false;
 }
 
 } // namespace TextFile
