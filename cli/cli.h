@@ -3,6 +3,7 @@
 #include "common/configfile.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -56,6 +57,8 @@ int runLayout(Cli &cli, const QStringList &args);
 bool layoutDrawsPictures(const QStringList &args);
 QString ledHelp();
 int runLed(Cli &cli, const QStringList &args);
+QString gpwizHelp();
+int runGpwiz(Cli &cli, const QStringList &args);
 QString modulesHelp();
 int runModules(Cli &cli, const QStringList &args);
 QString globalHelp();
@@ -71,6 +74,20 @@ int runMetadata(Cli &cli, const QStringList &args);
 
 // True when the arguments ask for the command's help.
 bool wantsHelp(const QStringList &args);
+
+// The options of one action: `--name VALUE` (or `--name=VALUE`), switches, and
+// the other arguments in order.
+struct CliOptions
+{
+    QStringList files;
+    QHash<QString, QString> values;
+    QStringList switches;
+};
+
+// Reads `args` for `command` ("traj", "led autogen"): an option it does not take,
+// or one without its value, is a usage error that says so (*status set).
+bool readCliOptions(Cli &cli, const QString &command, const QStringList &args, const QStringList &valued,
+                    const QStringList &switches, CliOptions *options, int *status);
 
 // The "show FILE" and "rewrite IN OUT" pair of a settings-file command.
 struct ShowOrRewrite

@@ -2,11 +2,17 @@
 #include "common/frontendpath.h"
 #include "common/lampwrightsettings.h"
 #include "hardware/animationscript.h"
+#include "hardware/gamelist.h"
 #include "hardware/hidapitransport.h"
+#include "hardware/ledautogen.h"
+#include "hardware/mamexml.h"
 #include "hardware/recordingledwiz.h"
 #include "hardware/scriptplayer.h"
 #include "hardware/usbledwiz.h"
+#include "hardware/wiringmap.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QThread>
 
 namespace {
@@ -99,6 +105,88 @@ int play(Cli &cli, const QStringList &args)
     return Cli::Success;
 }
 
+// Reads MAME's list named by --xml; false after saying why.
+bool readList(Cli &cli, const CliOptions &options, const QString &action, QString *path, MameList *list)
+{
+    if (!options.files.isEmpty() || !options.values.contains(QStringLiteral("--xml"))) {
+        cli.error(QStringLiteral("led %1 needs --xml FILE; see 'zorbitctl led --help'").arg(action));
+        return false;
+    }
+    *path = FrontEndPath::resolve(options.values.value(QStringLiteral("--xml")), cli.frontEndFolder());
+    if (!QFileInfo(*path).isFile()) {
+        cli.error(MameXml::notFound(*path));
+        return false;
+    }
+    QString error;
+    if (MameXml::read(*path, list, &error) != MameXml::Outcome::Read) {
+        cli.error(error);
+        return false;
+    }
+    return true;
+}
+
+int gameList(Cli &cli, const QStringList &args)
+{
+    CliOptions options;
+    int status = Cli::Success;
+    if (!readCliOptions(cli, QStringLiteral("led gamelist"), args, {QStringLiteral("--xml")}, {}, &options,
+                        &status))
+        return status;
+    QString path;
+    MameList list;
+    if (!readList(cli, options, QStringLiteral("gamelist"), &path, &list))
+        return options.values.contains(QStringLiteral("--xml")) ? Cli::Failure : Cli::Usage;
+    const GameList::Names names = GameList::arrange(list.games);
+    for (const QString &name : names.names)
+        cli.print(name);
+    if (!names.skipped.isEmpty())
+        cli.error(GameList::skippedNote(names.skipped));
+    return Cli::Success;
+}
+
+int autogen(Cli &cli, const QStringList &args)
+{
+    CliOptions options;
+    int status = Cli::Success;
+    if (!readCliOptions(cli, QStringLiteral("led autogen"), args,
+                        {QStringLiteral("--xml"), QStringLiteral("--folder")}, {QStringLiteral("--new-only")},
+                        &options, &status))
+        return status;
+    if (!options.values.contains(QStringLiteral("--folder"))) {
+        cli.error(QStringLiteral("led autogen needs --folder LEDWIZFOLDER; see 'zorbitctl led --help'"));
+        return Cli::Usage;
+    }
+    const QString folder =
+        FrontEndPath::resolve(options.values.value(QStringLiteral("--folder")), cli.frontEndFolder());
+    if (!QFileInfo(folder).isDir()) {
+        cli.error(QStringLiteral("no LED-Wiz folder \"%1\"").arg(QDir::toNativeSeparators(folder)));
+        return Cli::Failure;
+    }
+    QString path;
+    MameList list;
+    if (!readList(cli, options, QStringLiteral("autogen"), &path, &list))
+        return options.values.contains(QStringLiteral("--xml")) ? Cli::Failure : Cli::Usage;
+
+    WiringMap wiring;
+    QStringList problems;
+    wiring.load(folder, &problems);
+    for (const QString &problem : std::as_const(problems))
+        cli.error(problem);
+    if (wiring.fileCount() == 0)
+        cli.error(LedAutogen::noBoardFileMessage());
+
+    LedAutogen::Result result;
+    const bool ok = LedAutogen::run(list.inputs, wiring, folder,
+                                    options.switches.contains(QStringLiteral("--new-only")), path, &result);
+    if (!ok) {
+        cli.error(LedAutogen::summary(result));
+        return Cli::Failure;
+    }
+    cli.print(LedAutogen::summary(result));
+    cli.print(QStringLiteral("%1 game file(s) written, %2 kept.").arg(result.written).arg(result.kept));
+    return Cli::Success;
+}
+
 } // namespace
 
 QString ledHelp()
@@ -111,7 +199,16 @@ QString ledHelp()
         "    Plays an animation script on the boards, as Lampwright's \"Test Anim\" does.\n"
         "    --dry-run plays it on no board and prints every board call, one a line\n"
         "    (\"SBA 240 5 0 0 128 2\", \"PBA 240 48 ...\", \"FreeAll\"), and every pause as\n"
-        "    \"PAUSE <ms>\", without waiting. A bad number ends the playback with status 2.\n");
+        "    \"PAUSE <ms>\", without waiting. A bad number, a board outside 1-16 or a\n"
+        "    profile no board knows ends the playback with status 2.\n"
+        "zorbitctl led autogen --xml FILE --folder LEDWIZFOLDER [--new-only]\n"
+        "    Writes the game file <game>.led of every game of MAME's XML list FILE into\n"
+        "    LEDWIZFOLDER, lit through the board files LedWiz<N>.conf of that folder, as\n"
+        "    Lampwright's \"Autogenerate from MAME\" does; --new-only leaves the games that\n"
+        "    have a file alone. Prints the final message and the number of files written.\n"
+        "zorbitctl led gamelist --xml FILE\n"
+        "    Prints the game names of MAME's XML list FILE, one a line, \"_Default\" first,\n"
+        "    as \"Game List from MAME\" lists them.\n");
 }
 
 int runLed(Cli &cli, const QStringList &args)
@@ -121,6 +218,11 @@ int runLed(Cli &cli, const QStringList &args)
         return listBoards(cli);
     if (sub == QLatin1String("play"))
         return play(cli, args.mid(1));
-    cli.error(QStringLiteral("led: expected 'boards' or 'play FILE.seq'; see 'zorbitctl led --help'"));
+    if (sub == QLatin1String("autogen"))
+        return autogen(cli, args.mid(1));
+    if (sub == QLatin1String("gamelist"))
+        return gameList(cli, args.mid(1));
+    cli.error(QStringLiteral(
+        "led: expected 'boards', 'play FILE.seq', 'autogen' or 'gamelist'; see 'zorbitctl led --help'"));
     return Cli::Usage;
 }

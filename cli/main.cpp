@@ -19,7 +19,8 @@ const CliCommand commands[] = {
     {"layout", "decode, encode, rewrite, check or render a layout file", layoutHelp, runLayout,
      layoutDrawsPictures},
     {"traj", "make or change a trajectory file of a layout", trajHelp, runTraj},
-    {"led", "list LED-Wiz boards and play animation scripts", ledHelp, runLed},
+    {"led", "LED-Wiz boards, animation scripts and game files", ledHelp, runLed},
+    {"gpwiz", "generate the GP49-Wiz joystick modes from MAME's list", gpwizHelp, runGpwiz},
     {"modules", "list, enable and disable plug'n play modules", modulesHelp, runModules},
     {"global", "show or rewrite the global front-end parameters", globalHelp, runGlobal},
     {"multiconf", "show or generate again a saved multi-configuration", multiconfHelp, runMulticonf},
@@ -106,6 +107,42 @@ int runShowOrRewrite(Cli &cli, const QStringList &args, const ShowOrRewrite &act
 bool wantsHelp(const QStringList &args)
 {
     return args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"));
+}
+
+bool readCliOptions(Cli &cli, const QString &command, const QStringList &args, const QStringList &valued,
+                    const QStringList &switches, CliOptions *options, int *status)
+{
+    const QString help =
+        QStringLiteral("; see 'zorbitctl %1 --help'").arg(command.section(QLatin1Char(' '), 0, 0));
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        QString arg = args.at(i);
+        QString value;
+        const qsizetype equals = arg.indexOf(QLatin1Char('='));
+        if (arg.startsWith(QLatin1String("--")) && equals > 0) {
+            value = arg.mid(equals + 1);
+            arg = arg.left(equals);
+        }
+        if (valued.contains(arg)) {
+            if (equals < 0) {
+                if (i + 1 >= args.size()) {
+                    cli.error(QStringLiteral("%1: %2 needs a value").arg(command, arg) + help);
+                    *status = Cli::Usage;
+                    return false;
+                }
+                value = args.at(++i);
+            }
+            options->values.insert(arg, value);
+        } else if (switches.contains(arg) && equals < 0) {
+            options->switches.append(arg);
+        } else if (arg.startsWith(QLatin1Char('-'))) {
+            cli.error(QStringLiteral("%1: unexpected \"%2\"").arg(command, args.at(i)) + help);
+            *status = Cli::Usage;
+            return false;
+        } else {
+            options->files.append(arg);
+        }
+    }
+    return true;
 }
 
 // The command a run names, or null.

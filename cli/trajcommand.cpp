@@ -29,44 +29,12 @@ bool integers(const QString &text, int count, int *values)
     return true;
 }
 
-// The options of one action: `--name VALUE` (or `--name=VALUE`) and switches.
-struct Options
-{
-    QStringList files;
-    QHash<QString, QString> values;
-    QStringList switches;
-};
+using Options = CliOptions;
 
 bool readOptions(Cli &cli, const QStringList &args, const QStringList &valued, const QStringList &switches,
                  Options *options, int *status)
 {
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        QString arg = args.at(i);
-        QString value;
-        const qsizetype equals = arg.indexOf(QLatin1Char('='));
-        if (arg.startsWith(QLatin1String("--")) && equals > 0) {
-            value = arg.mid(equals + 1);
-            arg = arg.left(equals);
-        }
-        if (valued.contains(arg)) {
-            if (equals < 0) {
-                if (i + 1 >= args.size()) {
-                    *status = usageError(cli, QStringLiteral("traj: %1 needs a value").arg(arg));
-                    return false;
-                }
-                value = args.at(++i);
-            }
-            options->values.insert(arg, value);
-        } else if (switches.contains(arg) && equals < 0) {
-            options->switches.append(arg);
-        } else if (arg.startsWith(QLatin1Char('-'))) {
-            *status = usageError(cli, QStringLiteral("traj: unexpected \"%1\"").arg(args.at(i)));
-            return false;
-        } else {
-            options->files.append(arg);
-        }
-    }
-    return true;
+    return readCliOptions(cli, QStringLiteral("traj"), args, valued, switches, options, status);
 }
 
 // The values of a `--name A,B[,C,D]` option.

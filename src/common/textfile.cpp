@@ -12,6 +12,8 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -129,7 +131,7 @@ namespace {
 // QSaveFile refuses a file it may not replace in its own words ("Existing file ... is
 // not writable"); the system's reason (a read-only disk, no right to the folder) is
 // what tells the cabinet builder what to do about it.
-QString openFailure(const QSaveFile &file, const QString &target)
+QString openFailure(const QFileDevice &file, const QString &target)
 {
 #ifdef Q_OS_UNIX
     const QString probe = QFileInfo::exists(target) ? target : QFileInfo(target).absolutePath();
@@ -139,11 +141,27 @@ QString openFailure(const QSaveFile &file, const QString &target)
     return file.errorString();
 }
 
-} // namespace
-
-bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
+bool writeAll(QFileDevice &file, const QByteArray &bytes, QString *reason)
 {
-    const QString target = FrontEndPath::findCaseInsensitive(path);
+    const char *data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        // A disk that fills up takes part of a write and refuses the rest on the next
+        // call, with the reason; so a short write is followed up, not taken as done.
+        const qint64 written = file.write(data, left);
+        if (written <= 0) {
+            *reason = file.errorString();
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+bool writeBytesTo(const QString &target, const QString &path, const QByteArray &bytes, QString *error,
+                  bool flush = true)
+{
     auto fail = [&](const QString &reason) {
         if (error)
             *error = QCoreApplication::translate("TextFile", "Cannot write file \"%1\": %2")
@@ -159,25 +177,16 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(openFailure(file, target));
-    const char *data = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        // A disk that fills up takes part of a write and refuses the rest on the next
-        // call, with the reason; so a short write is followed up, not taken as done.
-        const qint64 written = file.write(data, left);
-        if (written <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return fail(reason);
-        }
-        data += written;
-        left -= written;
+    QString reason;
+    if (!writeAll(file, bytes, &reason)) {
+        file.cancelWriting();
+        return fail(reason);
     }
 #ifdef Q_OS_UNIX
     // Some file systems (network shares among them) report a full disk only when the
     // data is flushed to it, and commit() does not look at that result.
-    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS) {
-        const QString reason = qt_error_string(errno);
+    if (flush && ::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS) {
+        reason = qt_error_string(errno);
         file.cancelWriting();
         return fail(reason);
     }
@@ -185,6 +194,13 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
     if (!file.commit())
         return fail(file.errorString());
     return true;
+}
+
+} // namespace
+
+bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
+{
+    return writeBytesTo(FrontEndPath::findCaseInsensitive(path), path, bytes, error);
 }
 
 bool makeFolder(const QString &path, QString *error)
@@ -207,6 +223,76 @@ bool makeFolder(const QString &path, QString *error)
                      .arg(QDir::toNativeSeparators(path), reason);
     }
     return false;
+}
+
+bool writeExact(const QString &path, const QStringList &lines, QString *error)
+{
+    QByteArray bytes;
+    if (!encodeLines(lines, &bytes, error, path))
+        return false;
+#ifdef Q_OS_UNIX
+    // Written aside, then renamed over the file: a reader sees the old file or the
+    // new one, never part of one. Unlike QSaveFile, nothing waits for the disk here.
+    auto fail = [&](const QString &reason) {
+        if (error)
+            *error = QCoreApplication::translate("TextFile", "Cannot write file \"%1\": %2")
+                         .arg(QDir::toNativeSeparators(path), reason);
+        return false;
+    };
+    if (QFileInfo(path).isDir())
+        return fail(QCoreApplication::translate("TextFile", "a folder of that name is in the way"));
+    const QString aside = path + QStringLiteral(".new");
+    QFile file(aside);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return fail(openFailure(file, aside));
+    QString reason;
+    const bool written = writeAll(file, bytes, &reason);
+    file.close();
+    if (!written) {
+        QFile::remove(aside);
+        return fail(reason);
+    }
+    if (::rename(QFile::encodeName(aside).constData(), QFile::encodeName(path).constData()) != 0) {
+        const QString renameReason = qt_error_string(errno);
+        QFile::remove(aside);
+        return fail(renameReason);
+    }
+    return true;
+#else
+    return writeBytesTo(path, path, bytes, error, false);
+#endif
+}
+
+FolderFlush::FolderFlush(const QString &folder) : m_folder(folder)
+{
+#ifdef Q_OS_LINUX
+    // The file system's write errors are counted from here on.
+    m_handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+#endif
+}
+
+FolderFlush::~FolderFlush()
+{
+#ifdef Q_OS_LINUX
+    if (m_handle >= 0)
+        ::close(m_handle);
+#endif
+}
+
+bool FolderFlush::flush(QString *error)
+{
+#ifdef Q_OS_LINUX
+    if (m_handle >= 0 && ::syncfs(m_handle) != 0 && errno != EINVAL && errno != EROFS) {
+        if (error)
+            *error = QCoreApplication::translate("TextFile", "Cannot write the files of folder \"%1\": %2")
+                         .arg(QDir::toNativeSeparators(m_folder), qt_error_string(errno));
+        return false;
+    }
+#elif defined(Q_OS_UNIX)
+    ::sync();
+#endif
+    Q_UNUSED(error);
+    return true;
 }
 
 } // namespace TextFile

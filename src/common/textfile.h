@@ -43,4 +43,28 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error = n
 // system's words ("Not a directory" for a file in the way, "Read-only file system").
 bool makeFolder(const QString &path, QString *error = nullptr);
 
+// As `write`, for a name the caller has already matched against its folder without
+// regard to case (no search of the folder), and without waiting for the disk: a
+// generation of tens of thousands of game files lists its folder once and waits
+// for the disk once, with a FolderFlush, instead of once a file.
+bool writeExact(const QString &path, const QStringList &lines, QString *error = nullptr);
+
+// Made before writing many files into a folder with writeExact; flush() then waits
+// until they are all on the disk, and fails, with the reason, when the disk
+// refused some of them since (a network share that filled up).
+class FolderFlush
+{
+public:
+    explicit FolderFlush(const QString &folder);
+    ~FolderFlush();
+    FolderFlush(const FolderFlush &) = delete;
+    FolderFlush &operator=(const FolderFlush &) = delete;
+
+    bool flush(QString *error = nullptr);
+
+private:
+    QString m_folder;
+    int m_handle = -1;
+};
+
 } // namespace TextFile

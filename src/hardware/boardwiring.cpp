@@ -79,42 +79,79 @@ QStringList BoardWiring::lines(int board) const
     return result;
 }
 
+BoardWiring::Fields BoardWiring::fields(const QString &line)
+{
+    Fields result;
+    const qsizetype semicolon = line.indexOf(QLatin1Char(';'));
+    result.pulse = semicolon < 0 ? QString() : line.mid(semicolon + 1, 3);
+    result.board = line.left(line.indexOf(QLatin1Char('/')));
+    const QString outputText = between(line, QLatin1Char('/'), QLatin1Char(':'));
+    for (int candidate = 1; candidate <= LedWiz::Outputs; ++candidate) {
+        if (outputText == QString::number(candidate))
+            result.output = candidate;
+    }
+    const qsizetype colon = line.indexOf(QLatin1Char(':'));
+    const qsizetype comma = line.indexOf(QLatin1Char(','), colon + 1);
+    result.control = comma < 0 ? line.mid(colon + 1) : line.mid(colon + 1, comma - colon - 1);
+    if (comma >= 0) {
+        const qsizetype end = line.indexOf(QLatin1Char(';'), comma + 1);
+        result.hasProfile = true;
+        result.profile = line.mid(comma + 1, end < 0 ? -1 : end - comma - 1);
+    }
+    return result;
+}
+
+BoardWiring::Profile BoardWiring::readProfile(const QString &text, int *profile, int *number)
+{
+    int value = 0;
+    if (!WholeNumber::read(WholeNumber::Rule::Decimal, text, &value))
+        return Profile::NotANumber;
+    if (number)
+        *number = value;
+    // As in scripts, the low byte is what a board would get.
+    const int byte = value & 0xFF;
+    if (!LedWiz::isKnownProfile(byte))
+        return Profile::Refused;
+    *profile = LedWiz::userProfile(byte);
+    return Profile::Known;
+}
+
 bool BoardWiring::read(const QStringList &lines, QList<int> *changedProfiles, QString *error,
                        const QString &fileName)
 {
+    QStringList problems;
     for (qsizetype n = 0; n < lines.size(); ++n) {
-        const QString &line = lines.at(n);
+        const Fields line = fields(lines.at(n));
         // Every line carries the board's pulse, so the last line's wins.
-        const qsizetype semicolon = line.indexOf(QLatin1Char(';'));
-        const QString pulseText = semicolon < 0 ? QString() : line.mid(semicolon + 1, 3);
         int pulse = 0;
-        if (!WholeNumber::read(WholeNumber::Rule::Decimal, pulseText, &pulse)) {
-            *error = WholeNumber::message(fileName, int(n + 1), QStringLiteral("pulse"), pulseText);
+        if (!WholeNumber::read(WholeNumber::Rule::Decimal, line.pulse, &pulse)) {
+            problems.append(WholeNumber::message(fileName, int(n + 1), QStringLiteral("pulse"), line.pulse) +
+                            QStringLiteral(" The rest of the file was not read."));
+            *error = problems.join(QLatin1Char('\n'));
             return false;
         }
-        setPulse(pulse);
-
-        const QString outputText = between(line, QLatin1Char('/'), QLatin1Char(':'));
-        int output = 0;
-        for (int candidate = 1; candidate <= LedWiz::Outputs; ++candidate) {
-            if (outputText == QString::number(candidate))
-                output = candidate;
-        }
-        if (output == 0)
+        int profile = 0;
+        int number = 0;
+        const Profile read =
+            line.hasProfile ? readProfile(line.profile, &profile, &number) : Profile::NotANumber;
+        // A profile no board knows would reach the board as something else: the line
+        // is left out whole.
+        if (read == Profile::Refused) {
+            problems.append(WholeNumber::place(fileName, int(n + 1), QString()) + QStringLiteral(": ") +
+                            LedWiz::unknownProfile(number) + QStringLiteral("; the line was not read."));
             continue;
-        const qsizetype colon = line.indexOf(QLatin1Char(':'));
-        const qsizetype comma = line.indexOf(QLatin1Char(','), colon + 1);
-        const QString controlText = comma < 0 ? line.mid(colon + 1) : line.mid(colon + 1, comma - colon - 1);
-        m_controls[output - 1] = ControlTable::indexOf(controlText);
-        if (comma >= 0) {
-            const qsizetype end = line.indexOf(QLatin1Char(';'), comma + 1);
-            const QString profileText = line.mid(comma + 1, end < 0 ? -1 : end - comma - 1);
-            int value = 0;
-            const bool number = WholeNumber::read(WholeNumber::Rule::Decimal, profileText, &value);
-            // The profile field holds whole numbers 1-52 only: anything else leaves it as it is.
-            if (number && setProfile(output, value) && changedProfiles)
-                changedProfiles->append(output);
         }
+        setPulse(pulse);
+        if (line.output == 0)
+            continue;
+        m_controls[line.output - 1] = ControlTable::indexOf(line.control);
+        // The profile field holds 1-52 only: a text that is no number leaves it as it is.
+        if (read == Profile::Known && setProfile(line.output, profile) && changedProfiles)
+            changedProfiles->append(line.output);
+    }
+    if (!problems.isEmpty()) {
+        *error = problems.join(QLatin1Char('\n'));
+        return false;
     }
     return true;
 }

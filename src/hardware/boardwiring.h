@@ -43,11 +43,35 @@ public:
     // The 32 lines of board `board`'s file.
     QStringList lines(int board) const;
 
+    // The fields of a wiring line "<N>/<o>:<control>,<profile>;<pulse>", cut as the
+    // board file's reader has always cut them.
+    struct Fields
+    {
+        QString board;   // the text before the first "/"
+        int output = 0;  // 1-32 when the text between "/" and ":" is one of "1" to "32", else 0
+        QString control; // between that ":" and the first "," after it
+        bool hasProfile = false;
+        QString profile; // between that "," and the next ";"
+        QString pulse;   // at most three characters after the first ";"
+    };
+    static Fields fields(const QString &line);
+
+    enum class Profile
+    {
+        Known,      // *profile is 0-52 (the effect codes 129-132 read as 49-52)
+        Refused,    // a number whose low byte no board knows; *number holds it
+        NotANumber, // not a whole number
+    };
+    // A profile field's text, taken as its low byte as scripts take it.
+    static Profile readProfile(const QString &text, int *profile, int *number = nullptr);
+
     // Takes the lines of a board file. Controls are set without the changed mark;
     // a profile or pulse that takes a new value sets it, and the outputs whose
     // profile changed are added to *changedProfiles. A pulse that is not a whole
-    // number stops the reading there: false with the reason in *error, the lines
-    // before it keep their effect. `fileName` goes into the message.
+    // number stops the reading there; a line whose profile no board knows is left
+    // out whole. Either way the result is false with the reasons in *error (one a
+    // line, naming the line and, for a stop, that the rest was not read); the lines
+    // before keep their effect. `fileName` goes into the message.
     bool read(const QStringList &lines, QList<int> *changedProfiles, QString *error,
               const QString &fileName = {});
 

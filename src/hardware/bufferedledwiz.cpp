@@ -17,9 +17,9 @@ void BufferedLedWiz::SB(quint8 device, int output)
 void BufferedLedWiz::PB(quint8 device, int output, quint8 profile)
 {
     const int board = openBoard(device);
-    if (board == 0 || output < 1 || output > LedWiz::Outputs)
+    if (board == 0 || output < 1 || output > LedWiz::Outputs || !LedWiz::isKnownProfile(profile))
         return;
-    m_pending[board - 1].profiles[output - 1] = profile;
+    m_pending[board - 1].profiles[output - 1] = quint8(LedWiz::userProfile(profile));
 }
 
 void BufferedLedWiz::SBCLEAR()
@@ -66,8 +66,15 @@ void BufferedLedWiz::PBA(quint8 device, const LedWizProfiles &profiles)
     const int board = openBoard(device);
     if (board == 0)
         return;
+    // A byte the board does not know would shift the outputs after it: such a call
+    // goes nowhere rather than in part.
+    for (quint8 profile : profiles) {
+        if (!LedWiz::isKnownProfile(profile))
+            return;
+    }
     LedWizBoardState &state = m_pending[board - 1];
-    state.profiles = profiles;
+    for (size_t i = 0; i < profiles.size(); ++i)
+        state.profiles[i] = quint8(LedWiz::userProfile(profiles[i]));
     sendProfiles(board, state);
 }
 

@@ -21,7 +21,8 @@ struct LedWizBoardState
 // virtual board so that both light exactly the same outputs: SB, PB and PULSE
 // change the pending state of a board, APPLY sends it, SBA and PBA send at once.
 // Calls for a board that is not open are dropped, as a real board would never
-// see them.
+// see them, and so are profiles no board knows (LedWiz::isKnownProfile). The
+// state keeps the effects as 49-52, whichever way they were given.
 class BufferedLedWiz : public LedWizDevice
 {
 public:

@@ -26,6 +26,31 @@ constexpr int boardForDevice(int device)
     return device >= FirstDevice && device <= LastDevice ? device - 239 : 0;
 }
 
+// The profiles a board understands: 0 (dark, where a fade can end) and the
+// brightness levels 1-48, then the four effects, numbered 49-52 by the user and
+// 129-132 by the board itself. Any other byte means something else to a board: 64
+// starts a state report, and the outputs after it would shift.
+constexpr bool isKnownProfile(int value)
+{
+    return (value >= 0 && value <= 52) || (value >= 129 && value <= 132);
+}
+
+// A known profile as the user numbers it: the board's effect codes 129-132 become
+// 49-52, everything else stays.
+constexpr int userProfile(int value)
+{
+    return value >= 129 && value <= 132 ? value - 80 : value;
+}
+
+constexpr bool isBoard(int board)
+{
+    return board >= 1 && board <= Boards;
+}
+
+// "profile 64 is not one a LED-Wiz board knows (0 to 52, or 129 to 132)", for
+// the messages of every reader that refuses one.
+QString unknownProfile(int value);
+
 } // namespace LedWiz
 
 // One profile per output, outputs 1-32 in order: 1-48 brightness, 49-52 effects.

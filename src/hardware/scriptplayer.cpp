@@ -56,12 +56,31 @@ quint8 lowByte(int value)
     return quint8(value & 0xFF);
 }
 
-LedWizProfiles profilesFrom(const QList<int> &numbers)
+// The board of a command, refused outside 1-16: cut to a byte it would drive
+// another board (257 is board 1).
+bool checkBoard(int board, QString *error)
 {
-    LedWizProfiles profiles{};
-    for (int i = 0; i < LedWiz::Outputs; ++i)
-        profiles[size_t(i)] = lowByte(numbers.at(i + 1));
-    return profiles;
+    if (LedWiz::isBoard(board))
+        return true;
+    *error =
+        QStringLiteral("board %1 is not a LED-Wiz board number (1 to %2)").arg(board).arg(LedWiz::Boards);
+    return false;
+}
+
+// The 32 profiles after the board, each taken as its low byte and refused when no
+// board knows it, so that a line either goes out whole or not at all. The effect
+// codes become 49-52, so that a fade steps through known profiles only.
+bool profilesFrom(const QList<int> &numbers, LedWizProfiles *profiles, QString *error)
+{
+    for (int i = 0; i < LedWiz::Outputs; ++i) {
+        const int value = lowByte(numbers.at(i + 1));
+        if (!LedWiz::isKnownProfile(value)) {
+            *error = QStringLiteral("output %1: ").arg(i + 1) + LedWiz::unknownProfile(numbers.at(i + 1));
+            return false;
+        }
+        (*profiles)[size_t(i)] = quint8(LedWiz::userProfile(value));
+    }
+    return true;
 }
 
 void initAll(LedWizDevice &device)
@@ -153,25 +172,27 @@ bool ScriptPlayer::playLine(const QString &line, LedWizDevice &device, const Pau
         return true;
     }
     case Command::SetStates:
-        if (!splitNumbers(arguments, count, &numbers, error))
+        if (!splitNumbers(arguments, count, &numbers, error) || !checkBoard(numbers[0], error))
             return false;
-        device.SBA(lowByte(numbers[0] + 239), lowByte(numbers[1]), lowByte(numbers[2]), lowByte(numbers[3]),
-                   lowByte(numbers[4]), lowByte(numbers[5]));
+        device.SBA(quint8(LedWiz::deviceForBoard(numbers[0])), lowByte(numbers[1]), lowByte(numbers[2]),
+                   lowByte(numbers[3]), lowByte(numbers[4]), lowByte(numbers[5]));
         return true;
     case Command::SetProfiles: {
-        if (!splitNumbers(arguments, count, &numbers, error))
+        LedWizProfiles profiles{};
+        if (!splitNumbers(arguments, count, &numbers, error) || !checkBoard(numbers[0], error) ||
+            !profilesFrom(numbers, &profiles, error))
             return false;
-        const LedWizProfiles profiles = profilesFrom(numbers);
-        device.PBA(lowByte(numbers[0] + 239), profiles);
+        device.PBA(quint8(LedWiz::deviceForBoard(numbers[0])), profiles);
         if (full)
             m_levels = profiles;
         return true;
     }
     case Command::Fade: {
-        if (!splitNumbers(arguments, count, &numbers, error))
+        LedWizProfiles targets{};
+        if (!splitNumbers(arguments, count, &numbers, error) || !checkBoard(numbers[0], error) ||
+            !profilesFrom(numbers, &targets, error))
             return false;
-        const quint8 number = lowByte(numbers[0] + 239);
-        const LedWizProfiles targets = profilesFrom(numbers);
+        const quint8 number = quint8(LedWiz::deviceForBoard(numbers[0]));
         for (int step = 0; step < FadeSteps; ++step) {
             for (int i = 0; i < LedWiz::Outputs; ++i) {
                 if (m_levels[size_t(i)] < targets[size_t(i)])

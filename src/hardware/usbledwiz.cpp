@@ -60,7 +60,10 @@ QString UsbLedWiz::initFailure(quint8 device) const
 
 quint8 UsbLedWiz::deviceProfile(quint8 profile)
 {
-    return profile >= 49 && profile <= 52 ? quint8(profile + 80) : profile;
+    if (profile >= 49 && profile <= 52)
+        return quint8(profile + 80);
+    // Never sent as such: an unknown byte would shift the board's outputs.
+    return LedWiz::isKnownProfile(profile) ? profile : 0;
 }
 
 bool UsbLedWiz::isOpen(int board) const

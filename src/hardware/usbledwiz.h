@@ -30,8 +30,8 @@ public:
     // Real boards garble reports that follow each other too closely.
     void setReportSpacing(int ms);
 
-    // The report that carries a profile: 1-48 as they are, the effects 49-52 as
-    // the board's codes 129-132.
+    // The byte that carries a profile: 0-48 as they are, the effects 49-52 (or
+    // 129-132) as the board's codes 129-132; any other value as 0, dark.
     static quint8 deviceProfile(quint8 profile);
 
 protected:

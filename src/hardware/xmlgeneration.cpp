@@ -6,6 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <unistd.h>
+#endif
+
 XmlGeneration::XmlGeneration(QObject *parent) : QObject(parent)
 {
     m_timer.setInterval(1000);
@@ -14,11 +19,7 @@ XmlGeneration::XmlGeneration(QObject *parent) : QObject(parent)
 
 XmlGeneration::~XmlGeneration()
 {
-    if (m_process) {
-        m_process->disconnect(this);
-        m_process->kill();
-        m_process->waitForFinished(2000);
-    }
+    stop();
 }
 
 QString XmlGeneration::scriptName()
@@ -72,6 +73,7 @@ bool XmlGeneration::start(const QString &frontEndFolder, const QString &mamePath
     }
     // An old marker would end the wait at once.
     QFile::remove(markerPath());
+    m_xmlPath = xmlPath;
 
     m_process = new QProcess(this);
     m_process->setWorkingDirectory(frontEndFolder);
@@ -88,6 +90,9 @@ bool XmlGeneration::start(const QString &frontEndFolder, const QString &mamePath
     // Through sh, so that a script copied without its execute bit still runs.
     m_process->setProgram(QStringLiteral("/bin/sh"));
     m_process->setArguments({script, mame.filePath(), xmlPath});
+    // In a process group of its own, so that ending the run ends MAME too, and
+    // whatever else the script started.
+    m_process->setChildProcessModifier([] { ::setpgid(0, 0); });
 #endif
     m_process->start();
     if (!m_process->waitForStarted(5000)) {
@@ -107,6 +112,47 @@ void XmlGeneration::cancel()
     if (!m_running)
         return;
     finish(Result::Cancelled, {});
+}
+
+void XmlGeneration::stop()
+{
+    if (!m_running)
+        return;
+    m_timer.stop();
+    m_running = false;
+    endProcess();
+}
+
+QString XmlGeneration::partialPath(const QString &xmlPath)
+{
+    return xmlPath + QStringLiteral(".part");
+}
+
+void XmlGeneration::endProcess()
+{
+    if (!m_process)
+        return;
+    m_process->disconnect(this);
+    if (m_process->state() != QProcess::NotRunning) {
+#ifdef Q_OS_UNIX
+        // The group's number is the script's process id; MAME and whatever else
+        // the script started are in it.
+        ::kill(-pid_t(m_process->processId()), SIGKILL);
+#else
+        // taskkill ends the script's whole tree, MAME included.
+        QProcess::execute(QStringLiteral("taskkill"),
+                          {QStringLiteral("/T"), QStringLiteral("/F"), QStringLiteral("/PID"),
+                           QString::number(m_process->processId())});
+#endif
+        m_process->kill();
+        m_process->waitForFinished(2000);
+    }
+    m_process->deleteLater();
+    m_process = nullptr;
+    // The list MAME was writing aside is half a list: it goes with the run. A list
+    // the script finished is already in place under its own name.
+    if (!m_xmlPath.isEmpty())
+        QFile::remove(partialPath(m_xmlPath));
 }
 
 void XmlGeneration::check()
@@ -140,14 +186,6 @@ void XmlGeneration::finish(Result result, const QString &detail)
     m_timer.stop();
     m_running = false;
     QFile::remove(markerPath());
-    if (m_process) {
-        m_process->disconnect(this);
-        if (m_process->state() != QProcess::NotRunning) {
-            m_process->kill();
-            m_process->waitForFinished(2000);
-        }
-        m_process->deleteLater();
-        m_process = nullptr;
-    }
+    endProcess();
     Q_EMIT finished(result, detail);
 }

@@ -38,8 +38,14 @@ public:
     bool start(const QString &frontEndFolder, const QString &mamePath, const QString &xmlPath,
                QString *error);
     bool isRunning() const { return m_running; }
-    // Stops waiting and ends the script.
+    // Stops waiting and ends the run: the script, MAME and everything the script
+    // started; the half-written list goes. Says so with `finished` (Cancelled).
     void cancel();
+    // The same without a word, as the window closes.
+    void stop();
+
+    // Where the scripts have MAME write the list before it takes its own name.
+    static QString partialPath(const QString &xmlPath);
 
     // How often the marker is looked for; a second unless a test is in a hurry.
     void setInterval(int ms) { m_timer.setInterval(ms); }
@@ -53,10 +59,12 @@ private:
     void check();
     void scriptEnded();
     void finish(Result result, const QString &detail);
+    void endProcess();
     QString markerPath() const;
 
     QProcess *m_process = nullptr;
     QTimer m_timer;
     QString m_folder;
+    QString m_xmlPath;
     bool m_running = false;
 };

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void fullFileSystemKeepsPreviousFile_data();
     void fullFileSystemKeepsPreviousFile();
     void folderInTheWay();
+    void exactWriteReplacesAndFlushes();
     void missingFileIsAnError();
 };
 
@@ -174,18 +175,22 @@ void TestTextFile::failedWriteKeepsPreviousFile()
     QVERIFY(TextFile::encodeLines(lines, &bytes, nullptr));
     QCOMPARE(bytes.size(), size);
 
-    QString error;
-    bool written = false;
-    {
-        const TestSupport::FileSizeLimit limit(size / 2);
-        QVERIFY(limit.isActive());
-        written = TextFile::write(path, lines, &error);
-    }
+    // The writer of many files at once, which does not wait for the disk, keeps the
+    // same promise.
+    for (const auto writer : {&TextFile::write, &TextFile::writeExact}) {
+        QString error;
+        bool written = false;
+        {
+            const TestSupport::FileSizeLimit limit(size / 2);
+            QVERIFY(limit.isActive());
+            written = writer(path, lines, &error);
+        }
 
-    QVERIFY(!written);
-    QVERIFY2(error.contains(path) && error.contains(systemMessage(EFBIG)), qPrintable(error));
-    QCOMPARE(TestSupport::readBytes(path), previous);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("big.cfg")});
+        QVERIFY(!written);
+        QVERIFY2(error.contains(path) && error.contains(systemMessage(EFBIG)), qPrintable(error));
+        QCOMPARE(TestSupport::readBytes(path), previous);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("big.cfg")});
+    }
 }
 
 void TestTextFile::fullFileSystemKeepsPreviousFile_data()
@@ -211,13 +216,15 @@ void TestTextFile::fullFileSystemKeepsPreviousFile()
         QVERIFY(TestSupport::writeBytes(path, previous));
         QVERIFY(disk.fill(free));
 
-        QString error;
-        QVERIFY2(!TextFile::write(path, linesOfSize(size), &error),
-                 qPrintable(QStringLiteral("%1 B free").arg(free)));
-        QVERIFY2(error.contains(path) && error.contains(systemMessage(ENOSPC)), qPrintable(error));
-        QCOMPARE(TestSupport::readBytes(path), previous);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
-                 (QStringList{QStringLiteral("filler"), QStringLiteral("mame.cfg")}));
+        for (const auto writer : {&TextFile::write, &TextFile::writeExact}) {
+            QString error;
+            QVERIFY2(!writer(path, linesOfSize(size), &error),
+                     qPrintable(QStringLiteral("%1 B free").arg(free)));
+            QVERIFY2(error.contains(path) && error.contains(systemMessage(ENOSPC)), qPrintable(error));
+            QCOMPARE(TestSupport::readBytes(path), previous);
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                     (QStringList{QStringLiteral("filler"), QStringLiteral("mame.cfg")}));
+        }
     }
 }
 
@@ -228,8 +235,29 @@ void TestTextFile::folderInTheWay()
     QString error;
     QVERIFY(!TextFile::write(dir.filePath(QStringLiteral("FullList.txt")), {QStringLiteral("x")}, &error));
     QVERIFY(!error.isEmpty());
+    QVERIFY(
+        !TextFile::writeExact(dir.filePath(QStringLiteral("FullList.txt")), {QStringLiteral("x")}, &error));
+    QVERIFY(error.contains(QStringLiteral("a folder of that name is in the way")));
     QVERIFY(!TextFile::write(dir.filePath(QStringLiteral("FullList.txt/sub/x.txt")), {QStringLiteral("x")},
                              &error));
+}
+
+// Many files written into one folder, then waited for once: each is whole, CR LF,
+// under the name given, and replaces the file there.
+void TestTextFile::exactWriteReplacesAndFlushes()
+{
+    QTemporaryDir dir;
+    QVERIFY(TestSupport::writeBytes(dir.filePath(QStringLiteral("pacman.led")), "old\r\n"));
+    TextFile::FolderFlush flush(dir.path());
+    QString error;
+    QVERIFY(TextFile::writeExact(dir.filePath(QStringLiteral("pacman.led")), {QStringLiteral("A"), QString()},
+                                 &error));
+    QVERIFY(TextFile::writeExact(dir.filePath(QStringLiteral("sf2.led")), {}, &error));
+    QVERIFY2(flush.flush(&error), qPrintable(error));
+    QCOMPARE(TestSupport::readBytes(dir.filePath(QStringLiteral("pacman.led"))), QByteArray("A\r\n\r\n"));
+    QCOMPARE(TestSupport::readBytes(dir.filePath(QStringLiteral("sf2.led"))), QByteArray());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             (QStringList{QStringLiteral("pacman.led"), QStringLiteral("sf2.led")}));
 }
 
 void TestTextFile::missingFileIsAnError()

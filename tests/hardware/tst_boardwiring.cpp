@@ -21,6 +21,8 @@ private Q_SLOTS:
     void readRules();
     void lastPulseWins();
     void badPulseStopsReading();
+    void unknownProfileLeavesTheLineOut_data();
+    void unknownProfileLeavesTheLineOut();
     void readMarksOnlyNewProfilesAndPulse();
     void missingFileChangesNothing();
     void unknownControlWritesEmpty();
@@ -107,7 +109,9 @@ void TestBoardWiring::readRules_data()
     QTest::newRow("empty control") << "1/5:,30;2" << 5 << BoardWiring::NoEntry << 30 << 2;
     QTest::newRow("control compared with case")
         << "1/5:player 1 start,30;2" << 5 << BoardWiring::NoEntry << 30 << 2;
-    QTest::newRow("profile held to its range") << "1/5:PLAYER 1 START,60;2" << 5 << 9 << 52 << 2;
+    QTest::newRow("profile 0 held to the field's range") << "1/5:PLAYER 1 START,0;2" << 5 << 9 << 1 << 2;
+    QTest::newRow("effect code is the effect") << "1/5:PLAYER 1 START,130;2" << 5 << 9 << 50 << 2;
+    QTest::newRow("profile taken as its low byte") << "1/5:PLAYER 1 START,304;2" << 5 << 9 << 48 << 2;
     QTest::newRow("profile not a number kept") << "1/5:PLAYER 1 START,x;2" << 5 << 9 << 48 << 2;
     QTest::newRow("pulse held to its range") << "1/5:PLAYER 1 START,30;9" << 5 << 9 << 30 << 7;
 }
@@ -147,12 +151,49 @@ void TestBoardWiring::badPulseStopsReading()
     QVERIFY(!wiring.read({QStringLiteral("1/1:PLAYER 1 COIN,20;3"), QStringLiteral("1/2:PLAYER 1 START,20;x"),
                           QStringLiteral("1/3:PLAYER 1 START,20;4")},
                          nullptr, &error));
-    QCOMPARE(error, QStringLiteral("Line 2, pulse: \"x\" is not a valid whole number."));
+    QCOMPARE(error, QStringLiteral("Line 2, pulse: \"x\" is not a valid whole number. The rest of the file "
+                                   "was not read."));
     QCOMPARE(wiring.control(1), 10);
     QCOMPARE(wiring.profile(1), 20);
     QCOMPARE(wiring.control(2), 0);
     QCOMPARE(wiring.control(3), 0);
     QCOMPARE(wiring.pulse(), 3);
+}
+
+void TestBoardWiring::unknownProfileLeavesTheLineOut_data()
+{
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<int>("number");
+    QTest::newRow("a state report's first byte") << "64" << 64;
+    QTest::newRow("just past the effects") << "53" << 53;
+    QTest::newRow("64 in its low byte") << "320" << 320;
+    QTest::newRow("past the board's codes") << "133" << 133;
+    QTest::newRow("negative") << "-1" << -1;
+}
+
+// A profile a board would take for something else is refused with its line, and
+// nothing of that line is taken: not its control, profile or pulse.
+void TestBoardWiring::unknownProfileLeavesTheLineOut()
+{
+    QFETCH(QString, profile);
+    QFETCH(int, number);
+    BoardWiring wiring;
+    QList<int> changed;
+    QString error;
+    QVERIFY(!wiring.read({QStringLiteral("1/1:PLAYER 1 COIN,20;3"),
+                          QStringLiteral("1/2:PLAYER 1 START,%1;5").arg(profile),
+                          QStringLiteral("1/3:PLAYER 1 START,21;4")},
+                         &changed, &error, QStringLiteral("LedWiz1.conf")));
+    QCOMPARE(error,
+             QStringLiteral("Line 2 of \"LedWiz1.conf\": profile %1 is not one a LED-Wiz board knows (0 "
+                            "to 52, or 129 to 132); the line was not read.")
+                 .arg(number));
+    QCOMPARE(wiring.control(2), 0);
+    QCOMPARE(wiring.profile(2), 48);
+    QCOMPARE(changed, (QList<int>{1, 3}));
+    // The lines after it are read.
+    QCOMPARE(wiring.control(3), 9);
+    QCOMPARE(wiring.pulse(), 4);
 }
 
 void TestBoardWiring::readMarksOnlyNewProfilesAndPulse()

@@ -1,15 +1,19 @@
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
 #include "hardware/recordingledwiz.h"
+#include "hardware/ui/gamesettingspage.h"
 #include "hardware/ui/ledwizmain.h"
 #include "testsupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -27,6 +31,8 @@ private Q_SLOTS:
     void switchingBoardsSavesTheChangedBoard();
     void leavingTheTabSaves();
     void cancelledSaveWritesNothingAndClearsMark();
+    void failedSaveOnLeaveKeepsTheEdits();
+    void boardReadInPartAsksBeforeSaving();
     void boardTest();
     void addButtonsBuildCommands();
     void editorAndListSwitching();
@@ -34,6 +40,18 @@ private Q_SLOTS:
     void testAnimPlaysTheList();
     void livePreviewRunsPerChangedPort();
     void closeKeepsFolders();
+    void closeEndsTheXmlRun();
+    void gameTabShowsWiringAndGames();
+    void gameTabWithoutBoardFilesOrList();
+    void selectingAGameRebuildsItsLines();
+    void savingWritesEverySelectedGame();
+    void userGameListTitlesAndFont();
+    void gameListFromMame();
+    void autogenerationFromMame();
+    void cancelledAutogenerationSaysHowMany();
+    void closingDuringARunCancelsIt();
+    void gp49GeneratesAndSaves();
+    void cancelStaysPutWhileTheLabelBlinks();
 
 private:
     template <typename T> T *find(const char *name)
@@ -46,6 +64,13 @@ private:
     void showTab(int index) { find<QTabWidget>("PageControl1")->setCurrentIndex(index); }
     QString ledWiz(const QString &name) const { return m_folder + QStringLiteral("/LEDWIZ/") + name; }
     void createWindow();
+    // MAME beside the cabinet, and its list (a fixture of today's form) where
+    // Lampwright looks for it.
+    void setUpMame();
+    QStringList listTexts(const char *name);
+    // Picks a stand-in MAME that writes its list slowly; its process id.
+    qint64 startXmlRun();
+    QString partialXml() const { return m_dir->filePath(QStringLiteral("mame/ZorbitMame.Xml.part")); }
 
     QTemporaryDir *m_dir = nullptr;
     QString m_folder;
@@ -165,6 +190,71 @@ void TestLampwrightWindow::cancelledSaveWritesNothingAndClearsMark()
                                               QStringLiteral(" already exists. Confirm overwrite ?")));
     QVERIFY(TestSupport::readBytes(ledWiz(QStringLiteral("LedWiz1.conf")))
                 .contains("1/5:PLAYER 1 BUTTON 2,48;2"));
+}
+
+// A save-on-leave that fails keeps the mark, and with it the edits: showing the tab
+// again does not read the file over them, and a board switch stays on the board.
+void TestLampwrightWindow::failedSaveOnLeaveKeepsTheEdits()
+{
+    createWindow();
+    showTab(1);
+    find<QComboBox>("ComboBox7")->setCurrentIndex(33);
+    const QByteArray before = TestSupport::readBytes(ledWiz(QStringLiteral("LedWiz1.conf")));
+    {
+        TestSupport::FileSizeLimit full(16);
+        QVERIFY(full.isActive());
+        showTab(0);
+        showTab(1);
+        find<QComboBox>("ComboBoxLedwiz")->setCurrentIndex(1);
+    }
+    QCOMPARE(MessageBox::shownTexts().filter(QStringLiteral("The settings of LedWiz1 were not saved")).size(),
+             2);
+    QCOMPARE(TestSupport::readBytes(ledWiz(QStringLiteral("LedWiz1.conf"))), before);
+    QCOMPARE(find<QComboBox>("ComboBox7")->currentText(), QStringLiteral("PLAYER 2 COIN"));
+    QCOMPARE(find<QComboBox>("ComboBoxLedwiz")->currentIndex(), 0);
+    QCOMPARE(find<QComboBox>("ComboBox1")->currentText(), QStringLiteral("PLAYER 1 START"));
+
+    // Once the disk takes it, leaving saves the edits of board 1.
+    showTab(0);
+    QVERIFY(MessageBox::shownTexts().contains(QStringLiteral("Setting Saved for  :LedWiz1")));
+    QVERIFY(TestSupport::readBytes(ledWiz(QStringLiteral("LedWiz1.conf")))
+                .contains("\r\n1/7:PLAYER 2 COIN,48;2\r\n"));
+}
+
+// A board file read only up to a bad line is not cut short by a save-on-leave
+// without asking: Cancel keeps the file and the edits, OK writes.
+void TestLampwrightWindow::boardReadInPartAsksBeforeSaving()
+{
+    QByteArray file;
+    for (int output = 1; output <= 32; ++output)
+        file +=
+            "1/" + QByteArray::number(output) + ":PLAYER 1 COIN," + (output == 3 ? "30;x" : "48;2") + "\r\n";
+    QVERIFY(TestSupport::writeBytes(ledWiz(QStringLiteral("LedWiz1.conf")), file));
+    createWindow();
+    showTab(1);
+    const QString path = QDir::toNativeSeparators(ledWiz(QStringLiteral("LedWiz1.conf")));
+    QCOMPARE(
+        MessageBox::shownTexts(),
+        QStringList{QStringLiteral("Line 3 of \"") + path +
+                    QStringLiteral("\", pulse: \"x\" is not a valid whole number. The rest of the file was "
+                                   "not read.")});
+    QCOMPARE(find<QComboBox>("ComboBox2")->currentText(), QStringLiteral("PLAYER 1 COIN"));
+    QCOMPARE(find<QComboBox>("ComboBox4")->currentText(), QStringLiteral("<Nothing>"));
+
+    find<QSpinBox>("SpinEdit1")->setValue(20);
+    MessageBox::clearShownTexts();
+    MessageBox::setNextAnswer(MessageBox::Cancel);
+    showTab(0);
+    QCOMPARE(MessageBox::shownTexts().size(), 1);
+    QVERIFY(MessageBox::shownTexts().first().contains(QStringLiteral("was not read to its end")));
+    QCOMPARE(TestSupport::readBytes(ledWiz(QStringLiteral("LedWiz1.conf"))), file);
+    showTab(1);
+    QCOMPARE(find<QSpinBox>("SpinEdit1")->value(), 20);
+
+    showTab(0); // answered OK
+    QVERIFY(MessageBox::shownTexts().contains(QStringLiteral("Setting Saved for  :LedWiz1")));
+    QVERIFY(TestSupport::readBytes(ledWiz(QStringLiteral("LedWiz1.conf")))
+                .startsWith("1/1:PLAYER 1 COIN,20;2\r\n"));
 }
 
 void TestLampwrightWindow::boardTest()
@@ -340,6 +430,367 @@ void TestLampwrightWindow::closeKeepsFolders()
     QCOMPARE(MessageBox::shownTexts().last(), QStringLiteral("Setting Saved for  :LedWiz1"));
     QCOMPARE(TestSupport::readBytes(m_folder + QStringLiteral("/lampwright.wizcfg")),
              QByteArray("LEDWIZ\r\n\r\n10\r\n"));
+}
+
+qint64 TestLampwrightWindow::startXmlRun()
+{
+    if (!QFile::copy(QStringLiteral(ZORBIT_DEMO_DIR "/LedWizMakeXML.sh"),
+                     m_folder + QStringLiteral("/LedWizMakeXML.sh")))
+        TestSupport::fail(QStringLiteral("cannot copy the demo's LedWizMakeXML.sh"));
+    // A MAME that starts its list, says who it is, and takes its time.
+    const QString mame = m_dir->filePath(QStringLiteral("mame/mame"));
+    const QString pidFile = m_dir->filePath(QStringLiteral("mame.pid"));
+    TestSupport::writeBytes(mame, "#!/bin/sh\necho $$ > '" + pidFile.toLocal8Bit() +
+                                      "'\necho '<mame>'\nsleep 30\n");
+    QFile::setPermissions(mame, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    FileDialog::setNextPath(mame);
+    find<QPushButton>("Button4")->click();
+    if (!QTest::qWaitFor(
+            [&] { return QFile::exists(pidFile) && TestSupport::readBytes(pidFile).endsWith('\n'); }) ||
+        !QTest::qWaitFor([&] { return QFile::exists(partialXml()); }))
+        TestSupport::fail(QStringLiteral("the stand-in MAME did not start"));
+    return TestSupport::readBytes(pidFile).trimmed().toLongLong();
+}
+
+// Closing while MAME writes its list ends MAME and takes the half list away.
+void TestLampwrightWindow::closeEndsTheXmlRun()
+{
+    createWindow();
+    const qint64 pid = startXmlRun();
+    QVERIFY(find<QPushButton>("ButtonCancelXml")->isVisibleTo(m_window));
+    QVERIFY(m_window->close());
+    QTRY_VERIFY(!TestSupport::isRunning(pid));
+    QVERIFY(!QFile::exists(partialXml()));
+}
+
+// The blinking label keeps its place, so that Cancel beside it stays put.
+void TestLampwrightWindow::cancelStaysPutWhileTheLabelBlinks()
+{
+    createWindow();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    const qint64 pid = startXmlRun();
+    auto *cancel = find<QPushButton>("ButtonCancelXml");
+    // The script editor has a label of that name too.
+    auto *label = find<QWidget>("FolderSettingsPage")->findChild<QLabel *>(QStringLiteral("LabelWait"));
+    QTRY_VERIFY(label->isVisible());
+    const QRect shown = cancel->geometry();
+    QTRY_VERIFY(!label->isVisible()); // the run blinks it once a second
+    QCoreApplication::processEvents();
+    QCOMPARE(cancel->geometry(), shown);
+
+    cancel->click();
+    QCOMPARE(MessageBox::shownTexts().last(),
+             QStringLiteral("XML generation cancelled: the XML file was not made."));
+    QTRY_VERIFY(!TestSupport::isRunning(pid));
+    QVERIFY(!QFile::exists(partialXml()));
+}
+
+void TestLampwrightWindow::setUpMame()
+{
+    QVERIFY(
+        TestSupport::writeBytes(m_folder + QStringLiteral("/lampwright.wizcfg"), "LEDWIZ\r\nmame/mame\r\n"));
+    QVERIFY(TestSupport::writeBytes(m_folder + QStringLiteral("/mame/mame"), "#!/bin/sh\n"));
+    QVERIFY(QFile::copy(QStringLiteral(ZORBIT_TEST_DATA "/mame/new.xml"),
+                        m_folder + QStringLiteral("/mame/ZorbitMame.Xml")));
+}
+
+QStringList TestLampwrightWindow::listTexts(const char *name)
+{
+    QStringList texts;
+    auto *list = find<QListWidget>(name);
+    for (int row = 0; row < list->count(); ++row)
+        texts.append(list->item(row)->text());
+    return texts;
+}
+
+// Showing the tab reads the wiring (a box is usable only when its control is
+// wired) and the games that have a file.
+void TestLampwrightWindow::gameTabShowsWiringAndGames()
+{
+    QVERIFY(TestSupport::writeBytes(ledWiz(QStringLiteral("pacman.led")), ""));
+    QVERIFY(TestSupport::writeBytes(ledWiz(QStringLiteral("Galaga.LED")), ""));
+    createWindow();
+    showTab(2);
+    QCOMPARE(MessageBox::shownTexts(),
+             QStringList{QStringLiteral("XML Mame file is no found. autogenerate function disabled!")});
+    QVERIFY(!find<QPushButton>("BtMameXml")->isEnabled());
+    QVERIFY(!find<QPushButton>("BtGameListFromXML")->isEnabled());
+    QCOMPARE(listTexts("ListBoxGameList"),
+             (QStringList{QStringLiteral("_Default"), QStringLiteral("Galaga"), QStringLiteral("pacman")}));
+    QCOMPARE(find<QCheckBox>("CheckBox1")->text(), QStringLiteral("PLAYER 1 BUTTON 1"));
+    QCOMPARE(find<QCheckBox>("CheckBox88")->text(), QStringLiteral("PLAYER 4 CUSTOM4"));
+    for (int box = 1; box <= 88; ++box) {
+        const bool wired = box == 1 || box == 9; // PLAYER 1 BUTTON 1, PLAYER 1 START
+        QCOMPARE(find<QCheckBox>(QStringLiteral("CheckBox%1").arg(box).toLatin1().constData())->isEnabled(),
+                 wired);
+    }
+
+    // Showing the tab again does not add a ticked control twice.
+    auto *page = find<GameSettingsPage>("GameSettingsPage");
+    find<QCheckBox>("CheckBox9")->setChecked(true);
+    showTab(0);
+    showTab(2);
+    QCOMPARE(page->gameLines(), (QStringList{QStringLiteral("PLAYER 1 START/PB:1,1;48"),
+                                             QStringLiteral("PLAYER 1 START/SB:1,1")}));
+    find<QCheckBox>("CheckBox9")->setChecked(false);
+    QVERIFY(page->gameLines().isEmpty());
+}
+
+void TestLampwrightWindow::gameTabWithoutBoardFilesOrList()
+{
+    QFile::remove(ledWiz(QStringLiteral("LedWiz1.conf")));
+    createWindow();
+    showTab(2);
+    QCOMPARE(MessageBox::shownTexts().first(),
+             QStringLiteral(
+                 "No Setting files found! Did you save on the previous tab? or Check the LED-Wiz folder."));
+    QCOMPARE(listTexts("ListBoxGameList"), QStringList{QStringLiteral("_Default")});
+    QVERIFY(!find<QCheckBox>("CheckBox9")->isEnabled());
+}
+
+// A game's boxes come from its file, its lines from the wiring of now: a control
+// no longer wired shows ticked and lights nothing.
+void TestLampwrightWindow::selectingAGameRebuildsItsLines()
+{
+    QVERIFY(TestSupport::writeBytes(ledWiz(QStringLiteral("pacman.led")),
+                                    "PLAYER 1 START/PB:7,7;1\r\nPLAYER 1 START/SB:7,7\r\n"
+                                    "PLAYER 2 COIN/PB:7,8;48\r\n"));
+    QVERIFY(TestSupport::writeBytes(m_folder + QStringLiteral("/METADATA/FullList.txt"),
+                                    "Metadata\r\npacman\"Pac-Man\"\r\n"));
+    createWindow();
+    showTab(2);
+    auto *page = find<GameSettingsPage>("GameSettingsPage");
+    auto *list = find<QListWidget>("ListBoxGameList");
+    find<QCheckBox>("CheckBox1")->setChecked(true);
+    list->setCurrentRow(1);
+    QCOMPARE(page->currentGame(), QStringLiteral("pacman"));
+    QVERIFY(!find<QCheckBox>("CheckBox1")->isChecked());
+    QVERIFY(find<QCheckBox>("CheckBox9")->isChecked());
+    QVERIFY(find<QCheckBox>("CheckBox32")->isChecked()); // PLAYER 2 COIN
+    QVERIFY(!find<QCheckBox>("CheckBox32")->isEnabled());
+    QCOMPARE(page->gameLines(), (QStringList{QStringLiteral("PLAYER 1 START/PB:1,1;48"),
+                                             QStringLiteral("PLAYER 1 START/SB:1,1")}));
+    QCOMPARE(list->toolTip(), QStringLiteral("Pac-Man"));
+
+    // A game without a file starts with nothing ticked.
+    list->setCurrentRow(0);
+    QVERIFY(!find<QCheckBox>("CheckBox9")->isChecked());
+    QVERIFY(page->gameLines().isEmpty());
+    QCOMPARE(list->toolTip(), QStringLiteral("_Default"));
+}
+
+void TestLampwrightWindow::savingWritesEverySelectedGame()
+{
+    for (const char *name : {"dkong.led", "galaga.led", "pacman.led"})
+        QVERIFY(TestSupport::writeBytes(ledWiz(QLatin1String(name)), ""));
+    createWindow();
+    showTab(2);
+    auto *list = find<QListWidget>("ListBoxGameList");
+    list->setCurrentRow(1);
+    find<QCheckBox>("CheckBox9")->setChecked(true);
+    find<QCheckBox>("CheckBox1")->setChecked(true);
+    list->item(0)->setSelected(true);
+    list->item(3)->setSelected(true);
+    MessageBox::clearShownTexts();
+    find<QPushButton>("btsavegamecfg")->click();
+    QCOMPARE(MessageBox::shownTexts(), QStringList{QStringLiteral("Done!")});
+    const QByteArray lines("PLAYER 1 START/PB:1,1;48\r\nPLAYER 1 START/SB:1,1\r\n"
+                           "PLAYER 1 BUTTON 1/PB:1,2;48\r\nPLAYER 1 BUTTON 1/SB:1,2\r\n");
+    for (const char *name : {"_Default.led", "dkong.led", "pacman.led"})
+        QCOMPARE(TestSupport::readBytes(ledWiz(QLatin1String(name))), lines);
+    QCOMPARE(TestSupport::readBytes(ledWiz(QStringLiteral("galaga.led"))), QByteArray());
+}
+
+void TestLampwrightWindow::userGameListTitlesAndFont()
+{
+    QVERIFY(TestSupport::writeBytes(m_folder + QStringLiteral("/Arcade.cfg.GAMELIST"),
+                                    "mygame.zip\r\nOther\r\n../../etc.zip\r\n"));
+    QVERIFY(TestSupport::writeBytes(m_folder + QStringLiteral("/METADATA/FullList.txt"),
+                                    "Metadata\r\nMYGAME\"My Game\"\r\n"));
+    createWindow();
+    showTab(2);
+    MessageBox::clearShownTexts();
+    FileDialog::setNextPath(m_folder + QStringLiteral("/Arcade.cfg.GAMELIST"));
+    find<QPushButton>("btLoadGame")->click();
+    QCOMPARE(listTexts("ListBoxGameList"),
+             (QStringList{QStringLiteral("_Default"), QStringLiteral("MYGAME"), QStringLiteral("Other")}));
+    // A name that would leave the LED-Wiz folder is not listed, and that is said.
+    QCOMPARE(MessageBox::shownTexts().size(), 1);
+    QVERIFY(MessageBox::shownTexts().first().startsWith(QStringLiteral("1 game name(s) were left out")));
+
+    find<QCheckBox>("CheckBoxRomToTitle")->setChecked(true);
+    QCOMPARE(listTexts("ListBoxGameList"),
+             (QStringList{QStringLiteral("_Default"), QStringLiteral("My Game"), QStringLiteral("Other")}));
+
+    GameSettingsPage::setFontAutoAnswer(true);
+    QFont big(QStringLiteral("DejaVu Sans"), 24);
+    GameSettingsPage::setNextFont(big);
+    find<QPushButton>("btChangeFont")->click();
+    auto *list = find<QListWidget>("ListBoxGameList");
+    QCOMPARE(list->font().pointSize(), 24);
+    QCOMPARE(list->sizeHintForRow(0), QFontMetrics(list->font()).height());
+    find<QPushButton>("btChangeFont")->click(); // cancelled: the font stays
+    QCOMPARE(list->font().pointSize(), 24);
+    GameSettingsPage::setFontAutoAnswer(false);
+}
+
+void TestLampwrightWindow::gameListFromMame()
+{
+    setUpMame();
+    createWindow();
+    showTab(2);
+    QVERIFY(MessageBox::shownTexts().isEmpty());
+    QVERIFY(find<QPushButton>("BtGameListFromXML")->isEnabled());
+    const QString xml = QDir::toNativeSeparators(m_folder + QStringLiteral("/mame/ZorbitMame.Xml"));
+    MessageBox::setNextAnswer(MessageBox::Cancel);
+    find<QPushButton>("BtGameListFromXML")->click();
+    QCOMPARE(MessageBox::shownTexts(),
+             QStringList{QStringLiteral("Confirm building list from :") + xml + QStringLiteral(" ?")});
+    QCOMPARE(listTexts("ListBoxGameList"), QStringList{QStringLiteral("_Default")});
+    find<QPushButton>("BtGameListFromXML")->click();
+    QCOMPARE(listTexts("ListBoxGameList"),
+             (QStringList{QStringLiteral("_Default"), QStringLiteral("arkanoid"), QStringLiteral("calc"),
+                          QStringLiteral("mouseman"), QStringLiteral("pacman"), QStringLiteral("robotron"),
+                          QStringLiteral("sf2"), QStringLiteral("z80")}));
+    QVERIFY(QDir(m_folder + QStringLiteral("/LEDWIZ")).entryList({QStringLiteral("*.led")}).isEmpty());
+
+    // The list went away after the tab was shown.
+    QFile::remove(m_folder + QStringLiteral("/mame/ZorbitMame.Xml"));
+    find<QPushButton>("BtGameListFromXML")->click();
+    QCOMPARE(MessageBox::shownTexts().last(), xml + QStringLiteral(" not found!"));
+}
+
+// Every game of MAME's list gets its file through the wiring; "new roms only"
+// keeps the files there are.
+void TestLampwrightWindow::autogenerationFromMame()
+{
+    setUpMame();
+    QVERIFY(TestSupport::writeBytes(ledWiz(QStringLiteral("LedWiz2.conf")),
+                                    "2/1:PLAYER 1 COIN,48;2\r\n2/2:PLAYER 1 JOYUP,30;2\r\n"));
+    QVERIFY(TestSupport::writeBytes(ledWiz(QStringLiteral("sf2.led")), "mine\r\n"));
+    createWindow();
+    showTab(2);
+    find<QCheckBox>("CheckBoxNewrom")->setChecked(true);
+    find<QPushButton>("BtMameXml")->click();
+    const QString xml = QDir::toNativeSeparators(m_folder + QStringLiteral("/mame/ZorbitMame.Xml"));
+    QCOMPARE(
+        MessageBox::shownTexts(),
+        (QStringList{QStringLiteral("Confirm Autogeneration from :") + xml + QStringLiteral(" ?"),
+                     QStringLiteral("All Settings for game have been done! You can use as is or if you need "
+                                    "modify for some game.")}));
+    QCOMPARE(listTexts("ListBoxGameList").size(), 8);
+    QCOMPARE(TestSupport::readBytes(ledWiz(QStringLiteral("pacman.led"))),
+             QByteArray("PLAYER 1 COIN/PB:2,1;48\r\nPLAYER 1 COIN/SB:2,1\r\nPLAYER 1 JOYUP/PB:2,2;30\r\n"
+                        "PLAYER 1 JOYUP/SB:2,2\r\n"));
+    QCOMPARE(TestSupport::readBytes(ledWiz(QStringLiteral("sf2.led"))), QByteArray("mine\r\n"));
+    QVERIFY(QFile::exists(ledWiz(QStringLiteral("calc.led"))));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("ZorbitFE Hardware Manager"));
+    QVERIFY(!find<QProgressBar>("ProgressBarMame")->isVisibleTo(m_window));
+
+    find<QCheckBox>("CheckBoxNewrom")->setChecked(false);
+    find<QPushButton>("BtMameXml")->click();
+    QVERIFY(
+        TestSupport::readBytes(ledWiz(QStringLiteral("sf2.led"))).startsWith("PLAYER 1 COIN/PB:2,1;48\r\n"));
+}
+
+// Cancel beside the bar stops the run; the files written so far stay, and the
+// message says how many.
+void TestLampwrightWindow::cancelledAutogenerationSaysHowMany()
+{
+    setUpMame();
+    createWindow();
+    m_window->context().refreshMs = 0;
+    showTab(2);
+    auto *bar = find<QProgressBar>("ProgressBarMame");
+    auto *tabs = find<QTabWidget>("PageControl1");
+    bool othersDisabled = false;
+    QString caption;
+    connect(bar, &QProgressBar::valueChanged, this, [&](int value) {
+        if (bar->maximum() == 1000)
+            caption = m_window->windowTitle(); // reading: the caption names the game
+        else if (value == 2) {
+            othersDisabled = !tabs->isTabEnabled(0) && !find<QPushButton>("btsavegamecfg")->isEnabled();
+            find<QPushButton>("ButtonCancelMame")->click();
+        }
+    });
+    find<QPushButton>("BtMameXml")->click();
+    QCOMPARE(MessageBox::shownTexts().last(),
+             QStringLiteral("Autogeneration cancelled: 2 game file(s) were written, the others were not."));
+    QCOMPARE(QDir(m_folder + QStringLiteral("/LEDWIZ")).entryList({QStringLiteral("*.led")}),
+             (QStringList{QStringLiteral("pacman.led"), QStringLiteral("sf2.led")}));
+    QCOMPARE(caption, QStringLiteral("calc"));
+    QVERIFY(othersDisabled);
+    QVERIFY(tabs->isTabEnabled(0));
+    QVERIFY(find<QPushButton>("btsavegamecfg")->isEnabled());
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("ZorbitFE Hardware Manager"));
+}
+
+void TestLampwrightWindow::closingDuringARunCancelsIt()
+{
+    setUpMame();
+    createWindow();
+    m_window->context().refreshMs = 0;
+    m_window->show();
+    showTab(4);
+    auto *bar = find<QProgressBar>("ProgressBarGPWiz");
+    bool asked = false;
+    connect(bar, &QProgressBar::valueChanged, this, [&] {
+        if (!asked) {
+            asked = true;
+            QVERIFY(!m_window->close()); // the run is asked to stop first
+        }
+    });
+    find<QPushButton>("btGenerateGPWiz")->click();
+    QVERIFY(asked);
+    QCOMPARE(MessageBox::shownTexts().last(),
+             QStringLiteral("GP49 generation cancelled: control.gpwiz and the text were not changed."));
+    QVERIFY(!QFile::exists(m_folder + QStringLiteral("/control.gpwiz")));
+    QTRY_VERIFY(!m_window->isVisible());
+}
+
+void TestLampwrightWindow::gp49GeneratesAndSaves()
+{
+    createWindow();
+    showTab(4);
+    QCOMPARE(MessageBox::shownTexts(),
+             QStringList{QStringLiteral(
+                 "Mame Emulator is not specified! It is necessary to use automatic generation!")});
+    QVERIFY(!find<QPushButton>("btGenerateGPWiz")->isEnabled());
+    QVERIFY(!find<QPushButton>("btSaveGPWIZ")->isEnabled());
+    QCOMPARE(listTexts("ListBox1").first(), QStringLiteral("HAPP / MIDWAY Type modes :"));
+    delete m_window;
+    m_window = nullptr;
+
+    setUpMame();
+    createWindow();
+    MessageBox::clearShownTexts();
+    showTab(4);
+    QVERIFY(find<QPushButton>("btGenerateGPWiz")->isEnabled());
+    find<QRadioButton>("RadioButtonType2")->setChecked(true);
+    find<QPushButton>("btGenerateGPWiz")->click();
+    const QByteArray williams(
+        "pacman=14\r\nsf2=13\r\nrobotron=13\r\narkanoid=13\r\nmouseman=11\r\ncalc=11\r\n");
+    QCOMPARE(TestSupport::readBytes(m_folder + QStringLiteral("/control.gpwiz")), williams);
+    auto *memo = find<QPlainTextEdit>("MemoGPWiz");
+    QCOMPARE(memo->toPlainText(),
+             QString::fromLatin1(williams).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed());
+    QVERIFY(!find<QPushButton>("btSaveGPWIZ")->isEnabled());
+    QCOMPARE(
+        MessageBox::shownTexts().last(),
+        QStringLiteral(
+            "All Settings for game have been done! You can use as is or if you need modify for some game."));
+
+    memo->setPlainText(QStringLiteral("pacman=5\nsf2=18\n"));
+    QVERIFY(find<QPushButton>("btSaveGPWIZ")->isEnabled());
+    MessageBox::setNextAnswer(MessageBox::Cancel);
+    find<QPushButton>("btSaveGPWIZ")->click();
+    QCOMPARE(MessageBox::shownTexts().last(), QStringLiteral("Confirm save to control.gpwiz file?"));
+    QCOMPARE(TestSupport::readBytes(m_folder + QStringLiteral("/control.gpwiz")), williams);
+    find<QPushButton>("btSaveGPWIZ")->click();
+    QCOMPARE(TestSupport::readBytes(m_folder + QStringLiteral("/control.gpwiz")),
+             QByteArray("pacman=5\r\nsf2=18\r\n"));
+    QVERIFY(!find<QPushButton>("btSaveGPWIZ")->isEnabled());
 }
 
 QTEST_MAIN(TestLampwrightWindow)

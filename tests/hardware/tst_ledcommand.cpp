@@ -17,6 +17,11 @@ private Q_SLOTS:
     void badNumberStopsWithItsLine();
     void statuses_data();
     void statuses();
+    void autogenWritesEveryGame();
+    void gameListPrintsTheNames();
+    void gpwizWritesTheModes();
+    void mameCommandStatuses_data();
+    void mameCommandStatuses();
 
 private:
     Run zorbitctl(const QStringList &arguments);
@@ -68,12 +73,17 @@ void TestLedCommand::dryRunPrintsEveryCall()
 {
     writeScript("every.seq", "FDEL:0\r\n"
                              "SBA:1,5,0,0,128,2\r\n"
-                             "PBA:2," + repeated("5", ',') + "\r\n"
-                             "wait:100\r\n"
-                             "FAD:2," + repeated("7", ',') + "\r\n"
-                             "WAIT:250\r\n"
-                             "FDEL:20\r\n");
-    const Run run = zorbitctl({QStringLiteral("play"), QStringLiteral("--dry-run"), QStringLiteral("every.seq")});
+                             "PBA:2," +
+                                 repeated("5", ',') +
+                                 "\r\n"
+                                 "wait:100\r\n"
+                                 "FAD:2," +
+                                 repeated("7", ',') +
+                                 "\r\n"
+                                 "WAIT:250\r\n"
+                                 "FDEL:20\r\n");
+    const Run run =
+        zorbitctl({QStringLiteral("play"), QStringLiteral("--dry-run"), QStringLiteral("every.seq")});
     QCOMPARE(run.status, 0);
     QVERIFY2(run.err.isEmpty(), run.err.constData());
 
@@ -95,7 +105,8 @@ void TestLedCommand::dryRunPrintsEveryCall()
 void TestLedCommand::badNumberStopsWithItsLine()
 {
     writeScript("bad.seq", "SBA:1,1,0,0,0,2\r\nWAIT:100\r\nWAIT:$10\r\nSBA:1,2,0,0,0,2\r\n");
-    const Run run = zorbitctl({QStringLiteral("play"), QStringLiteral("--dry-run"), QStringLiteral("bad.seq")});
+    const Run run =
+        zorbitctl({QStringLiteral("play"), QStringLiteral("--dry-run"), QStringLiteral("bad.seq")});
     QCOMPARE(run.status, 2);
     QCOMPARE(run.out, initAll() + "SBA 240 1 0 0 0 2\nPAUSE 100\nFreeAll\n");
     const QByteArray file = QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("bad.seq"))).toUtf8();
@@ -121,6 +132,9 @@ void TestLedCommand::statuses_data()
                                                 QStringLiteral("ok.seq")}
                                  << 1 << QByteArray("unexpected argument");
     QTest::newRow("unknown action") << QStringList{QStringLiteral("blink")} << 1 << QByteArray("expected");
+    QTest::newRow("board out of range")
+        << QStringList{QStringLiteral("play"), QStringLiteral("--dry-run"), QStringLiteral("board.seq")} << 2
+        << QByteArray("board.seq\", SBA: board 257 is not a LED-Wiz board");
 }
 
 void TestLedCommand::statuses()
@@ -129,9 +143,133 @@ void TestLedCommand::statuses()
     QFETCH(int, status);
     QFETCH(QByteArray, err);
     writeScript("ok.seq", "WAIT:5\r\n");
+    writeScript("board.seq", "WAIT:5\r\nSBA:257,1,0,0,0,2\r\n");
     const Run run = zorbitctl(arguments);
     QCOMPARE(run.status, status);
     QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.contains(err), run.err.constData());
+}
+
+namespace {
+
+const QString newList = QStringLiteral(ZORBIT_TEST_DATA "/mame/new.xml");
+
+} // namespace
+
+// The game files of every game, through the board files of the folder, as the
+// Autogenerate button writes them; "new roms only" keeps the files there are.
+void TestLedCommand::autogenWritesEveryGame()
+{
+    writeScript("LEDWIZ/LedWiz1.conf", "1/1:PLAYER 1 COIN,48;2\r\n1/2:PLAYER 1 JOYUP,30;2\r\n"
+                                       "1/3:PLAYER 1 BUTTON 6,48;2\r\n1/4:PLAYER 2 JOYUPLEFT,48;2\r\n");
+    writeScript("LEDWIZ/sf2.led", "mine\r\n");
+    const QStringList args{QStringLiteral("autogen"), QStringLiteral("--xml"), newList,
+                           QStringLiteral("--folder"), QStringLiteral("LEDWIZ")};
+    Run run = zorbitctl(args + QStringList{QStringLiteral("--new-only")});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    QCOMPARE(run.out,
+             QByteArray("All Settings for game have been done! You can use as is or if you need modify "
+                        "for some game.\n5 game file(s) written, 1 kept.\n"));
+    const QString folder = m_dir->filePath(QStringLiteral("LEDWIZ/"));
+    QCOMPARE(TestSupport::readBytes(folder + QStringLiteral("pacman.led")),
+             QByteArray("PLAYER 1 COIN/PB:1,1;48\r\nPLAYER 1 COIN/SB:1,1\r\nPLAYER 1 JOYUP/PB:1,2;30\r\n"
+                        "PLAYER 1 JOYUP/SB:1,2\r\n"));
+    QCOMPARE(TestSupport::readBytes(folder + QStringLiteral("sf2.led")), QByteArray("mine\r\n"));
+    QVERIFY(TestSupport::readBytes(folder + QStringLiteral("robotron.led"))
+                .endsWith("PLAYER 2 JOYUPLEFT/SB:1,4\r\n"));
+    QCOMPARE(TestSupport::readBytes(folder + QStringLiteral("calc.led")), QByteArray());
+
+    run = zorbitctl(args);
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.out.endsWith("\n6 game file(s) written, 0 kept.\n"));
+    QVERIFY(
+        TestSupport::readBytes(folder + QStringLiteral("sf2.led")).contains("PLAYER 1 BUTTON 6/SB:1,3\r\n"));
+}
+
+void TestLedCommand::gameListPrintsTheNames()
+{
+    const Run run = zorbitctl({QStringLiteral("gamelist"), QStringLiteral("--xml"), newList});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QByteArray("_Default\narkanoid\ncalc\nmouseman\npacman\nrobotron\nsf2\nz80\n"));
+
+    // A name that would leave the LED-Wiz folder is left out and counted.
+    writeScript("odd.xml", "<mame>\n<machine name=\"../up\">\n<machine name=\"ok\">\n</mame>\n");
+    const Run odd =
+        zorbitctl({QStringLiteral("gamelist"), QStringLiteral("--xml"), QStringLiteral("odd.xml")});
+    QCOMPARE(odd.status, 0);
+    QCOMPARE(odd.out, QByteArray("_Default\nok\n"));
+    QVERIFY2(odd.err.contains("1 game name(s) were left out") && odd.err.contains("../up"),
+             odd.err.constData());
+}
+
+void TestLedCommand::gpwizWritesTheModes()
+{
+    Run run = TestSupport::runProgram(
+        QStringLiteral(ZORBITCTL),
+        {QStringLiteral("gpwiz"), QStringLiteral("generate"), QStringLiteral("--xml"), newList},
+        m_dir->path());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(TestSupport::readBytes(m_dir->filePath(QStringLiteral("control.gpwiz"))),
+             QByteArray("pacman=4\r\nsf2=3\r\nrobotron=3\r\narkanoid=3\r\nmouseman=1\r\ncalc=1\r\n"));
+    run = TestSupport::runProgram(QStringLiteral(ZORBITCTL),
+                                  {QStringLiteral("gpwiz"), QStringLiteral("generate"),
+                                   QStringLiteral("--williams"), QStringLiteral("--xml=") + newList,
+                                   QStringLiteral("--out"), QStringLiteral("GP49/modes.gpwiz")},
+                                  m_dir->path());
+    QCOMPARE(run.status, 2); // no GP49 folder
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("GP49")));
+    run = TestSupport::runProgram(QStringLiteral(ZORBITCTL),
+                                  {QStringLiteral("gpwiz"), QStringLiteral("generate"),
+                                   QStringLiteral("--williams"), QStringLiteral("--xml=") + newList,
+                                   QStringLiteral("--out"), QStringLiteral("GP49/modes.gpwiz")},
+                                  m_dir->path());
+    QCOMPARE(run.status, 0);
+    QVERIFY(TestSupport::readBytes(m_dir->filePath(QStringLiteral("GP49/modes.gpwiz")))
+                .startsWith("pacman=14\r\n"));
+}
+
+void TestLedCommand::mameCommandStatuses_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("err");
+    QTest::newRow("autogen without --xml") << QStringList{QStringLiteral("led"), QStringLiteral("autogen"),
+                                                          QStringLiteral("--folder"), QStringLiteral(".")}
+                                           << 1 << QByteArray("needs --xml FILE");
+    QTest::newRow("autogen without --folder")
+        << QStringList{QStringLiteral("led"), QStringLiteral("autogen"), QStringLiteral("--xml"), newList}
+        << 1 << QByteArray("needs --folder");
+    QTest::newRow("autogen, no such folder")
+        << QStringList{QStringLiteral("led"),      QStringLiteral("autogen"),
+                       QStringLiteral("--xml"),    newList,
+                       QStringLiteral("--folder"), QStringLiteral("none")}
+        << 2 << QByteArray("no LED-Wiz folder");
+    QTest::newRow("list not found") << QStringList{QStringLiteral("led"), QStringLiteral("gamelist"),
+                                                   QStringLiteral("--xml"), QStringLiteral("ZorbitMame.Xml")}
+                                    << 2 << QByteArray("ZorbitMame.Xml not found!");
+    QTest::newRow("option without value")
+        << QStringList{QStringLiteral("led"), QStringLiteral("gamelist"), QStringLiteral("--xml")} << 1
+        << QByteArray("--xml needs a value");
+    QTest::newRow("gpwiz unknown option")
+        << QStringList{QStringLiteral("gpwiz"), QStringLiteral("generate"), QStringLiteral("--xml"), newList,
+                       QStringLiteral("--fast")}
+        << 1 << QByteArray("unexpected \"--fast\"");
+    QTest::newRow("gpwiz list not found") << QStringList{QStringLiteral("gpwiz"), QStringLiteral("generate"),
+                                                         QStringLiteral("--xml"), QStringLiteral("none.xml")}
+                                          << 2 << QByteArray("none.xml not found!");
+    QTest::newRow("gpwiz unknown action")
+        << QStringList{QStringLiteral("gpwiz")} << 1 << QByteArray("expected");
+}
+
+void TestLedCommand::mameCommandStatuses()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArray, err);
+    const Run run = TestSupport::runProgram(QStringLiteral(ZORBITCTL), arguments, m_dir->path());
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.err.contains(err), run.err.constData());
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("control.gpwiz"))));
 }
 
 QTEST_GUILESS_MAIN(TestLedCommand)

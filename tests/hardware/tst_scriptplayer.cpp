@@ -166,6 +166,14 @@ void TestScriptPlayer::plays_data()
     QTest::newRow("lines without colon passed over")
         << QStringList{QStringLiteral("WAIT 100"), QString(), QStringLiteral("# comment")} << QStringList();
     QTest::newRow("fdel alone sends nothing") << QStringList{QStringLiteral("FDEL:30")} << QStringList();
+    // The board's own effect codes are the same four effects; 0 is dark; a
+    // profile is taken as its low byte, as banks are.
+    QTest::newRow("effect codes 129-132 are the effects 49-52")
+        << QStringList{QStringLiteral("PBA:1,129,130,131,132,") + values(0).mid(4).join(QLatin1Char(','))}
+        << QStringList{QStringLiteral("PBA 240 49 50 51 52 ") + values(0).mid(4).join(QLatin1Char(' '))};
+    QTest::newRow("profile taken as its low byte")
+        << QStringList{QStringLiteral("PBA:1,") + values(304).join(QLatin1Char(','))}
+        << QStringList{QStringLiteral("PBA 240 ") + repeated(48)};
 }
 
 void TestScriptPlayer::plays()
@@ -209,7 +217,7 @@ void TestScriptPlayer::fadeDownStopsAtZero()
     RecordingLedWiz device;
     QString error;
     QStringList targets = values(0);
-    targets[31] = QStringLiteral("60"); // rises past 53 steps: the last PBA jumps to it
+    targets[31] = QStringLiteral("52"); // rises on while the others stay at 0
     const QStringList script{QStringLiteral("PBA:1,") + values(3).join(QLatin1Char(',')),
                              QStringLiteral("FAD:1,") + targets.join(QLatin1Char(','))};
     QVERIFY(player.play(script, device, device.pauseRecorder(), &error));
@@ -220,8 +228,8 @@ void TestScriptPlayer::fadeDownStopsAtZero()
     QCOMPARE(step4.at(33), QStringLiteral("7"));
     const QStringList lastStep = device.calls().at(16 + 53).split(QLatin1Char(' '));
     QCOMPARE(lastStep.at(2), QStringLiteral("0"));
-    QCOMPARE(lastStep.at(33), QStringLiteral("56"));
-    QCOMPARE(device.calls().at(16 + 54).split(QLatin1Char(' ')).at(33), QStringLiteral("60"));
+    QCOMPARE(lastStep.at(33), QStringLiteral("52"));
+    QCOMPARE(device.calls().at(16 + 54).split(QLatin1Char(' ')).at(33), QStringLiteral("52"));
 }
 
 void TestScriptPlayer::levelsAndDelayLastAcrossPlaybacks()
@@ -263,6 +271,37 @@ void TestScriptPlayer::badNumberStops_data()
                                << "33 numbers needed, 3 found";
     QTest::newRow("fad board") << QStringLiteral("FAD:one,") + values(1).join(QLatin1Char(','))
                                << QStringLiteral("\"one\" is not a valid whole number");
+    // A board number outside 1-16 would drive another board once cut to a byte.
+    QTest::newRow("board 0") << "SBA:0,1,0,0,0,2"
+                             << "board 0 is not a LED-Wiz board number (1 to 16)";
+    QTest::newRow("board 17") << QStringLiteral("PBA:17,") + values(1).join(QLatin1Char(','))
+                              << QStringLiteral("board 17 is not a LED-Wiz board number (1 to 16)");
+    QTest::newRow("board that wraps to board 1") << "SBA:257,1,0,0,0,2"
+                                                 << "board 257 is not a LED-Wiz board number (1 to 16)";
+    QTest::newRow("largest board number") << "SBA:2147483647,1,0,0,0,2"
+                                          << "board 2147483647 is not a LED-Wiz board number (1 to 16)";
+    QTest::newRow("negative fade board")
+        << QStringLiteral("FAD:-1,") + values(1).join(QLatin1Char(','))
+        << QStringLiteral("board -1 is not a LED-Wiz board number (1 to 16)");
+    // A profile the board does not know: 64 is the first byte of a state report.
+    QStringList sba = values(48);
+    sba[6] = QStringLiteral("64");
+    QTest::newRow("profile 64") << QStringLiteral("PBA:1,") + sba.join(QLatin1Char(','))
+                                << QStringLiteral("output 7: profile 64 is not one a LED-Wiz board knows");
+    QStringList wrapped = values(48);
+    wrapped[0] = QStringLiteral("320");
+    QTest::newRow("profile 64 after the low byte")
+        << QStringLiteral("PBA:1,") + wrapped.join(QLatin1Char(','))
+        << QStringLiteral("output 1: profile 320 is not one a LED-Wiz board knows");
+    QStringList effect = values(10);
+    effect[31] = QStringLiteral("133");
+    QTest::newRow("fade to a code past the effects")
+        << QStringLiteral("FAD:1,") + effect.join(QLatin1Char(','))
+        << QStringLiteral("output 32: profile 133 is not one a LED-Wiz board knows");
+    QStringList fiftyThree = values(10);
+    fiftyThree[1] = QStringLiteral("53");
+    QTest::newRow("profile 53") << QStringLiteral("PBA:1,") + fiftyThree.join(QLatin1Char(','))
+                                << QStringLiteral("output 2: profile 53 is not one a LED-Wiz board knows");
 }
 
 void TestScriptPlayer::badNumberStops()

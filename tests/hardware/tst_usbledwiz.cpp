@@ -83,6 +83,7 @@ private Q_SLOTS:
     void effectProfilesBecomeDeviceCodes_data();
     void effectProfilesBecomeDeviceCodes();
     void applySendsPendingState();
+    void unknownProfilesNeverReachTheBoard();
     void toleratesAbsentBoards();
     void failedWriteResendsSbaBeforeNextPba();
     void spacesReportsToOneBoard();
@@ -132,7 +133,10 @@ void TestUsbLedWiz::effectProfilesBecomeDeviceCodes_data()
     QTest::newRow("on/off") << 50 << 130;
     QTest::newRow("on/ramp down") << 51 << 131;
     QTest::newRow("ramp up/on") << 52 << 132;
-    QTest::newRow("beyond the effects") << 53 << 53;
+    QTest::newRow("ramp up/down as the board's code") << 129 << 129;
+    QTest::newRow("ramp up/on as the board's code") << 132 << 132;
+    QTest::newRow("beyond the effects goes dark") << 53 << 0;
+    QTest::newRow("a state report's first byte goes dark") << 64 << 0;
 }
 
 void TestUsbLedWiz::effectProfilesBecomeDeviceCodes()
@@ -164,6 +168,27 @@ void TestUsbLedWiz::applySendsPendingState()
                                     QStringLiteral("1: 00 00 00 00 00 00 00 00 00"),
                                     QStringLiteral("1: 00 00 00 00 00 00 00 00 0c"),
                                 }));
+}
+
+void TestUsbLedWiz::unknownProfilesNeverReachTheBoard()
+{
+    RecordingTransport transport;
+    FakeTime time;
+    UsbLedWiz driver = makeDriver(&transport, &time, 0);
+    driver.Init(240);
+    driver.SBA(240, 0, 0, 0, 0, 2);
+    transport.reports.clear();
+    // 64 in the first place of a profile report reads as a state report on the board.
+    LedWizProfiles profiles = ramp();
+    profiles[8] = 64;
+    driver.PBA(240, profiles);
+    profiles[8] = 200;
+    driver.PBA(240, profiles);
+    QVERIFY(transport.reports.isEmpty());
+    driver.PB(240, 9, 64);
+    driver.PB(240, 10, 131); // the board's own code for effect 51
+    driver.APPLY();
+    QCOMPARE(transport.reports.at(2), QStringLiteral("1: 00 30 83 30 30 30 30 30 30"));
 }
 
 void TestUsbLedWiz::toleratesAbsentBoards()
@@ -239,11 +264,13 @@ void TestUsbLedWiz::virtualBoardShowsWhatWasSent()
     int changes = 0;
     connect(&board, &VirtualLedWiz::changed, this, [&changes](int) { ++changes; });
     board.PB(241, 3, 50);
+    board.PB(241, 4, 130); // the board's code for the same effect
     board.SB(241, 3);
     QVERIFY(!board.shown(2).isOn(3)); // pending until APPLY
     board.APPLY();
     QVERIFY(board.shown(2).isOn(3));
     QCOMPARE(int(board.shown(2).profiles[2]), 50);
+    QCOMPARE(int(board.shown(2).profiles[3]), 50);
     QVERIFY(board.wasUsed(2));
     QVERIFY(!board.wasUsed(1));
     QCOMPARE(changes, 2);

@@ -108,20 +108,31 @@ void TestXmlGeneration::refusesMissingMameOrScript()
     QVERIFY(error.contains(QStringLiteral("LedWizMakeXML.sh is missing")));
 }
 
+// Cancelling ends MAME itself, not only the script that started it, and takes the
+// half-written list away.
 void TestXmlGeneration::cancelStopsTheScript()
 {
-    const QString mame = fakeMame("sleep 30");
+    const QString pidFile = m_dir->filePath(QStringLiteral("mame.pid"));
+    const QString mame = fakeMame("echo $$ > '" + pidFile.toLocal8Bit() + "'\necho '<mame>'\nsleep 30");
+    const QString xml = XmlGeneration::xmlPathFor(mame, m_frontEnd);
     XmlGeneration run;
     run.setInterval(20);
     QSignalSpy ticks(&run, &XmlGeneration::tick);
     QSignalSpy done(&run, &XmlGeneration::finished);
     QString error;
-    QVERIFY(run.start(m_frontEnd, mame, XmlGeneration::xmlPathFor(mame, m_frontEnd), &error));
+    QVERIFY(run.start(m_frontEnd, mame, xml, &error));
     QVERIFY(ticks.wait(5000));
+    QTRY_VERIFY(TestSupport::readBytes(pidFile).endsWith('\n'));
+    const qint64 pid = TestSupport::readBytes(pidFile).trimmed().toLongLong();
+    QVERIFY(TestSupport::isRunning(pid));
+    QTRY_VERIFY(QFile::exists(xml + QStringLiteral(".part")));
     run.cancel();
     QCOMPARE(done.size(), 1);
     QCOMPARE(done.first().at(0).value<XmlGeneration::Result>(), XmlGeneration::Result::Cancelled);
     QVERIFY(!run.isRunning());
+    QTRY_VERIFY(!TestSupport::isRunning(pid));
+    QVERIFY(!QFile::exists(xml + QStringLiteral(".part")));
+    QVERIFY(!QFile::exists(xml));
 }
 
 void TestXmlGeneration::xmlGoesToFrontEndFolderWhenMameFolderIsReadOnly()

@@ -105,6 +105,19 @@ inline ProgramRun runProgram(const QString &program, const QStringList &argument
     return run;
 }
 
+// True while process `pid` runs; a process that ended and waits to be reaped (a
+// zombie, whose parent the test cannot be) counts as ended.
+inline bool isRunning(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
+        return false;
+    // "pid (name) state ...": the state follows the last parenthesis.
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close >= 0 && line.size() > close + 2 && line.at(close + 2) != 'Z' && line.at(close + 2) != 'X';
+}
+
 // While it lives, no file of this process may grow past `bytes`: a write beyond
 // fails with EFBIG instead of ending the process, as a write onto a full disk fails.
 class FileSizeLimit

@@ -13,6 +13,11 @@ FolderSettingsPage::FolderSettingsPage(LampwrightContext *context, QWidget *pare
     : LampwrightPage(context, parent), m_ui(std::make_unique<Ui::FolderSettingsPage>())
 {
     m_ui->setupUi(this);
+    // The label blinks by showing and hiding: it keeps its place meanwhile, so
+    // that Cancel beside it does not jump under the mouse.
+    QSizePolicy blinking = m_ui->LabelWait->sizePolicy();
+    blinking.setRetainSizeWhenHidden(true);
+    m_ui->LabelWait->setSizePolicy(blinking);
     m_ui->LabelWait->hide();
     m_ui->ButtonCancelXml->hide();
     connect(m_ui->Button3, &QPushButton::clicked, this, &FolderSettingsPage::Button3Click);
@@ -84,6 +89,14 @@ void FolderSettingsPage::Button4Click()
 void FolderSettingsPage::ButtonCancelXmlClick()
 {
     m_xml.cancel();
+}
+
+void FolderSettingsPage::stopXmlRun()
+{
+    if (!m_xml.isRunning())
+        return;
+    m_xml.stop();
+    endWait();
 }
 
 void FolderSettingsPage::SpinReportSpacingChange(int ms)

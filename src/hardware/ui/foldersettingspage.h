@@ -24,6 +24,8 @@ public:
     // Puts the settings into the fields; the XML path follows the MAME path.
     void showPage() override;
     XmlGeneration &xmlGeneration() { return m_xml; }
+    // Ends a run of MAME without a word, as the window closes.
+    void stopXmlRun();
 
 private:
     void Button3Click();

@@ -1,12 +1,396 @@
 #include "hardware/ui/gamesettingspage.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "common/frontendpath.h"
+#include "common/textfile.h"
+#include "common/ui/busycursor.h"
+#include "common/ui/filedialog.h"
+#include "common/ui/messagebox.h"
+#include "common/ui/scriptedanswers.h"
+#include "hardware/controltable.h"
+#include "hardware/gamefolder.h"
+#include "hardware/gamelist.h"
+#include "hardware/ledautogen.h"
+#include "hardware/mamexml.h"
+#include "hardware/ui/lampwrightcontext.h"
+#include "hardware/ui/mamerun.h"
+#include "ui_gamesettingspage.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr int NameRole = Qt::UserRole;
+
+ScriptedAnswers<QFont> &fontAnswers()
+{
+    static ScriptedAnswers<QFont> answers;
+    return answers;
+}
+
+// Each player's controls in the player's colour, as in the hardware tab's lists.
+QColor playerColour(int player)
+{
+    static const QColor colours[] = {QColor(255, 0, 0), QColor(58, 165, 5), QColor(0, 0, 255),
+                                     QColor(251, 67, 251)};
+    return colours[player - 1];
+}
+
+// The game list's rows: blue on white and on light yellow in turn, the selected
+// ones white on blue, each as high as the list's font.
+class GameRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        const QColor blue(0, 0, 255);
+        const QColor back = selected ? blue : index.row() % 2 ? QColor(255, 255, 208) : QColor(255, 255, 255);
+        painter->save();
+        painter->fillRect(option.rect, back);
+        painter->setFont(option.font);
+        painter->setPen(selected ? QColor(255, 255, 255) : blue);
+        painter->drawText(option.rect.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                          index.data(Qt::DisplayRole).toString());
+        if (option.state & QStyle::State_HasFocus) {
+            painter->setPen(QPen(selected ? QColor(255, 255, 255) : blue, 1, Qt::DotLine));
+            painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        }
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QFontMetrics metrics(option.font);
+        return {metrics.horizontalAdvance(index.data(Qt::DisplayRole).toString()) + 6, metrics.height()};
+    }
+};
+
+} // namespace
 
 GameSettingsPage::GameSettingsPage(LampwrightContext *context, QWidget *parent)
-    : LampwrightPage(context, parent)
+    : LampwrightPage(context, parent), m_ui(std::make_unique<Ui::GameSettingsPage>())
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Per-game LED settings come in a later version."), this));
-    layout->addStretch();
+    m_ui->setupUi(this);
+    m_ui->ListBoxGameList->setItemDelegate(new GameRowDelegate(m_ui->ListBoxGameList));
+
+    // 22 rows, one per kind of control, and a column per player.
+    auto *grid = new QGridLayout(m_ui->PanelControls);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(1);
+    const int kinds = ControlTable::KindsPerPlayer;
+    for (int player = 1; player <= 4; ++player) {
+        for (int kind = 1; kind <= kinds; ++kind) {
+            const int box = kinds * (player - 1) + kind;
+            auto *check = new QCheckBox(controlOf(box), m_ui->PanelControls);
+            check->setObjectName(QStringLiteral("CheckBox%1").arg(box));
+            // A control that is not wired shows paler: its box cannot be ticked.
+            QPalette palette = check->palette();
+            palette.setColor(QPalette::Active, QPalette::WindowText, playerColour(player));
+            palette.setColor(QPalette::Inactive, QPalette::WindowText, playerColour(player));
+            QColor pale = playerColour(player);
+            pale.setAlpha(100);
+            palette.setColor(QPalette::Disabled, QPalette::WindowText, pale);
+            check->setPalette(palette);
+            check->setEnabled(false);
+            grid->addWidget(check, kind - 1, player - 1);
+            m_boxes[size_t(box - 1)] = check;
+            connect(check, &QCheckBox::toggled, this,
+                    [this, box](bool ticked) { CheckBoxClick(box, ticked); });
+        }
+    }
+
+    // The bar and its Cancel button show during a run only, and keep their place.
+    QSizePolicy keepPlace = m_ui->PanelProgress->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    m_ui->ProgressBarMame->setSizePolicy(keepPlace);
+    m_ui->ButtonCancelMame->setSizePolicy(keepPlace);
+    m_ui->ProgressBarMame->hide();
+    m_ui->ButtonCancelMame->hide();
+
+    connect(m_ui->ListBoxGameList, &QListWidget::currentItemChanged, this,
+            &GameSettingsPage::ListBoxGameListClick);
+    connect(m_ui->btsavegamecfg, &QPushButton::clicked, this, &GameSettingsPage::btsavegamecfgClick);
+    connect(m_ui->btLoadGame, &QPushButton::clicked, this, &GameSettingsPage::btLoadGameClick);
+    connect(m_ui->CheckBoxRomToTitle, &QCheckBox::toggled, this, &GameSettingsPage::CheckBoxRomToTitleClick);
+    connect(m_ui->btChangeFont, &QPushButton::clicked, this, &GameSettingsPage::btChangeFontClick);
+    connect(m_ui->BtGameListFromXML, &QPushButton::clicked, this, &GameSettingsPage::BtGameListFromXMLClick);
+    connect(m_ui->BtMameXml, &QPushButton::clicked, this, &GameSettingsPage::BtMameXmlClick);
+    setGames({});
+}
+
+GameSettingsPage::~GameSettingsPage() = default;
+
+void GameSettingsPage::setFontAutoAnswer(bool on)
+{
+    fontAnswers().clear();
+    fontAnswers().setOn(on);
+}
+
+void GameSettingsPage::setNextFont(const QFont &font)
+{
+    fontAnswers().queue(font);
+}
+
+QString GameSettingsPage::controlOf(int box)
+{
+    const int player = (box - 1) / ControlTable::KindsPerPlayer + 1;
+    const QString &kind = ControlTable::kinds().at((box - 1) % ControlTable::KindsPerPlayer);
+    return QStringLiteral("PLAYER %1 ").arg(player) + kind;
+}
+
+QString GameSettingsPage::title(const QString &game) const
+{
+    return m_titles.title(game);
+}
+
+void GameSettingsPage::showPage()
+{
+    // The wiring as the board files hold it now.
+    QStringList problems;
+    m_wiring.load(m_context->ledWizFolder(), &problems);
+    if (m_wiring.fileCount() == 0)
+        MessageBox::warning(this, LedAutogen::noBoardFileMessage());
+    if (!problems.isEmpty())
+        MessageBox::warning(this, problems.join(QLatin1Char('\n')));
+    for (int box = 1; box <= int(m_boxes.size()); ++box)
+        m_boxes[size_t(box - 1)]->setEnabled(m_wiring.isWired(controlOf(box)));
+
+    const bool haveXml = !m_context->xmlPath.isEmpty() && QFileInfo(m_context->xmlPath).isFile();
+    m_ui->BtGameListFromXML->setEnabled(haveXml);
+    m_ui->BtMameXml->setEnabled(haveXml);
+    if (!haveXml)
+        MessageBox::warning(this,
+                            QStringLiteral("XML Mame file is no found. autogenerate function disabled!"));
+
+    {
+        BusyCursor cursor;
+        setGames(GameList::namesInFolder(m_context->ledWizFolder()));
+    }
+
+    m_titles.clear();
+    const QString metadata = GameTitles::pathIn(m_context->startFolder);
+    QString error;
+    if (QFileInfo(metadata).isFile() && !m_titles.load(metadata, &error))
+        MessageBox::error(this, error);
+    CheckBoxRomToTitleClick();
+}
+
+void GameSettingsPage::setGames(const QStringList &names, bool sayWhatWasLeftOut)
+{
+    const GameList::Names games = GameList::arrange(names);
+    QListWidget *list = m_ui->ListBoxGameList;
+    const QSignalBlocker blocker(list);
+    list->clear();
+    const bool titles = m_ui->CheckBoxRomToTitle->isChecked();
+    for (const QString &name : games.names) {
+        auto *item = new QListWidgetItem(titles ? title(name) : name, list);
+        item->setData(NameRole, name);
+    }
+    if (sayWhatWasLeftOut && !games.skipped.isEmpty())
+        MessageBox::warning(this, GameList::skippedNote(games.skipped));
+}
+
+void GameSettingsPage::ListBoxGameListClick(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    for (QCheckBox *box : m_boxes) {
+        const QSignalBlocker blocker(box);
+        box->setChecked(false);
+    }
+    m_lines.clear();
+    m_game = item->data(NameRole).toString();
+
+    // Only the control names of the file count: the lines come from the wiring of
+    // now, so a control no longer wired shows ticked and lights nothing.
+    const QString folder = m_context->ledWizFolder();
+    const QString path =
+        folder.isEmpty()
+            ? QString()
+            : FrontEndPath::findCaseInsensitive(QDir(folder).filePath(GameLines::fileName(m_game)));
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+        QStringList fileLines;
+        QString error;
+        if (!TextFile::read(path, &fileLines, &error)) {
+            MessageBox::error(this, error);
+        } else {
+            for (const QString &control : GameLines::controlsOf(fileLines)) {
+                for (QCheckBox *box : m_boxes) {
+                    if (box->text().trimmed() == control && !box->isChecked())
+                        box->setChecked(true);
+                }
+            }
+        }
+    }
+    m_ui->ListBoxGameList->setToolTip(title(m_game));
+}
+
+void GameSettingsPage::CheckBoxClick(int box, bool ticked)
+{
+    const QString control = controlOf(box);
+    if (ticked)
+        m_lines.add(control, m_wiring);
+    else
+        m_lines.remove(control);
+}
+
+void GameSettingsPage::btsavegamecfgClick()
+{
+    const QList<QListWidgetItem *> selected = m_ui->ListBoxGameList->selectedItems();
+    if (selected.isEmpty())
+        return;
+    GameFolder files(m_context->ledWizFolder());
+    if (!files.exists()) {
+        MessageBox::error(
+            this, QStringLiteral("Ledwiz folder is not specified or does not exist: nothing was saved."));
+        return;
+    }
+    QStringList failures;
+    {
+        BusyCursor cursor;
+        for (const QListWidgetItem *item : selected) {
+            QString error;
+            if (!files.write(item->data(NameRole).toString(), m_lines.lines(), &error))
+                failures.append(error);
+        }
+        QString error;
+        if (!files.flush(&error))
+            failures.append(error);
+    }
+    if (!failures.isEmpty()) {
+        MessageBox::error(this, failures.join(QLatin1Char('\n')));
+        return;
+    }
+    MessageBox::information(this, QStringLiteral("Done!"));
+}
+
+void GameSettingsPage::btLoadGameClick()
+{
+    const QString path = FileDialog::open(this, QStringLiteral("Load user Game List"), m_context->startFolder,
+                                          QStringLiteral("Game List (*.GAMELIST *.gamelist *.Gamelist)"));
+    if (path.isEmpty())
+        return;
+    QStringList lines;
+    QString error;
+    if (!TextFile::read(path, &lines, &error)) {
+        MessageBox::error(this, error);
+        return;
+    }
+    setGames(GameList::namesOfUserList(lines));
+}
+
+void GameSettingsPage::CheckBoxRomToTitleClick()
+{
+    const bool titles = m_ui->CheckBoxRomToTitle->isChecked();
+    QListWidget *list = m_ui->ListBoxGameList;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem *item = list->item(row);
+        const QString name = item->data(NameRole).toString();
+        item->setText(titles ? title(name) : name);
+    }
+}
+
+void GameSettingsPage::btChangeFontClick()
+{
+    QFont font = m_ui->ListBoxGameList->font();
+    bool chosen = false;
+    if (fontAnswers().isOn()) {
+        chosen = fontAnswers().hasAnswer();
+        font = fontAnswers().take(font);
+    } else {
+        font = QFontDialog::getFont(&chosen, font, this, QStringLiteral("Font"));
+    }
+    if (!chosen)
+        return;
+    // The rows take the font's height.
+    m_ui->ListBoxGameList->setFont(font);
+    m_ui->ListBoxGameList->doItemsLayout();
+}
+
+bool GameSettingsPage::readMameList(MameRun &run, MameList *list)
+{
+    QString error;
+    switch (run.read(m_context->xmlPath, list, &error)) {
+    case MameXml::Outcome::Read:
+        return true;
+    case MameXml::Outcome::Cancelled:
+        return false;
+    case MameXml::Outcome::Failed:
+        MessageBox::error(this, error);
+        return false;
+    }
+    return false;
+}
+
+void GameSettingsPage::BtGameListFromXMLClick()
+{
+    const QString xml = m_context->xmlPath;
+    if (!MessageBox::confirm(this, QStringLiteral("Confirm building list from :") +
+                                       QDir::toNativeSeparators(xml) + QStringLiteral(" ?")))
+        return;
+    if (!QFileInfo(xml).isFile()) {
+        MessageBox::error(this, MameXml::notFound(xml));
+        return;
+    }
+    MameList list;
+    bool read = false;
+    bool cancelled = false;
+    {
+        MameRun run(this, m_context, m_ui->ProgressBarMame, m_ui->ButtonCancelMame);
+        read = readMameList(run, &list);
+        cancelled = run.isCancelled();
+    }
+    if (cancelled) {
+        MessageBox::information(
+            this, QStringLiteral("Game list from MAME cancelled: the game list was not changed."));
+        return;
+    }
+    if (read) {
+        BusyCursor cursor;
+        setGames(list.games);
+    }
+}
+
+void GameSettingsPage::BtMameXmlClick()
+{
+    const QString xml = m_context->xmlPath;
+    if (!MessageBox::confirm(this, QStringLiteral("Confirm Autogeneration from :") +
+                                       QDir::toNativeSeparators(xml) + QStringLiteral(" ?")))
+        return;
+    if (!QFileInfo(xml).isFile()) {
+        MessageBox::error(this, MameXml::notFound(xml));
+        return;
+    }
+    MameList list;
+    LedAutogen::Result result;
+    bool ok = false;
+    {
+        MameRun run(this, m_context, m_ui->ProgressBarMame, m_ui->ButtonCancelMame);
+        if (!readMameList(run, &list)) {
+            if (!run.isCancelled())
+                return;
+            result.cancelled = true;
+            ok = true;
+        } else {
+            // The run counts the names it leaves out.
+            setGames(list.games, false);
+            ok = LedAutogen::run(list.inputs, m_wiring, m_context->ledWizFolder(),
+                                 m_ui->CheckBoxNewrom->isChecked(), xml, &result,
+                                 [&run, &list](int done, int total) {
+                                     return run.step(done, total, list.inputs.at(done).game);
+                                 });
+        }
+    }
+    if (ok)
+        MessageBox::information(this, LedAutogen::summary(result));
+    else
+        MessageBox::error(this, LedAutogen::summary(result));
 }

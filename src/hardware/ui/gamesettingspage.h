@@ -1,13 +1,66 @@
 #pragma once
 
+#include "hardware/gamelines.h"
+#include "hardware/gametitles.h"
 #include "hardware/ui/lampwrightpage.h"
+#include "hardware/wiringmap.h"
 
-// "LED-Wiz Game Settings": the per-game LED files. Its controls come with the game
-// settings work; for now the tab is there so that showing it saves a changed board.
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QFont;
+class MameRun;
+class QListWidgetItem;
+struct MameList;
+namespace Ui {
+class GameSettingsPage;
+}
+
+// "LED-Wiz Game Settings": for each game, the cabinet controls it lights. The user
+// picks games in the list and ticks controls; the ticks become the game's lines
+// through the wiring of the board files. The tab also writes the files of every
+// game of MAME's list at once, and takes its game list from MAME or a user list.
 class GameSettingsPage : public LampwrightPage
 {
     Q_OBJECT
 
 public:
     explicit GameSettingsPage(LampwrightContext *context, QWidget *parent = nullptr);
+    ~GameSettingsPage() override;
+
+    void showPage() override;
+
+    const QStringList &gameLines() const { return m_lines.lines(); }
+    QString currentGame() const { return m_game; }
+
+    // Test hook for the font picker: once on, "Font" shows no dialog and takes the
+    // queued font, or is cancelled when none is queued.
+    static void setFontAutoAnswer(bool on);
+    static void setNextFont(const QFont &font);
+
+private:
+    void ListBoxGameListClick(QListWidgetItem *item);
+    void CheckBoxClick(int box, bool ticked);
+    void btsavegamecfgClick();
+    void btLoadGameClick();
+    void CheckBoxRomToTitleClick();
+    void btChangeFontClick();
+    void BtGameListFromXMLClick();
+    void BtMameXmlClick();
+
+    // The list becomes "_Default" and these names; says what was left out, unless
+    // the caller says it later.
+    void setGames(const QStringList &names, bool sayWhatWasLeftOut = true);
+    // Reads MAME's list in the run; false when cancelled or failed (said).
+    bool readMameList(MameRun &run, MameList *list);
+    QString title(const QString &game) const;
+    static QString controlOf(int box);
+
+    std::unique_ptr<Ui::GameSettingsPage> m_ui;
+    std::array<QCheckBox *, 88> m_boxes{};
+    WiringMap m_wiring;
+    GameTitles m_titles;
+    GameLines m_lines;
+    QString m_game;
 };

@@ -119,7 +119,10 @@ void HardwareSettingsPage::showPage()
                       "Ledwiz folder is not specified or does not exist, Setting function are disabled."));
         return;
     }
-    readBoard(m_board);
+    // A changed board whose save failed or was declined keeps its edits on screen
+    // until it is saved: reading the file again would undo them.
+    if (!m_wiring.isChanged())
+        readBoard(m_board);
 }
 
 bool HardwareSettingsPage::readBoard(int board)
@@ -130,6 +133,7 @@ bool HardwareSettingsPage::readBoard(int board)
     QList<int> changedProfiles;
     QString error;
     const bool ok = m_wiring.load(boardPath(board), &changedProfiles, &error);
+    m_readInPart = !ok;
     showWiring();
     for (int output : changedProfiles)
         BoardCalls::sendProfile(*m_context->device, board, output, m_wiring.profile(output));
@@ -161,8 +165,17 @@ bool HardwareSettingsPage::saveOnLeave()
     QString error;
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         error = QStringLiteral("the LED-Wiz folder is not specified or does not exist");
+    } else if (m_readInPart &&
+               !MessageBox::confirm(this,
+                                    QStringLiteral("%1 was not read to its end: saving LedWiz%2 now "
+                                                   "replaces the lines that were not read. Save it anyway ?")
+                                        .arg(boardPath(m_board))
+                                        .arg(m_board))) {
+        // Declined: the file and the edits both stay.
+        return false;
     } else if (m_wiring.save(boardPath(m_board), m_board, &error)) {
         m_wiring.setChanged(false);
+        m_readInPart = false;
         MessageBox::information(this, QStringLiteral("Setting Saved for  :LedWiz%1").arg(m_board));
         return true;
     }
@@ -176,7 +189,12 @@ void HardwareSettingsPage::ComboBoxLedwizChange(int index)
     const int board = index + 1;
     if (board == m_board)
         return;
-    saveOnLeave();
+    // A board that could not be saved stays, with its edits.
+    if (!saveOnLeave()) {
+        const QSignalBlocker blocker(m_ui->ComboBoxLedwiz);
+        m_ui->ComboBoxLedwiz->setCurrentIndex(m_board - 1);
+        return;
+    }
     m_wiring.clearControls();
     showWiring();
     readBoard(board);
@@ -228,7 +246,9 @@ void HardwareSettingsPage::btSaveHDWClick()
     if (!m_wiring.save(path, m_board, &error)) {
         m_wiring.setChanged(true);
         MessageBox::error(this, error);
+        return;
     }
+    m_readInPart = false;
 }
 
 void HardwareSettingsPage::ButtonLoadSettingClick()

@@ -24,8 +24,10 @@ public:
     ~HardwareSettingsPage() override;
 
     void showPage() override;
-    // Writes a changed board to its file without asking and says so. False when
-    // it could not be written (the message was shown and the mark stays).
+    // Writes a changed board to its file without asking and says so; only a board
+    // whose file was not read to its end asks first. False when it was not
+    // written (the message was shown, or the user declined): the mark and the
+    // edits stay.
     bool saveOnLeave();
 
     int currentBoard() const { return m_board; }
@@ -50,6 +52,9 @@ private:
     std::unique_ptr<Ui::HardwareSettingsPage> m_ui;
     BoardWiring m_wiring;
     int m_board = 1;
+    // The current board's file was not read to its end (a bad line): saving it
+    // would drop the lines not read.
+    bool m_readInPart = false;
     std::array<QComboBox *, 32> m_controls{};
     std::array<QSpinBox *, 32> m_profiles{};
 };

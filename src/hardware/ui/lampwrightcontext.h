@@ -4,6 +4,7 @@
 #include "hardware/ledwizdevice.h"
 #include "hardware/scriptplayer.h"
 
+#include <functional>
 #include <QString>
 
 class UsbLedWiz;
@@ -25,6 +26,11 @@ struct LampwrightContext
     PauseFunction pause;
     // Set while the board test or a playback holds the window: it cannot close then.
     bool busy = false;
+    // During a run over MAME's list, which the window may cancel (when it closes).
+    std::function<void()> cancelRun;
+    // How often such a run shows its progress and lets the window handle input;
+    // tests make it every step.
+    int refreshMs = 100;
 
     QString ledWizFolder() const { return settings.resolvedLedWizFolder(startFolder); }
 };

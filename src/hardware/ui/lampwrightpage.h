@@ -20,6 +20,11 @@ public:
     // The tab became the current one: it shows the settings as they are now.
     virtual void showPage() {}
 
+Q_SIGNALS:
+    // A long run of the tab started or ended: meanwhile the window keeps to the
+    // tab, whose Cancel button stays usable.
+    void busyChanged(bool busy);
+
 protected:
     // The board list "1" to "16" of a tab.
     static void addBoardNumbers(QComboBox *boards);

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <QTimer>
 
 LedWizMain::LedWizMain(const QString &startFolder, LedWizDevice *device, VirtualLedWiz *virtualBoard,
                        UsbLedWiz *usb, PauseFunction pause, QWidget *parent)
@@ -54,6 +55,9 @@ LedWizMain::LedWizMain(const QString &startFolder, LedWizDevice *device, Virtual
     connect(m_script, &ScriptEditorPage::virtualBoardRequested, this, &LedWizMain::showVirtualBoard);
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &LedWizMain::PageControl1Change);
+    for (LampwrightPage *page :
+         std::initializer_list<LampwrightPage *>{m_folder, m_hardware, m_game, m_script, m_gpwiz})
+        connect(page, &LampwrightPage::busyChanged, this, &LedWizMain::pageBusyChanged);
     m_folder->showPage();
     setFixedSize(sizeHint());
 }
@@ -80,10 +84,29 @@ void LedWizMain::PageControl1Change(int index)
         page->showPage();
 }
 
+void LedWizMain::pageBusyChanged(bool busy)
+{
+    // A run keeps the window to its tab.
+    for (int index = 0; index < m_tabs->count(); ++index) {
+        if (index != m_tabs->currentIndex())
+            m_tabs->setTabEnabled(index, !busy);
+    }
+    menuBar()->setEnabled(!busy);
+    if (!busy && m_closeAfterRun) {
+        m_closeAfterRun = false;
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
+}
+
 void LedWizMain::closeEvent(QCloseEvent *event)
 {
-    // The board test and a playback hold the window until they end.
+    // The board test and a playback hold the window until they end; a run over
+    // MAME's list is cancelled, and the window closes once it has stopped.
     if (m_context.busy) {
+        if (m_context.cancelRun) {
+            m_context.cancelRun();
+            m_closeAfterRun = true;
+        }
         event->ignore();
         return;
     }
@@ -98,5 +121,7 @@ void LedWizMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // MAME may still be writing its list: that run ends with the window.
+    m_folder->stopXmlRun();
     event->accept();
 }

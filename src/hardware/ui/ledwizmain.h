@@ -36,6 +36,7 @@ protected:
 
 private:
     void PageControl1Change(int index);
+    void pageBusyChanged(bool busy);
 
     LampwrightContext m_context;
     QTabWidget *m_tabs = nullptr;
@@ -46,4 +47,6 @@ private:
     GpWizPage *m_gpwiz = nullptr;
     VirtualLedWiz *m_virtualBoard = nullptr;
     VirtualBoardWindow *m_virtualWindow = nullptr;
+    // Closing was asked for during a run: the window closes when it has stopped.
+    bool m_closeAfterRun = false;
 };

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "common/ui/busycursor.h"
+#include "hardware/mamexml.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QPointer>
+
+class LampwrightPage;
+class QProgressBar;
+class QPushButton;
+class QWidget;
+struct LampwrightContext;
+
+// A long run of a tab over MAME's list (some 270 MB, tens of thousands of games):
+// for as long as it lives, the busy cursor, the progress bar and its Cancel button
+// beside it, the window caption naming the game being read, and the window kept
+// responsive with everything but Cancel disabled. Progress is shown at most every
+// 100 ms, so that showing it does not slow the run.
+class MameRun
+{
+public:
+    MameRun(LampwrightPage *page, LampwrightContext *context, QProgressBar *bar, QPushButton *cancel);
+    ~MameRun();
+    MameRun(const MameRun &) = delete;
+    MameRun &operator=(const MameRun &) = delete;
+
+    // Reads the list, the bar following the bytes read.
+    MameXml::Outcome read(const QString &path, MameList *list, QString *error);
+    // Before step `done` of `total`, on `game`: false once the user cancelled.
+    bool step(int done, int total, const QString &game = {});
+    bool isCancelled() const { return m_cancelled; }
+
+private:
+    // True when the last refresh is old enough: shows `value` and handles input.
+    bool refresh(int value, int maximum, const QString &caption);
+
+    LampwrightPage *m_page;
+    LampwrightContext *m_context;
+    QProgressBar *m_bar;
+    QPushButton *m_cancel;
+    BusyCursor m_cursor;
+    QString m_caption;
+    QElapsedTimer m_sinceRefresh;
+    bool m_refreshed = false;
+    bool m_cancelled = false;
+    // The page's controls that were enabled, given back at the end.
+    QList<QPointer<QWidget>> m_disabled;
+};
