@@ -1,4 +1,5 @@
-// global.cfg of the plug'n play modules, read, saved and read again.
+// global.cfg of the plug'n play modules, read, saved and read again: the second save
+// gives the same file.
 #include "common/configfile.h"
 #include "fuzzsupport.h"
 #include "modules/globalfile.h"
@@ -16,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     GlobalSettings second;
     if (LoadConfig(path, second, &error) != ConfigReadResult::Read)
         Fuzz::mismatch("global.cfg: the saved file cannot be read again");
-    if (!(first == second))
-        Fuzz::mismatch("global.cfg", globalLines(first), globalLines(second));
+    // What was saved must come back as the same file; values the file does not carry
+    // (a password while it is off, an ArcadeVGA entry out of the list) need not.
+    Fuzz::expectSame("global.cfg", globalLines(first), globalLines(second));
     return 0;
 }
