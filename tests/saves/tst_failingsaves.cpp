@@ -2,9 +2,13 @@
 #include "common/configsettings.h"
 #include "common/lampwrightsettings.h"
 #include "common/languagechoice.h"
+#include "common/textfile.h"
 #include "diskfailures.h"
 #include "hardware/animationscript.h"
 #include "hardware/boardwiring.h"
+#include "hardware/gamefolder.h"
+#include "hardware/gpwiz.h"
+#include "hardware/mamexml.h"
 #include "layout/layoutdocument.h"
 #include "manager/creditfile.h"
 #include "manager/managersession.h"
@@ -155,6 +159,33 @@ const QList<Writer> &writers()
              while (lines.size() * 20 < sizeFor(large))
                  lines.append(QStringLiteral("WAIT:%1").arg(lines.size()));
              return [=](QString *error) { return AnimationScript(lines).write(path, error); };
+         }},
+        {"game LED file",
+         [](const QString &folder, bool large) -> Save {
+             previous(folder + QStringLiteral("/pacman.led"));
+             const QStringList lines = filler(QStringLiteral("PLAYER 1 BUTTON 1/SB:1,"), sizeFor(large));
+             return [=](QString *error) {
+                 // Autogeneration writes many games and waits for the disk once.
+                 GameFolder games(folder);
+                 return games.write(QStringLiteral("pacman"), lines, error) && games.flush(error);
+             };
+         }},
+        {"control.gpwiz",
+         [](const QString &folder, bool large) -> Save {
+             const QString path = folder + QLatin1Char('/') + GpWiz::fileName();
+             previous(path);
+             QList<MameInput> inputs;
+             while (inputs.size() * 12 < sizeFor(large))
+                 inputs.append(MameInput{QStringLiteral("game%1").arg(inputs.size()),
+                                         0,
+                                         QStringLiteral("joy8way"),
+                                         QStringLiteral("joy8way"),
+                                         2,
+                                         1,
+                                         2,
+                                         {},
+                                         {}});
+             return [=](QString *error) { return TextFile::write(path, GpWiz::lines(inputs, false), error); };
          }},
         {"lampwright.wizcfg",
          [](const QString &folder, bool large) -> Save {
