@@ -15,6 +15,13 @@ if(ZORBIT_SANITIZE)
     target_link_options(zorbit_options INTERFACE ${_zorbit_san})
 endif()
 
+# The model libraries carry libFuzzer's coverage hooks when the fuzz targets are
+# built, so that the targets in fuzz/ link the same libraries the tests use.
+add_library(zorbit_fuzz_coverage INTERFACE)
+if(ZORBIT_FUZZ)
+    target_compile_options(zorbit_fuzz_coverage INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
 # zorbit_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI])
 # One QtTest executable per test class; GUI tests run on the offscreen platform.
 function(zorbit_add_test name)

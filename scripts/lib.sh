@@ -5,6 +5,7 @@ ZORBIT_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6network6
     libhidapi-dev libgl-dev fonts-dejavu-core
+    clang-14 libclang-rt-14-dev
 )
 
 # What scripts/package needs beyond the build: CPack's dpkg-shlibdeps, the checkers,
@@ -36,4 +37,16 @@ ensure_packages() {
     fi
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The sanitizer build of scripts/test and scripts/fuzz: clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the fuzz targets over the same model libraries.
+# A folder configured earlier with another compiler is configured afresh.
+configure_sanitizer_build() {
+    local build=$1
+    if [ -f "$build/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++-14$' "$build/CMakeCache.txt"; then
+        rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+    fi
+    CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+        -DZORBIT_SANITIZE=ON -DZORBIT_WERROR=ON -DZORBIT_FUZZ=ON
 }

@@ -9,6 +9,10 @@ SuiteMessages &catalog()
         {isFolder, "it is a folder", "c'est un dossier"},
         {cannotWrite, "Cannot write file \"%1\": %2", "Impossible d'écrire le fichier \"%1\" : %2"},
         {folderInTheWay, "a folder of that name is in the way", "un dossier de ce nom est à sa place"},
+        {cannotMakeFolder, "Cannot create the folder \"%1\": %2", "Impossible de créer le dossier \"%1\" : %2"},
+        {folderNotMade, "the folder cannot be made", "le dossier ne peut pas être créé"},
+        {folderNotFlushed, "Cannot write the files of folder \"%1\": %2",
+         "Impossible d'écrire les fichiers du dossier \"%1\" : %2"},
         {characterNotStored,
          "the character %1 cannot be stored in a Windows-1252 text file; nothing was written.",
          "le caractère %1 ne peut pas être enregistré dans un fichier texte Windows-1252 ; rien n'a été "

@@ -15,6 +15,9 @@ inline constexpr QLatin1String cannotOpen{"sCannotOpenFile"};             // fil
 inline constexpr QLatin1String isFolder{"sItIsAFolder"};                  // reason of cannotOpen
 inline constexpr QLatin1String cannotWrite{"sCannotWriteFile"};           // file, reason
 inline constexpr QLatin1String folderInTheWay{"sFolderInTheWay"};         // reason of cannotWrite
+inline constexpr QLatin1String cannotMakeFolder{"sCannotMakeFolder"};     // folder, reason
+inline constexpr QLatin1String folderNotMade{"sFolderNotMade"};           // reason of cannotMakeFolder
+inline constexpr QLatin1String folderNotFlushed{"sFolderNotFlushed"};     // folder, reason
 inline constexpr QLatin1String characterNotStored{"sCharacterNotStored"}; // after a place: character
 inline constexpr QLatin1String lineBreak{"sLineBreakInLine"};             // after a place: text
 // WholeNumber: where a value stands, and a value that is no whole number.

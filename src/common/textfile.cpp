@@ -157,6 +157,19 @@ bool write(const QString &path, const QStringList &lines, QString *error)
 
 namespace {
 
+// QSaveFile refuses a file it may not replace in its own words ("Existing file ... is
+// not writable"); the system's reason (a read-only disk, no right to the folder) is
+// what tells the cabinet builder what to do about it.
+QString openFailure(const QFileDevice &file, const QString &target)
+{
+#ifdef Q_OS_UNIX
+    const QString probe = QFileInfo::exists(target) ? target : QFileInfo(target).absolutePath();
+    if (::access(QFile::encodeName(probe).constData(), W_OK) != 0)
+        return qt_error_string(errno);
+#endif
+    return file.errorString();
+}
+
 bool writeAll(QFileDevice &file, const QByteArray &bytes, QString *reason)
 {
     const char *data = bytes.constData();
@@ -192,7 +205,7 @@ bool writeBytesTo(const QString &target, const QString &path, const QByteArray &
     // would leave commit() to put an empty or cut file in place of the previous one.
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(file.errorString());
+        return fail(openFailure(file, target));
     QString reason;
     if (!writeAll(file, bytes, &reason)) {
         file.cancelWriting();
@@ -219,6 +232,28 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
     return writeBytesTo(FrontEndPath::findCaseInsensitive(path), path, bytes, error);
 }
 
+bool makeFolder(const QString &path, QString *error)
+{
+    if (QDir().mkpath(path))
+        return true;
+    if (error) {
+        // The nearest part of the path that exists is the one in the way.
+        QFileInfo existing(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+        while (!existing.exists() && !existing.isRoot())
+            existing.setFile(existing.absolutePath());
+        QString reason = CommonMessages::text(CommonMessages::folderNotMade);
+#ifdef Q_OS_UNIX
+        if (!existing.isDir())
+            reason = qt_error_string(ENOTDIR);
+        else if (::access(QFile::encodeName(existing.absoluteFilePath()).constData(), W_OK) != 0)
+            reason = qt_error_string(errno);
+#endif
+        *error = CommonMessages::text(CommonMessages::cannotMakeFolder)
+                     .arg(QDir::toNativeSeparators(path), reason);
+    }
+    return false;
+}
+
 bool writeExact(const QString &path, const QStringList &lines, QString *error)
 {
     QByteArray bytes;
@@ -229,16 +264,16 @@ bool writeExact(const QString &path, const QStringList &lines, QString *error)
     // new one, never part of one. Unlike QSaveFile, nothing waits for the disk here.
     auto fail = [&](const QString &reason) {
         if (error)
-            *error = QCoreApplication::translate("TextFile", "Cannot write file \"%1\": %2")
+            *error = CommonMessages::text(CommonMessages::cannotWrite)
                          .arg(QDir::toNativeSeparators(path), reason);
         return false;
     };
     if (QFileInfo(path).isDir())
-        return fail(QCoreApplication::translate("TextFile", "a folder of that name is in the way"));
+        return fail(CommonMessages::text(CommonMessages::folderInTheWay));
     const QString aside = path + QStringLiteral(".new");
     QFile file(aside);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return fail(file.errorString());
+        return fail(openFailure(file, aside));
     QString reason;
     const bool written = writeAll(file, bytes, &reason);
     file.close();
@@ -278,7 +313,7 @@ bool FolderFlush::flush(QString *error)
 #ifdef Q_OS_LINUX
     if (m_handle >= 0 && ::syncfs(m_handle) != 0 && errno != EINVAL && errno != EROFS) {
         if (error)
-            *error = QCoreApplication::translate("TextFile", "Cannot write the files of folder \"%1\": %2")
+            *error = CommonMessages::text(CommonMessages::folderNotFlushed)
                          .arg(QDir::toNativeSeparators(m_folder), qt_error_string(errno));
         return false;
     }

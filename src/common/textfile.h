@@ -39,6 +39,10 @@ bool write(const QString &path, const QStringList &lines, QString *error = nullp
 // Writes raw bytes whole and atomically (same name rule as `write`).
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
+// Makes the folder `path` with its parents. When it cannot, `error` says why in the
+// system's words ("Not a directory" for a file in the way, "Read-only file system").
+bool makeFolder(const QString &path, QString *error = nullptr);
+
 // As `write`, for a name the caller has already matched against its folder without
 // regard to case (no search of the folder), and without waiting for the disk: a
 // generation of tens of thousands of game files lists its folder once and waits

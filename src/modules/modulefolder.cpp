@@ -246,8 +246,10 @@ bool ModuleFolder::AddModule(const QString &configPath, const QString &picturePa
     if (!TextFile::encodeLines({SettingsLine::make(QStringLiteral("ConfigName"), configPath)}, &moduleBytes,
                                error, moduleFile))
         return false;
-    if (!QDir().mkpath(folder))
-        return fail(ModuleMessages::text(ModuleMessages::folderNotCreated).arg(native(folder)));
+    QString why;
+    if (!TextFile::makeFolder(folder, &why))
+        return fail(ModuleMessages::text(ModuleMessages::folderNotCreated).arg(native(folder)) + QLatin1Char('\n') +
+                    why);
 
     // The picture first, the module file (what makes the module appear) after it; a
     // step that fails puts back what the steps before it changed, so that adding a

@@ -248,10 +248,9 @@ bool Generation::write(const MessageSlots &messages, QStringList *written, QStri
         }
         return false;
     };
-    if (!QDir().mkpath(m_folder)) {
-        return fail(QCoreApplication::translate("Generation", "Cannot create the folder \"%1\".")
-                        .arg(native(m_folder)));
-    }
+    QString folderError;
+    if (!TextFile::makeFolder(m_folder, &folderError))
+        return fail(folderError);
     for (const File &file : m_files) {
         QString why;
         if (!TextFile::writeBytes(file.path, file.bytes, &why))

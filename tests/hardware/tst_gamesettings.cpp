@@ -6,6 +6,7 @@
 #include "hardware/ledautogen.h"
 #include "hardware/mamexml.h"
 #include "hardware/wiringmap.h"
+#include "hostilenames.h"
 #include "testsupport.h"
 
 #include <QTemporaryDir>
@@ -101,6 +102,8 @@ private Q_SLOTS:
     void controlsOfAGame_data();
     void controlsOfAGame();
     void autogenerationWritesEveryGame();
+    void hostileGameNamesAreSkipped_data();
+    void hostileGameNamesAreSkipped();
     void autogenerationNewRomsOnly();
     void autogenerationStopsAtABadNumber();
     void autogenerationCancelKeepsWhatWasWritten();
@@ -559,6 +562,38 @@ void TestGameSettings::autogenerationWritesEveryGame()
     LedAutogen::Result noFolder;
     QVERIFY(!LedAutogen::run(inputs, map, dir.filePath(QStringLiteral("none")), false, QString(), &noFolder));
     QCOMPARE(noFolder.written, 0);
+}
+
+// A game name from MAME's list or a game list becomes "<name>.led" in the LED-Wiz
+// folder: each hostile one is skipped with its reason, in the game list and in the
+// generation, and nothing is written for it anywhere.
+void TestGameSettings::hostileGameNamesAreSkipped_data()
+{
+    TestSupport::addHostileNameRows();
+}
+
+void TestGameSettings::hostileGameNamesAreSkipped()
+{
+    QFETCH(QString, name);
+    const GameList::Names arranged = GameList::arrange({name});
+    QCOMPARE(arranged.names, QStringList{GameList::defaultGame()});
+    QCOMPARE(arranged.skipped.size(), 1);
+
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("LEDWIZ/games"));
+    QVERIFY(QDir().mkpath(folder));
+    WiringMap map;
+    QStringList problems;
+    map.addLines({QStringLiteral("1/1:PLAYER 1 COIN,48;2")}, QString(), &problems);
+    LedAutogen::Result result;
+    QVERIFY(LedAutogen::run({input(name, QStringLiteral("joy4way"), 1, 1, 0)}, map, folder, false,
+                            QStringLiteral("list.xml"), &result));
+    QCOMPARE(result.written, 0);
+    QCOMPARE(result.skipped.size(), 1);
+    QVERIFY2(result.skipped.first().startsWith(name + QStringLiteral(": the name")),
+             qPrintable(result.skipped.first()));
+    QVERIFY(LedAutogen::summary(result).contains(QStringLiteral("1 game name")));
+    QCOMPARE(TestSupport::filesBelow(dir.path()), QStringList());
 }
 
 void TestGameSettings::autogenerationNewRomsOnly()

@@ -122,7 +122,13 @@ void TestXmlGeneration::cancelStopsTheScript()
     QString error;
     QVERIFY(run.start(m_frontEnd, mame, xml, &error));
     QVERIFY(ticks.wait(5000));
-    QTRY_VERIFY(TestSupport::readBytes(pidFile).endsWith('\n'));
+    // Polled: the fake MAME writes the file some time after the start, and
+    // TestSupport::readBytes would fail the test at the first look.
+    const auto pidWritten = [&pidFile] {
+        QFile file(pidFile);
+        return file.open(QIODevice::ReadOnly) && file.readAll().endsWith('\n');
+    };
+    QTRY_VERIFY(pidWritten());
     const qint64 pid = TestSupport::readBytes(pidFile).trimmed().toLongLong();
     QVERIFY(TestSupport::isRunning(pid));
     QTRY_VERIFY(QFile::exists(xml + QStringLiteral(".part")));

@@ -1,3 +1,4 @@
+#include "hostilenames.h"
 #include "modules/modulefolder.h"
 #include "testsupport.h"
 
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void addWritesModuleAndPicture();
     void addAgainReplacesBoth();
     void addReplacesDisabledModule();
+    void failedAddLeavesTheFolderAsItWas();
     void addCreatesTheFolder();
     void addTakesDotsInsideAName();
     void addRefusesBadNames_data();
@@ -244,6 +246,22 @@ void TestModuleFolder::addReplacesDisabledModule()
     QCOMPARE(modules.ListModules(), QStringList{QStringLiteral("Arcade.pnp")});
 }
 
+// The picture goes first and the module file last; a module file that cannot be
+// written takes the picture back, so that the folder is as it was.
+void TestModuleFolder::failedAddLeavesTheFolderAsItWas()
+{
+    const ModuleFolder modules(m_dir.path());
+    QVERIFY(QDir().mkpath(modulePath(QStringLiteral("Arcade.pnp"))));
+    QString error;
+    QVERIFY(!modules.AddModule(m_config, m_picture, QStringLiteral("Arcade"), &error));
+    QVERIFY2(error.contains(QStringLiteral("Arcade.pnp")), qPrintable(error));
+    QCOMPARE(folderEntries(), QStringList{QStringLiteral("Arcade.pnp")});
+
+    QVERIFY(writeBytes(modulePath(QStringLiteral("Arcade.png")), "previous picture"));
+    QVERIFY(!modules.AddModule(m_config, m_picture, QStringLiteral("Arcade"), &error));
+    QCOMPARE(readBytes(modulePath(QStringLiteral("Arcade.png"))), QByteArray("previous picture"));
+}
+
 void TestModuleFolder::addCreatesTheFolder()
 {
     QVERIFY(m_dir.rmdir(QStringLiteral("plugnplay")));
@@ -284,6 +302,8 @@ void TestModuleFolder::addRefusesBadNames_data()
     QTest::newRow("device name") << "NUL";
     QTest::newRow("not in Windows-1252") << QStringLiteral(u"アーケード");
     QTest::newRow("too long with its extension") << QString(252, QLatin1Char('a'));
+    for (const TestSupport::HostileName &hostile : TestSupport::hostileNames())
+        QTest::addRow("hostile: %s", hostile.row) << hostile.name;
 }
 
 void TestModuleFolder::addRefusesBadNames()

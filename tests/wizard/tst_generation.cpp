@@ -1,4 +1,5 @@
 #include "common/messageslots.h"
+#include "hostilenames.h"
 #include "wizard/generation.h"
 #include "wizard/treewrightlanguage.h"
 #include "wizard/wizardsession.h"
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void categoryGames();
     void refusedBeforeAnyWrite_data();
     void refusedBeforeAnyWrite();
+    void hostileNamesAreRefused_data();
+    void hostileNamesAreRefused();
     void failedWriteNamesWhatWasWritten();
     void emptyNameTakesTheDefault();
 
@@ -405,6 +408,50 @@ void TestGeneration::refusedBeforeAnyWrite()
     QVERIFY(!QDir(path(QStringLiteral("Arcade"))).exists());
     QVERIFY(!QFile::exists(path(QStringLiteral("Evil.cfg"))));
     QCOMPARE(readBytes(path(QStringLiteral("config.zorbit"))), QByteArray("ConfigName=mame.cfg\r\n"));
+}
+
+// Names from the category file, the tree and the set name become file names: every
+// hostile one is refused with its reason before anything is written, anywhere.
+void TestGeneration::hostileNamesAreRefused_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("name");
+    for (const char *place : {"selector", "category", "set"}) {
+        for (const TestSupport::HostileName &hostile : TestSupport::hostileNames())
+            QTest::addRow("%s: %s", place, hostile.row) << QString::fromLatin1(place) << hostile.name;
+    }
+}
+
+void TestGeneration::hostileNamesAreRefused()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, name);
+    auto session = makeSession();
+    const ConfigTree::NodeId games = session->tree().AddSelector(
+        m_zorbit, place == QLatin1String("selector") ? name : QStringLiteral("Games"));
+    session->tree().AddGenerated(games, {place == QLatin1String("category") ? name : QStringLiteral("Maze")});
+    session->setName(place == QLatin1String("set") ? name : QStringLiteral("Arcade"));
+    QString error;
+    QVERIFY(session->buildGrid(&error));
+    const QStringList inside = TestSupport::filesBelow(m_temp->path());
+    QStringList written;
+    bool startupPointer = false;
+    if (place == QLatin1String("set") && name.isEmpty()) {
+        // No name is the wizard's own default name, a folder of the front-end folder
+        // (the start-up pointer goes to the front-end folder itself).
+        QVERIFY2(session->generate(&written, &startupPointer, &error), qPrintable(error));
+        for (const QString &file : std::as_const(written)) {
+            QVERIFY2(file.startsWith(path(QStringLiteral("MultiConf_1234/"))) ||
+                         file == path(QStringLiteral("config.zorbit")),
+                     qPrintable(file));
+        }
+        return;
+    }
+    QVERIFY(!session->generate(&written, &startupPointer, &error));
+    // The refusal gives the reason in the helper's words ("the name holds ...").
+    QVERIFY2(error.contains(QStringLiteral("the name")), qPrintable(error));
+    QVERIFY(written.isEmpty());
+    QCOMPARE(TestSupport::filesBelow(m_temp->path()), inside);
 }
 
 void TestGeneration::failedWriteNamesWhatWasWritten()

@@ -533,10 +533,11 @@ void TestWizardWindow::everyTableKeyHasItsTarget()
                 expected += messages->text(entry.name);
             else if (messages == &french)
                 expected += control<QWidget>(entry.name.toLatin1().constData())->property("text").toString();
+            // Copied out of the structured binding: clang 14 lets no lambda capture one.
+            const bool inEnglish = messages == &english;
             QVERIFY2(std::any_of(lines.begin(), lines.end(),
                                  [&](const QString &line) {
-                                     return messages == &english &&
-                                                    entry.target == TranslationTable::Target::Caption
+                                     return inEnglish && entry.target == TranslationTable::Target::Caption
                                                 ? line.startsWith(expected)
                                                 : line == expected;
                                  }),

@@ -1,0 +1,23 @@
+// A configuration file (and the side lists it names), read, written back and read
+// again: the second reading must give the same lines.
+#include "common/configfile.h"
+#include "common/configsettings.h"
+#include "common/textfile.h"
+#include "fuzzsupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString path = Fuzz::put(QStringLiteral("fuzz.cfg"), Fuzz::bytes(data, size));
+    ConfigSettings first;
+    QString error;
+    if (ReadConfigFile(path, first, &error) != ConfigReadResult::Read)
+        return 0;
+    const QStringList written = configLines(first);
+    if (!TextFile::write(path, written, &error))
+        return 0; // a character Windows-1252 cannot hold is refused, not written
+    ConfigSettings second;
+    if (ReadConfigFile(path, second, &error) != ConfigReadResult::Read)
+        Fuzz::mismatch("the configuration: the written file cannot be read again");
+    Fuzz::expectSame("the configuration", written, configLines(second));
+    return 0;
+}
