@@ -1,3 +1,4 @@
+#include "common/ui/elidedpath.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
 #include "hardware/recordingledwiz.h"
@@ -40,6 +41,7 @@ private Q_SLOTS:
     void testAnimPlaysTheList();
     void livePreviewRunsPerChangedPort();
     void closeKeepsFolders();
+    void longPathsAreCutInTheMiddle();
     void closeEndsTheXmlRun();
     void gameTabShowsWiringAndGames();
     void gameTabWithoutBoardFilesOrList();
@@ -116,6 +118,9 @@ void TestLampwrightWindow::startsWithoutSettingsFile()
     QCOMPARE(find<QTabWidget>("PageControl1")->currentIndex(), 0);
     QVERIFY(find<QLineEdit>("EditLedWizFolder")->text().isEmpty());
     QVERIFY(find<QLineEdit>("EditMame")->text().isEmpty());
+    // With no path, the tooltip is the hint alone.
+    QCOMPARE(find<QLineEdit>("EditMame")->toolTip(),
+             QStringLiteral("Point to your MAME Emulator (DO NOT USE for non-MAME emulator)"));
     showTab(1);
     QCOMPARE(MessageBox::shownTexts(),
              QStringList{QStringLiteral(
@@ -430,6 +435,45 @@ void TestLampwrightWindow::closeKeepsFolders()
     QCOMPARE(MessageBox::shownTexts().last(), QStringLiteral("Setting Saved for  :LedWiz1"));
     QCOMPARE(TestSupport::readBytes(m_folder + QStringLiteral("/lampwright.wizcfg")),
              QByteArray("LEDWIZ\r\n\r\n10\r\n"));
+}
+
+void TestLampwrightWindow::longPathsAreCutInTheMiddle()
+{
+    createWindow();
+    const int width = m_window->width();
+    delete m_window;
+    m_window = nullptr;
+    const QString deep = QStringLiteral("C:\\ZORBITFE\\") + QStringLiteral("CABINET\\").repeated(20);
+    const QString folder = deep + QStringLiteral("LEDWIZ");
+    const QString mame = deep + QStringLiteral("mame64.exe");
+    QVERIFY(TestSupport::writeBytes(
+        m_folder + QStringLiteral("/lampwright.wizcfg"),
+        (folder + QStringLiteral("\r\n") + mame + QStringLiteral("\r\n10\r\n")).toLatin1()));
+    createWindow();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QCOMPARE(m_window->width(), width);
+
+    // The field shows the drive and the last name, the tooltip the whole path above the hint.
+    const struct
+    {
+        const char *name;
+        QString path;
+        QString hint;
+    } fields[] = {
+        {"EditLedWizFolder", folder,
+         QStringLiteral("Point to a folder where all game settings will be stored.")},
+        {"EditMame", mame, QStringLiteral("Point to your MAME Emulator (DO NOT USE for non-MAME emulator)")},
+    };
+    for (const auto &expected : fields) {
+        auto *field = find<ElidedPathField>(expected.name);
+        QCOMPARE(field->text(), expected.path);
+        QCOMPARE(field->toolTip(), expected.path + QLatin1Char('\n') + expected.hint);
+        const QString shown = field->shownText();
+        QVERIFY2(shown.startsWith(QStringLiteral("C:\\ZOR")) && shown.contains(QChar(0x2026)) &&
+                     shown.endsWith(expected.path.section(QLatin1Char('\\'), -1)),
+                 qPrintable(shown));
+    }
 }
 
 qint64 TestLampwrightWindow::startXmlRun()

@@ -1,6 +1,7 @@
 #include "common/messageslots.h"
 #include "common/textfile.h"
 #include "common/translationtable.h"
+#include "common/ui/elidedpath.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
 #include "common/ui/selectlanguage.h"
@@ -197,6 +198,23 @@ void TestWizardWindow::sourceFields()
     QCOMPARE(control<QLineEdit>("EditCategoryFile")->text(), path(QStringLiteral("METADATA/Genre.ini")));
     click("ButtonOpenCat"); // cancelled: the field stays
     QCOMPARE(control<QLineEdit>("EditCategoryFile")->text(), path(QStringLiteral("METADATA/Genre.ini")));
+
+    // A category file deep in the cabinet is cut in its middle; the window keeps its width.
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    const int width = m_window->width();
+    const QString deep = QStringLiteral("/srv/zorbitfe/") + QStringLiteral("cabinet/").repeated(20) +
+                         QStringLiteral("Genre.ini");
+    FileDialog::setNextPath(deep);
+    click("ButtonOpenCat");
+    auto *field = control<ElidedPathField>("EditCategoryFile");
+    QCOMPARE(field->text(), deep);
+    QCOMPARE(field->toolTip(), deep);
+    QVERIFY2(field->shownText().startsWith(QStringLiteral("/srv/zor")) &&
+                 field->shownText().endsWith(QStringLiteral("Genre.ini")),
+             qPrintable(field->shownText()));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_window->width(), width);
 
     // Existing configurations only: the fields stay as they were, step 2 is skipped.
     control<QRadioButton>("RadioButton3")->click();

@@ -44,7 +44,21 @@ void ElidedPathLabel::paintEvent(QPaintEvent *)
 
 ElidedPathField::ElidedPathField(QWidget *parent) : QLineEdit(parent)
 {
-    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { setToolTip(text); });
+    connect(this, &QLineEdit::textChanged, this, &ElidedPathField::updateToolTip);
+}
+
+void ElidedPathField::setHint(const QString &hint)
+{
+    m_hint = hint;
+    updateToolTip();
+}
+
+void ElidedPathField::updateToolTip()
+{
+    if (m_hint.isEmpty() || text().isEmpty())
+        setToolTip(text() + m_hint);
+    else
+        setToolTip(text() + QLatin1Char('\n') + m_hint);
 }
 
 QRect ElidedPathField::textRect() const

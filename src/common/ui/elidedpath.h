@@ -28,13 +28,18 @@ protected:
 };
 
 // A path field, read-only or not. While it has the focus it shows the whole path, scrolled as
-// any field is, so that it can be selected and copied.
+// any field is, so that it can be selected and copied. The tooltip is the path, followed on its
+// own line by the field's hint when it has one.
 class ElidedPathField : public QLineEdit
 {
     Q_OBJECT
+    Q_PROPERTY(QString hint READ hint WRITE setHint)
 
 public:
     explicit ElidedPathField(QWidget *parent = nullptr);
+
+    QString hint() const { return m_hint; }
+    void setHint(const QString &hint);
 
     // What the field shows at its present width when it does not have the focus.
     QString shownText() const;
@@ -44,4 +49,7 @@ protected:
 
 private:
     QRect textRect() const;
+    void updateToolTip();
+
+    QString m_hint;
 };
