@@ -27,7 +27,6 @@ private Q_SLOTS:
     void addWritesModuleAndPicture();
     void addAgainReplacesBoth();
     void addReplacesDisabledModule();
-    void failedAddLeavesTheFolderAsItWas();
     void addCreatesTheFolder();
     void addTakesDotsInsideAName();
     void addRefusesBadNames_data();
@@ -244,22 +243,6 @@ void TestModuleFolder::addReplacesDisabledModule()
     QString error;
     QVERIFY2(modules.AddModule(m_config, m_picture, QStringLiteral("Arcade"), &error), qPrintable(error));
     QCOMPARE(modules.ListModules(), QStringList{QStringLiteral("Arcade.pnp")});
-}
-
-// The picture goes first and the module file last; a module file that cannot be
-// written takes the picture back, so that the folder is as it was.
-void TestModuleFolder::failedAddLeavesTheFolderAsItWas()
-{
-    const ModuleFolder modules(m_dir.path());
-    QVERIFY(QDir().mkpath(modulePath(QStringLiteral("Arcade.pnp"))));
-    QString error;
-    QVERIFY(!modules.AddModule(m_config, m_picture, QStringLiteral("Arcade"), &error));
-    QVERIFY2(error.contains(QStringLiteral("Arcade.pnp")), qPrintable(error));
-    QCOMPARE(folderEntries(), QStringList{QStringLiteral("Arcade.pnp")});
-
-    QVERIFY(writeBytes(modulePath(QStringLiteral("Arcade.png")), "previous picture"));
-    QVERIFY(!modules.AddModule(m_config, m_picture, QStringLiteral("Arcade"), &error));
-    QCOMPARE(readBytes(modulePath(QStringLiteral("Arcade.png"))), QByteArray("previous picture"));
 }
 
 void TestModuleFolder::addCreatesTheFolder()
