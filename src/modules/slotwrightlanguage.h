@@ -18,7 +18,7 @@ inline constexpr const char *passwordDialog = "PasswordDialog";
 inline constexpr const char *saveMessage = "SaveMessage";
 inline constexpr const char *saveMessageDefault = "Confirmation?";
 
-// The spec's 35 keys, then the keys of the messages the suite adds.
+// Slotwright's 35 own keys, then the keys of the messages the suite adds.
 const TranslationTable &table();
 
 // The catalogs of the messages the suite adds that Slotwright says (files, names,
