@@ -47,6 +47,7 @@ private Q_SLOTS:
     void gameTabWithoutBoardFilesOrList();
     void selectingAGameRebuildsItsLines();
     void savingWritesEverySelectedGame();
+    void savingSaysWhatWasNotSaved();
     void userGameListTitlesAndFont();
     void gameListFromMame();
     void autogenerationFromMame();
@@ -644,6 +645,33 @@ void TestLampwrightWindow::savingWritesEverySelectedGame()
     for (const char *name : {"_Default.led", "dkong.led", "pacman.led"})
         QCOMPARE(TestSupport::readBytes(ledWiz(QLatin1String(name))), lines);
     QCOMPARE(TestSupport::readBytes(ledWiz(QStringLiteral("galaga.led"))), QByteArray());
+}
+
+// A game file that cannot be written is named instead of "Done!"; without the
+// LED-Wiz folder nothing is written at all.
+void TestLampwrightWindow::savingSaysWhatWasNotSaved()
+{
+    QVERIFY(TestSupport::writeBytes(ledWiz(QStringLiteral("pacman.led")), ""));
+    createWindow();
+    showTab(2);
+    // The game's file gives way to a folder after the list was read.
+    QVERIFY(QFile::remove(ledWiz(QStringLiteral("pacman.led"))));
+    QVERIFY(QDir().mkpath(ledWiz(QStringLiteral("pacman.led/inside"))));
+    auto *list = find<QListWidget>("ListBoxGameList");
+    find<QCheckBox>("CheckBox1")->setChecked(true);
+    list->selectAll();
+    MessageBox::clearShownTexts();
+    find<QPushButton>("btsavegamecfg")->click();
+    QCOMPARE(MessageBox::shownTexts().size(), 1);
+    QVERIFY2(MessageBox::shownTexts().first().contains(QStringLiteral("pacman.led")),
+             qPrintable(MessageBox::shownTexts().first()));
+
+    QVERIFY(QDir(ledWiz(QString())).removeRecursively());
+    MessageBox::clearShownTexts();
+    find<QPushButton>("btsavegamecfg")->click();
+    QCOMPARE(MessageBox::shownTexts(),
+             QStringList{QStringLiteral("Ledwiz folder is not specified or does not exist: nothing was saved.")});
+    QVERIFY(!QFileInfo::exists(ledWiz(QString())));
 }
 
 void TestLampwrightWindow::userGameListTitlesAndFont()
