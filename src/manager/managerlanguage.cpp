@@ -3,7 +3,6 @@
 #include "common/commonmessages.h"
 #include "common/messageslots.h"
 #include "common/translationtable.h"
-#include "manager/listmessages.h"
 #include "manager/managermessages.h"
 
 namespace ManagerLanguage {
@@ -291,7 +290,6 @@ TranslationTable buildTable()
         for (const SuiteMessages::Text &text : catalog->texts())
             table.add({text.key, TranslationTable::Target::Message, text.key, {}});
     }
-    ListMessages::addTo(table);
     return table;
 }
 
@@ -323,7 +321,6 @@ void defineMessages(MessageSlots &messages)
     };
     for (const auto &slot : defaults)
         messages.define(QString(slot.id), QString::fromUtf8(slot.text));
-    ListMessages::define(messages);
 }
 
 LanguageFiles files()

@@ -34,6 +34,15 @@ SuiteMessages &catalog()
         {commandCodeHoldsEquals,
          "The code \"%1\" holds \"=\": the line would be read back with another code. Nothing was added.",
          "Le code \"%1\" contient \"=\" : la ligne serait relue avec un autre code. Rien n'a été ajouté."},
+        {codeWithQuote,
+         "The code \"%1\" holds a double quote: in FullList.txt a code ends at its first quote. Nothing was "
+         "changed.",
+         "Le code \"%1\" contient un guillemet : dans FullList.txt le code s'arrête au premier guillemet. Rien "
+         "n'a été modifié."},
+        {unsafePlugin, "The plug-in \"%1\" cannot be a file name: %2. It was not used.",
+         "Le plug-in \"%1\" ne peut pas servir de nom de fichier : %2. Il n'a pas été utilisé."},
+        {unsafeCreditName, "The game \"%1\" cannot have a credit file: %2. No file was read or written.",
+         "Le jeu \"%1\" ne peut pas avoir de fichier de crédits : %2. Aucun fichier n'a été lu ni écrit."},
     });
     return messages;
 }

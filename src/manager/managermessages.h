@@ -20,6 +20,11 @@ inline constexpr QLatin1String fontNotInstalled{"sFontNotInstalled"}; // font na
 inline constexpr QLatin1String commandCodeEmpty{"sCommandCodeEmpty"};
 inline constexpr QLatin1String commandCodeIsKey{"sCommandCodeIsKey"};             // code, key
 inline constexpr QLatin1String commandCodeHoldsEquals{"sCommandCodeHoldsEquals"}; // code
+// The list tabs and dialogs: a metadata code that cannot be stored, names read from
+// files that cannot become file names.
+inline constexpr QLatin1String codeWithQuote{"sMdCodeQuote"};            // code
+inline constexpr QLatin1String unsafePlugin{"sPluginNameUnsafe"};       // plug-in, why
+inline constexpr QLatin1String unsafeCreditName{"sCreditNameUnsafe"};   // game, why
 
 SuiteMessages &catalog();
 QString text(QLatin1String key);

@@ -4,7 +4,7 @@
 #include "common/ui/messagebox.h"
 #include "common/ui/passworddialog.h"
 #include "common/ui/selectlanguage.h"
-#include "manager/listmessages.h"
+#include "manager/managermessages.h"
 #include "manager/managerlanguage.h"
 #include "manager/ui/metadatadelegate.h"
 #include "manager/ui/tform1.h"
@@ -738,11 +738,13 @@ private slots:
         QCOMPARE(control<QPushButton>("ButtonCreditClose")->text(), QStringLiteral("Close"));
         QCOMPARE(control<QPushButton>("btGAmeOk")->text(), QStringLiteral("OK"));
         QCOMPARE(control<QLabel>("LabelGAMERom")->text(), QStringLiteral("ROM file :"));
-        MessageSlots english;
-        ListMessages::define(english, ListMessages::Texts::English);
-        for (const QLatin1String id :
-             {ListMessages::codeWithQuote, ListMessages::unsafePlugin, ListMessages::unsafeCreditName})
-            QCOMPARE(m_window->messages().text(id), english.text(id));
+        QCOMPARE(ManagerMessages::text(ManagerMessages::codeWithQuote),
+                 QStringLiteral("The code \"%1\" holds a double quote: in FullList.txt a code ends at its first "
+                                "quote. Nothing was changed."));
+        QCOMPARE(ManagerMessages::text(ManagerMessages::unsafePlugin),
+                 QStringLiteral("The plug-in \"%1\" cannot be a file name: %2. It was not used."));
+        QCOMPARE(ManagerMessages::text(ManagerMessages::unsafeCreditName),
+                 QStringLiteral("The game \"%1\" cannot have a credit file: %2. No file was read or written."));
     }
 };
 

@@ -131,13 +131,12 @@ private slots:
     void translationTable()
     {
         const TranslationTable &table = ManagerLanguage::table();
-        // The 255 main-window captions, the 25 further keys the table lists and the
-        // three messages the list tabs add, then the messages the suite adds, each by
-        // a key of its own.
+        // The 255 main-window captions and the 25 further keys the table lists, then
+        // the messages the suite adds, each by a key of its own.
         qsizetype added = 0;
         for (SuiteMessages *catalog : ManagerLanguage::addedMessages())
             added += catalog->texts().size();
-        QCOMPARE(table.keyCount(), 283 + added);
+        QCOMPARE(table.keyCount(), 280 + added);
         const QList<TranslationTable::Entry> police = table.entriesFor(QStringLiteral("Label51"));
         QCOMPARE(police.size(), 2);
         QCOMPARE(police.at(1).name, QStringLiteral("Label53"));

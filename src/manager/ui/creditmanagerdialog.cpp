@@ -5,7 +5,7 @@
 #include "common/messageslots.h"
 #include "common/safename.h"
 #include "common/ui/messagebox.h"
-#include "manager/listmessages.h"
+#include "manager/managermessages.h"
 #include "manager/managerlanguage.h"
 #include "manager/ui/linesview.h"
 #include "ui_creditmanagerdialog.h"
@@ -141,7 +141,7 @@ void TCreditManagerDlg::selectGame(const QString &entry)
     const QString name = CreditFile::nameFor(entry);
     QString reason;
     if (!SafeName::isSafe(name, &reason)) {
-        MessageBox::warning(this, m_messages.text(ListMessages::unsafeCreditName).arg(entry, reason));
+        MessageBox::warning(this, ManagerMessages::text(ManagerMessages::unsafeCreditName).arg(entry, reason));
         return;
     }
     m_currentFile = FrontEndPath::findCaseInsensitive(FrontEndPath::join(m_creditsFolder, name));

@@ -3,7 +3,7 @@
 #include "common/configsettings.h"
 #include "common/messageslots.h"
 #include "common/ui/messagebox.h"
-#include "manager/listmessages.h"
+#include "manager/managermessages.h"
 #include "manager/managersession.h"
 #include "manager/metadatalist.h"
 #include "manager/ui/linesview.h"
@@ -59,7 +59,7 @@ QString MetadataPage::typedLine()
 {
     const QString code = m_ui->EditMdCode->text();
     if (!MetadataList::isValidCode(code)) {
-        MessageBox::warning(window(), m_context.messages->text(ListMessages::codeWithQuote).arg(code));
+        MessageBox::warning(window(), ManagerMessages::text(ManagerMessages::codeWithQuote).arg(code));
         return {};
     }
     return MetadataList::make(code, m_ui->EditMdTranslation->text());

@@ -5,7 +5,7 @@
 #include "common/messageslots.h"
 #include "common/safename.h"
 #include "common/ui/messagebox.h"
-#include "manager/listmessages.h"
+#include "manager/managermessages.h"
 #include "manager/plugins.h"
 #include "manager/ui/pluginconfigdialog.h"
 #include "ui_pluginspage.h"
@@ -125,6 +125,6 @@ bool PluginsPage::isUsable(const QString &plugin)
     QString reason;
     if (SafeName::isSafe(plugin, &reason))
         return true;
-    MessageBox::warning(window(), m_context.messages->text(ListMessages::unsafePlugin).arg(plugin, reason));
+    MessageBox::warning(window(), ManagerMessages::text(ManagerMessages::unsafePlugin).arg(plugin, reason));
     return false;
 }
