@@ -10,8 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -24,7 +22,28 @@ namespace TextFile {
 
 namespace {
 
-constexpr const char *codePage = "windows-1252";
+// Windows-1252 is Latin-1 but for 0x80-0x9F. The five bytes it leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the control characters of the same
+// number, as Windows itself reads them, so that every byte of a file comes back.
+// A table of our own rather than a system converter: a layout is read and written
+// line by line, and a converter costs far more to open than a line to convert.
+constexpr char16_t highHalf[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+// The byte that holds `c`, or -1 when the code page has none.
+int byteOf(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    for (int i = 0; i < 32; ++i) {
+        if (highHalf[i] == c)
+            return 0x80 + i;
+    }
+    return -1;
+}
 
 QString describe(QChar c)
 {
@@ -36,23 +55,19 @@ QString quoted(const QString &fileName)
     return fileName.isEmpty() ? QString() : QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(fileName));
 }
 
-// The index of the first character of `text` that does not survive the trip to the
-// code page and back, or -1 with the bytes in *bytes.
+// The index of the first character of `text` that the code page cannot hold, or -1
+// with the bytes in *bytes.
 qsizetype encodeOrFind(const QString &text, QByteArray *bytes)
 {
-    QStringEncoder encoder(codePage);
-    QByteArray encoded = encoder.encode(text);
-    // The converter may quietly replace a character by a look-alike, so the bytes
-    // are read back: any character that does not come back unchanged is refused.
-    const QString back = decode(encoded);
-    if (!encoder.hasError() && back == text) {
-        *bytes = std::move(encoded);
-        return -1;
+    QByteArray encoded(text.size(), Qt::Uninitialized);
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const int byte = byteOf(text.at(at).unicode());
+        if (byte < 0)
+            return at;
+        encoded[at] = char(byte);
     }
-    qsizetype at = 0;
-    while (at < text.size() && at < back.size() && text.at(at) == back.at(at))
-        ++at;
-    return std::min(at, text.size() - 1);
+    *bytes = std::move(encoded);
+    return -1;
 }
 
 QString characterRefused(const QString &place, QChar bad)
@@ -65,10 +80,14 @@ QString characterRefused(const QString &place, QChar bad)
 
 QString decode(const QByteArray &bytes)
 {
-    QStringDecoder decoder(codePage);
-    return decoder.decode(bytes);
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char c : bytes) {
+        const auto byte = uchar(c);
+        *out++ = QChar(byte >= 0x80 && byte < 0xA0 ? highHalf[byte - 0x80] : char16_t(byte));
+    }
+    return text;
 }
-
 bool encode(const QString &text, QByteArray *bytes, QString *error, const QString &fileName)
 {
     const qsizetype bad = encodeOrFind(text, bytes);
@@ -264,8 +283,8 @@ bool writeExact(const QString &path, const QStringList &lines, QString *error)
     // new one, never part of one. Unlike QSaveFile, nothing waits for the disk here.
     auto fail = [&](const QString &reason) {
         if (error)
-            *error = CommonMessages::text(CommonMessages::cannotWrite)
-                         .arg(QDir::toNativeSeparators(path), reason);
+            *error =
+                CommonMessages::text(CommonMessages::cannotWrite).arg(QDir::toNativeSeparators(path), reason);
         return false;
     };
     if (QFileInfo(path).isDir())

@@ -2,6 +2,8 @@
 #include "testsupport.h"
 
 #include <cstring>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +15,7 @@ private Q_SLOTS:
     void splitLines_data();
     void splitLines();
     void everyByteRoundTrips();
+    void codePageAgreesWithTheSystem();
     void writesCrLf();
     void refusesCharacterOutsideCodePage_data();
     void refusesCharacterOutsideCodePage();
@@ -65,6 +68,37 @@ void TestTextFile::everyByteRoundTrips()
     QString error;
     QVERIFY2(TextFile::encode(text, &back, &error), qPrintable(error));
     QCOMPARE(back, all);
+}
+
+// The code page is a table of our own: each byte must read as the system's
+// Windows-1252 converter reads it, and exactly the characters that converter brings
+// back unchanged may be written.
+void TestTextFile::codePageAgreesWithTheSystem()
+{
+    QStringDecoder systemDecoder("windows-1252");
+    QStringEncoder systemEncoder("windows-1252");
+    if (!systemDecoder.isValid() || !systemEncoder.isValid())
+        QSKIP("This Qt has no Windows-1252 converter to compare with");
+    QByteArray all;
+    for (int i = 0; i < 256; ++i)
+        all.append(char(i));
+    QCOMPARE(TextFile::decode(all), systemDecoder.decode(all));
+
+    QString error;
+    for (char32_t u = 1; u < 0x10000; ++u) {
+        if (u >= 0xD800 && u < 0xE000)
+            continue; // a surrogate is half a character, never one on its own
+        const auto c = char16_t(u);
+        const QString text(QChar{c});
+        QStringEncoder encoder("windows-1252");
+        const QByteArray bytes = encoder.encode(text);
+        const bool systemHolds = !encoder.hasError() && QStringDecoder("windows-1252").decode(bytes) == text;
+        QByteArray ours;
+        const bool weHold = TextFile::encode(text, &ours, &error);
+        QVERIFY2(weHold == systemHolds, qPrintable(QString::number(c, 16)));
+        if (weHold)
+            QCOMPARE(ours, bytes);
+    }
 }
 
 void TestTextFile::writesCrLf()
