@@ -13,13 +13,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!TextFile::read(path, &lines))
         return 0;
     for (const QString &line : std::as_const(lines)) {
+        // A line made of fields free of separators reads back as those fields (the
+        // ROM file, last on the line, may hold any).
         const MultiEmuList::Entry entry = MultiEmuList::parse(line);
-        const QString made = MultiEmuList::make(entry);
-        const MultiEmuList::Entry again = MultiEmuList::parse(made);
-        if (again.title != entry.title || again.configPath != entry.configPath ||
-            again.romFile != entry.romFile)
-            Fuzz::mismatch("a multi-emulator line", {made}, {MultiEmuList::make(again)});
-        MultiEmuList::retitled(line, entry.title);
+        if (MultiEmuList::separatorIn(entry.title + entry.configPath + entry.reserved).isEmpty()) {
+            const QString made = MultiEmuList::make(entry);
+            const MultiEmuList::Entry again = MultiEmuList::parse(made);
+            if (again.title != entry.title || again.configPath != entry.configPath ||
+                again.reserved != entry.reserved || again.romFile != entry.romFile)
+                Fuzz::mismatch("a multi-emulator line", {made}, {MultiEmuList::make(again)});
+        }
+        // The details dialog accepted unchanged keeps the line; a new title replaces
+        // the title alone.
+        if (MultiEmuList::retitled(line, entry.title) != line)
+            Fuzz::mismatch("a multi-emulator line retitled with its own title", {line},
+                           {MultiEmuList::retitled(line, entry.title)});
+        const QString renamed = MultiEmuList::retitled(line, QStringLiteral("Renamed"));
+        if (MultiEmuList::titleOf(renamed) != QLatin1String("Renamed") && line.contains(QLatin1String("[:]")))
+            Fuzz::mismatch("a multi-emulator line retitled", {line}, {renamed});
         MultiEmuList::codeOf(entry.romFile);
     }
     MultiEmuList::titlesByCode(lines);

@@ -34,10 +34,16 @@ SuiteMessages &catalog()
         {commandCodeHoldsEquals,
          "The code \"%1\" holds \"=\": the line would be read back with another code. Nothing was added.",
          "Le code \"%1\" contient \"=\" : la ligne serait relue avec un autre code. Rien n'a été ajouté."},
+        {titleWithSeparator,
+         "The title \"%1\" holds \"%2\": in the multi-emulator list that mark ends a field of the line. "
+         "Nothing was changed.",
+         "Le titre \"%1\" contient \"%2\" : dans la liste multi-émulateurs cette marque termine un champ de "
+         "la ligne. Rien n'a été modifié."},
         {codeWithQuote,
          "The code \"%1\" holds a double quote: in FullList.txt a code ends at its first quote. Nothing was "
          "changed.",
-         "Le code \"%1\" contient un guillemet : dans FullList.txt le code s'arrête au premier guillemet. Rien "
+         "Le code \"%1\" contient un guillemet : dans FullList.txt le code s'arrête au premier guillemet. "
+         "Rien "
          "n'a été modifié."},
         {unsafePlugin, "The plug-in \"%1\" cannot be a file name: %2. It was not used.",
          "Le plug-in \"%1\" ne peut pas servir de nom de fichier : %2. Il n'a pas été utilisé."},

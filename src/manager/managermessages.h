@@ -22,9 +22,10 @@ inline constexpr QLatin1String commandCodeIsKey{"sCommandCodeIsKey"};           
 inline constexpr QLatin1String commandCodeHoldsEquals{"sCommandCodeHoldsEquals"}; // code
 // The list tabs and dialogs: a metadata code that cannot be stored, names read from
 // files that cannot become file names.
-inline constexpr QLatin1String codeWithQuote{"sMdCodeQuote"};            // code
-inline constexpr QLatin1String unsafePlugin{"sPluginNameUnsafe"};       // plug-in, why
-inline constexpr QLatin1String unsafeCreditName{"sCreditNameUnsafe"};   // game, why
+inline constexpr QLatin1String codeWithQuote{"sMdCodeQuote"};              // code
+inline constexpr QLatin1String unsafePlugin{"sPluginNameUnsafe"};          // plug-in, why
+inline constexpr QLatin1String unsafeCreditName{"sCreditNameUnsafe"};      // game, why
+inline constexpr QLatin1String titleWithSeparator{"sMultiTitleSeparator"}; // title, separator
 
 SuiteMessages &catalog();
 QString text(QLatin1String key);

@@ -98,6 +98,10 @@ qsizetype addFiles(QStringList &list, const QStringList &files, const QString &o
         QString title = titles.value(code, code);
         if (appended)
             title += QLatin1Char('(') + *appended + QLatin1Char(')');
+        // A title from a metadata list may hold a separator, which would end the
+        // title early and shift every other field of the line.
+        for (const QLatin1String separator : {titleEnd, configEnd, reservedEnd})
+            title.remove(separator);
         const QString line = make({title, originPath, reservedText(), file});
         const QString key = line.toCaseFolded();
         if (present.contains(key))
@@ -109,11 +113,23 @@ qsizetype addFiles(QStringList &list, const QStringList &files, const QString &o
     return added;
 }
 
+QString separatorIn(const QString &text)
+{
+    for (const QLatin1String separator : {titleEnd, configEnd, reservedEnd}) {
+        if (text.contains(separator))
+            return separator;
+    }
+    return {};
+}
+
 QString retitled(const QString &line, const QString &title)
 {
-    Entry entry = parse(line);
-    entry.title = title.trimmed();
-    return make(entry);
+    // Only the title is replaced: a line the manager did not make (no "[:]", fields
+    // out of order) would otherwise be rebuilt into a longer, different line.
+    const QString old = titleOf(line);
+    if (title.trimmed() == old.trimmed())
+        return line;
+    return title.trimmed() + line.mid(old.size());
 }
 
 } // namespace MultiEmuList

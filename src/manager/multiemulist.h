@@ -40,13 +40,21 @@ QString codeOf(const QString &fileName);
 QHash<QString, QString> titlesByCode(const QStringList &metadataLines);
 
 // Adds an entry for each file, in order: its title from `titles` (its code when it
-// has none there), followed by "(" `appended` ")" when given. An entry equal to one
+// has none there), followed by "(" `appended` ")" when given, without the
+// separators it may hold. An entry equal to one
 // of the list (without regard to case) is not added again. Returns how many were
 // added.
 qsizetype addFiles(QStringList &list, const QStringList &files, const QString &originPath,
                    const QHash<QString, QString> &titles, const std::optional<QString> &appended);
 
-// The entry `line` with the title `title` (trimmed) and its other fields unchanged.
+// The separator that `text` holds (the first in the line's order), or an empty
+// string. A title holding one would end a field of its line early.
+QString separatorIn(const QString &text);
+
+// The entry `line` with the title `title` (trimmed) and the rest of the line as it
+// stands, byte for byte. The same title (but for spaces around it) gives the line
+// back unchanged, however it is formed. A title holding a separator must be
+// refused before (see separatorIn).
 QString retitled(const QString &line, const QString &title);
 
 } // namespace MultiEmuList

@@ -4,8 +4,8 @@
 #include "common/ui/messagebox.h"
 #include "common/ui/passworddialog.h"
 #include "common/ui/selectlanguage.h"
-#include "manager/managermessages.h"
 #include "manager/managerlanguage.h"
+#include "manager/managermessages.h"
 #include "manager/ui/metadatadelegate.h"
 #include "manager/ui/tform1.h"
 #include "testsupport.h"
@@ -415,6 +415,18 @@ private slots:
         control<QLineEdit>("EditEnhDescrption", details)->setText(QStringLiteral("Other"));
         click("BtGameCancel", details);
         QVERIFY(settings().multiEmuList.at(2).startsWith(QLatin1String("New Name[:]")));
+        // A title holding a separator would end a field early: refused, the dialog
+        // comes back with what was typed and the line stays.
+        const QString before = settings().multiEmuList.at(2);
+        setCurrent(list, 2);
+        click("btModifyExtendlist");
+        control<QLineEdit>("EditEnhDescrption", details)->setText(QStringLiteral("Bad[/]Name"));
+        click("btGAmeOk", details);
+        QVERIFY(lastMessage().contains(QLatin1String("\"[/]\"")));
+        QVERIFY(details->isVisible());
+        QCOMPARE(control<QLineEdit>("EditEnhDescrption", details)->text(), QStringLiteral("Bad[/]Name"));
+        click("BtGameCancel", details);
+        QCOMPARE(settings().multiEmuList.at(2), before);
 
         // Saved as the game list and read back with the configuration.
         const QStringList saved = settings().multiEmuList;
@@ -738,13 +750,15 @@ private slots:
         QCOMPARE(control<QPushButton>("ButtonCreditClose")->text(), QStringLiteral("Close"));
         QCOMPARE(control<QPushButton>("btGAmeOk")->text(), QStringLiteral("OK"));
         QCOMPARE(control<QLabel>("LabelGAMERom")->text(), QStringLiteral("ROM file :"));
-        QCOMPARE(ManagerMessages::text(ManagerMessages::codeWithQuote),
-                 QStringLiteral("The code \"%1\" holds a double quote: in FullList.txt a code ends at its first "
-                                "quote. Nothing was changed."));
+        QCOMPARE(
+            ManagerMessages::text(ManagerMessages::codeWithQuote),
+            QStringLiteral("The code \"%1\" holds a double quote: in FullList.txt a code ends at its first "
+                           "quote. Nothing was changed."));
         QCOMPARE(ManagerMessages::text(ManagerMessages::unsafePlugin),
                  QStringLiteral("The plug-in \"%1\" cannot be a file name: %2. It was not used."));
-        QCOMPARE(ManagerMessages::text(ManagerMessages::unsafeCreditName),
-                 QStringLiteral("The game \"%1\" cannot have a credit file: %2. No file was read or written."));
+        QCOMPARE(
+            ManagerMessages::text(ManagerMessages::unsafeCreditName),
+            QStringLiteral("The game \"%1\" cannot have a credit file: %2. No file was read or written."));
     }
 };
 

@@ -44,11 +44,62 @@ private slots:
         QCOMPARE(MultiEmuList::titleOf(line), fields.first());
     }
 
-    void retitledKeepsTheOtherFields()
+    void retitling_data()
     {
-        const QString line = QStringLiteral("Old[:]C:\\a.cfg[/]kept[;]abc.zip");
-        QCOMPARE(MultiEmuList::retitled(line, QStringLiteral("  New Name  ")),
-                 QStringLiteral("New Name[:]C:\\a.cfg[/]kept[;]abc.zip"));
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("the other fields stay") << "Old[:]C:\\a.cfg[/]kept[;]abc.zip"
+                                               << "  New Name  "
+                                               << "New Name[:]C:\\a.cfg[/]kept[;]abc.zip";
+        QTest::newRow("spaces after the file name stay") << "A[:]b.cfg[/]x[;]abc.zip  "
+                                                         << "B"
+                                                         << "B[:]b.cfg[/]x[;]abc.zip  ";
+        // Lines the manager did not make come back unchanged when the title is, and
+        // never grow: the title is all that is replaced.
+        QTest::newRow("no title mark, same title") << "GP[/]futureuse[;]mslug.zip"
+                                                   << "GP[/]futureuse[;]mslug.zip"
+                                                   << "GP[/]futureuse[;]mslug.zip";
+        QTest::newRow("broken title mark, same title") << "Kof[:Wneogeo.cfg[/]futureuse[;]kof98.zip"
+                                                       << " Kof[:Wneogeo.cfg[/]futureuse[;]kof98.zip "
+                                                       << "Kof[:Wneogeo.cfg[/]futureuse[;]kof98.zip";
+        QTest::newRow("separators out of order, same title") << "Galaga[:]mame.cfg[/reuse[;]de[/]x"
+                                                             << "Galaga"
+                                                             << "Galaga[:]mame.cfg[/reuse[;]de[/]x";
+        QTest::newRow("no title mark, new title") << "pacman.zip"
+                                                  << "Pac-Man"
+                                                  << "Pac-Man";
+    }
+
+    void retitling()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, title);
+        QFETCH(QString, expected);
+        QCOMPARE(MultiEmuList::retitled(line, title), expected);
+    }
+
+    void separatorsInATitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("none") << "Street Fighter II: [Turbo]"
+                              << "";
+        QTest::newRow("title mark") << "a[:]b"
+                                    << "[:]";
+        QTest::newRow("folder mark") << "a[/]b"
+                                     << "[/]";
+        QTest::newRow("file mark") << "a[;]b"
+                                   << "[;]";
+        QTest::newRow("the first in line order") << "a[;]b[:]c"
+                                                 << "[:]";
+    }
+
+    void separatorsInATitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, separator);
+        QCOMPARE(MultiEmuList::separatorIn(title), separator);
     }
 
     void addingFiles()
@@ -81,6 +132,15 @@ private slots:
                  1);
         QCOMPARE(list.last(),
                  QStringLiteral("Alpha Duel(set B)[:]C:\\Zorbit\\Emu2.cfg[/]futureuse[;]abc.zip"));
+
+        // A title from the metadata list loses the separators it holds, so that the
+        // line reads back with the fields it was made of.
+        QStringList marked;
+        QCOMPARE(MultiEmuList::addFiles(marked, {QStringLiteral("dk.zip")}, origin,
+                                        {{QStringLiteral("dk"), QStringLiteral("Donkey[:] Kong[/]")}},
+                                        std::nullopt),
+                 1);
+        QCOMPARE(marked.first(), QStringLiteral("Donkey Kong[:]C:\\Zorbit\\Emu2.cfg[/]futureuse[;]dk.zip"));
     }
 
     void origin()

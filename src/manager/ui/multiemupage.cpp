@@ -2,7 +2,9 @@
 
 #include "common/configsettings.h"
 #include "common/ui/filedialog.h"
+#include "common/ui/messagebox.h"
 #include "manager/gamelistbuilder.h"
+#include "manager/managermessages.h"
 #include "manager/managersession.h"
 #include "manager/ui/gamedetailsdialog.h"
 #include "manager/ui/linesview.h"
@@ -132,6 +134,14 @@ void MultiEmuPage::detailsAccepted()
     QStringList &list = settings().multiEmuList;
     if (m_editedRow < 0 || m_editedRow >= list.size())
         return;
+    const QString separator = MultiEmuList::separatorIn(m_details->title());
+    if (!separator.isEmpty()) {
+        // The line stays as it was; the dialog comes back with what was typed.
+        MessageBox::warning(window(), ManagerMessages::text(ManagerMessages::titleWithSeparator)
+                                          .arg(m_details->title().trimmed(), separator));
+        m_details->open();
+        return;
+    }
     list[m_editedRow] = MultiEmuList::retitled(list.at(m_editedRow), m_details->title());
     if (m_ui->CheckBoxSortMultiGameList->isChecked())
         GameListBuilder::sortList(list);
