@@ -1,4 +1,6 @@
+#include "common/safename.h"
 #include "common/textfile.h"
+#include "hostilenames.h"
 #include "layout/layoutdocument.h"
 #include "layout/layoutfile.h"
 #include "layout/layoutfolders.h"
@@ -66,6 +68,9 @@ private Q_SLOTS:
     void previewWithoutFrontEnd();
     void loadStartsInStartupLayoutFolder_data();
     void loadStartsInStartupLayoutFolder();
+    void copyInReplacesTheLayoutsFile();
+    void copyInRefusesHostileNames_data();
+    void copyInRefusesHostileNames();
 
 private:
     bool load(LayoutDocument &document, const QString &path, QString *warning = nullptr);
@@ -529,6 +534,48 @@ void TestLayoutDocument::loadStartsInStartupLayoutFolder()
     }
     const QString found = LayoutFolders::startFolder(m_folder);
     QCOMPARE(QDir(found).canonicalPath(), QDir(m_folder + QLatin1Char('/') + expected).canonicalPath());
+}
+
+void TestLayoutDocument::copyInReplacesTheLayoutsFile()
+{
+    const QString source = m_dir.filePath(QStringLiteral("chosen/Ship.png"));
+    QVERIFY(TestSupport::writeBytes(source, "new picture"));
+    QVERIFY(TestSupport::writeBytes(m_folder + QStringLiteral("/Ship.png"), "old picture"));
+    QString error;
+    QVERIFY2(LayoutFolders::copyIn(source, m_folder, QStringLiteral("Ship.png"), QStringLiteral("picture"),
+                                   &error),
+             qPrintable(error));
+    QCOMPARE(TestSupport::readBytes(m_folder + QStringLiteral("/Ship.png")), QByteArray("new picture"));
+
+    // A source that cannot be read is named, and the layout's file stays.
+    QVERIFY(!LayoutFolders::copyIn(source + QStringLiteral(".gone"), m_folder, QStringLiteral("Ship.png"),
+                                   QStringLiteral("picture"), &error));
+    QVERIFY2(error.contains(QStringLiteral("Ship.png.gone")), qPrintable(error));
+    QCOMPARE(TestSupport::readBytes(m_folder + QStringLiteral("/Ship.png")), QByteArray("new picture"));
+}
+
+// Pictures, masks, trajectories and videos come into the layout folder under a name
+// the designer's file carries: a name that is not one file name of that folder is
+// refused with its reason, and nothing is written anywhere.
+void TestLayoutDocument::copyInRefusesHostileNames_data()
+{
+    TestSupport::addHostileNameRows();
+}
+
+void TestLayoutDocument::copyInRefusesHostileNames()
+{
+    QFETCH(QString, name);
+    const QString source = m_dir.filePath(QStringLiteral("chosen/anything.traj"));
+    QVERIFY(TestSupport::writeBytes(source, "0,0,0,0,-1;\r\n"));
+    const QStringList before = TestSupport::filesBelow(m_dir.path());
+    QString reason;
+    QVERIFY(!SafeName::isSafe(name, &reason));
+    for (const QString &what : {QStringLiteral("picture"), QStringLiteral("trajectory")}) {
+        QString error;
+        QVERIFY(!LayoutFolders::copyIn(source, m_folder, name, what, &error));
+        QVERIFY2(error.contains(what) && error.contains(reason), qPrintable(error));
+    }
+    QCOMPARE(TestSupport::filesBelow(m_dir.path()), before);
 }
 
 QTEST_GUILESS_MAIN(TestLayoutDocument)
