@@ -1,7 +1,9 @@
 #include "manager/plugins.h"
 
 #include "common/frontendpath.h"
+#include "common/safename.h"
 #include "common/settingsline.h"
+#include "manager/managermessages.h"
 
 #include <array>
 #include <QtGlobal>
@@ -57,6 +59,24 @@ QString parameterFileName(const QString &plugin)
     if (at >= 0)
         name.replace(at, 7, QStringLiteral("plugcfg"));
     return name;
+}
+
+bool isUsable(const QString &plugin, QString *error)
+{
+    QString reason;
+    if (SafeName::isSafe(plugin, &reason) && SafeName::isSafe(parameterFileName(plugin), &reason))
+        return true;
+    *error = ManagerMessages::text(ManagerMessages::unsafePlugin).arg(plugin, reason);
+    return false;
+}
+
+bool parameterFile(const QString &folder, const QString &plugin, QString *path, QString *error)
+{
+    path->clear();
+    if (!isUsable(plugin, error))
+        return false;
+    *path = FrontEndPath::findCaseInsensitive(FrontEndPath::join(folder, parameterFileName(plugin)));
+    return true;
 }
 
 KeyKinds kindsOf(const QString &key)
