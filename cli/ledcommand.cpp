@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
+#include <utility>
 
 namespace {
 
@@ -182,7 +183,11 @@ int autogen(Cli &cli, const QStringList &args)
         cli.error(LedAutogen::summary(result));
         return Cli::Failure;
     }
+    // The games left out are refusals: they go to stderr, beside the other warnings.
+    const QStringList skipped = std::exchange(result.skipped, {});
     cli.print(LedAutogen::summary(result));
+    if (!skipped.isEmpty())
+        cli.error(GameList::skippedNote(skipped));
     cli.print(QStringLiteral("%1 game file(s) written, %2 kept.").arg(result.written).arg(result.kept));
     return Cli::Success;
 }
