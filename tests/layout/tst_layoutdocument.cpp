@@ -62,6 +62,7 @@ private Q_SLOTS:
     void refusedValueWritesNothing();
     void capitalisedValuesSaveAgain();
     void cleanAndSaveAsksForUnusedFilesOnly();
+    void failedCleanAndSaveDeletesNothing();
     void scriptSections();
     void previewCommands_data();
     void previewCommands();
@@ -441,6 +442,37 @@ void TestLayoutDocument::cleanAndSaveAsksForUnusedFilesOnly()
     asked.clear();
     QVERIFY(document.Save(&error));
     QVERIFY(asked.isEmpty());
+}
+
+// The old layout.cfg may name the files cleaning would remove: when the new one
+// cannot be written, nothing is offered for deletion and the folder stays whole.
+void TestLayoutDocument::failedCleanAndSaveDeletesNothing()
+{
+    QVERIFY(TestSupport::writeBytes(m_folder + QStringLiteral("/layout.cfg"), "previous layout\r\n"));
+    QVERIFY(TestSupport::writeBytes(m_folder + QStringLiteral("/old.png"), "named by the previous layout"));
+    const QStringList before = TestSupport::filesBelow(m_folder);
+    LayoutDocument document;
+    document.CreateNewObjects();
+    document.setLayoutFolder(m_folder);
+    QStringList asked;
+    QString error;
+    bool saved = true;
+    {
+        const TestSupport::FileSizeLimit limit(1024);
+        QVERIFY(limit.isActive());
+        saved = document.CleanAndSave(
+            [&](const QString &question) {
+                asked.append(question);
+                return true;
+            },
+            &error);
+    }
+    QVERIFY(!saved);
+    QVERIFY2(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(error));
+    QVERIFY(asked.isEmpty());
+    QCOMPARE(TestSupport::filesBelow(m_folder), before);
+    QCOMPARE(TestSupport::readBytes(m_folder + QStringLiteral("/layout.cfg")),
+             QByteArray("previous layout\r\n"));
 }
 
 void TestLayoutDocument::scriptSections()
