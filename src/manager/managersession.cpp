@@ -120,7 +120,8 @@ bool ManagerSession::save(const QString &path, QString *error)
     QStringList written;
     QString why;
     if (!WriteConfigFile(path, m_settings, &why, &written)) {
-        // The configuration itself, or its plug-in list, which the message names.
+        // Stopped at the configuration (nothing written) or at its plug-in list,
+        // which the message names.
         if (error)
             *error = written.isEmpty() ? why : why + savedAndNotSaved(written, sideLists());
         return false;
