@@ -1,4 +1,5 @@
 #include "../wizard/wizardfixture.h"
+#include "common/safename.h"
 #include "common/textfile.h"
 #include "hostilenames.h"
 
@@ -75,6 +76,10 @@ void TestCliNames::ledAutogenLeavesOutHostileGames()
          m_temp->filePath(QStringLiteral("list.xml")), QStringLiteral("--folder"), QStringLiteral("LEDWIZ")});
     QCOMPARE(run.status, 0);
     QVERIFY2(run.err.contains("1 game name(s) were left out because they cannot be file names"),
+             run.err.constData());
+    // The name is shown escaped: the refusal stays one line.
+    QVERIFY2(run.err.endsWith('\n') &&
+                 !SafeName::holdsControlCharacter(QString::fromUtf8(run.err.chopped(1))),
              run.err.constData());
     QVERIFY(run.out.endsWith("\n1 game file(s) written, 0 kept.\n"));
     // The other game is written; nothing else, anywhere.
