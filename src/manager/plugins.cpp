@@ -3,6 +3,7 @@
 #include "common/frontendpath.h"
 #include "common/safename.h"
 #include "common/settingsline.h"
+#include "common/textfile.h"
 #include "manager/managermessages.h"
 
 #include <array>
@@ -124,6 +125,11 @@ QStringList parameterLines(const QList<Parameter> &parameters)
     for (const Parameter &parameter : parameters)
         lines.append(parameter.text());
     return lines;
+}
+
+bool saveParameters(const QString &path, const QList<Parameter> &parameters, QString *error)
+{
+    return TextFile::write(path, parameterLines(parameters), error);
 }
 
 int virtualKeyCode(int qtKey, bool keypad)

@@ -60,6 +60,9 @@ struct Parameter
 
 QList<Parameter> parseParameters(const QStringList &lines);
 QStringList parameterLines(const QList<Parameter> &parameters);
+// Writes the parameter file whole: false, with the message, when it cannot be
+// written (the file stays as it was).
+bool saveParameters(const QString &path, const QList<Parameter> &parameters, QString *error);
 
 // The Windows virtual-key code of a key pressed in Qt (`Qt::Key`, with the keypad
 // told by `keypad`), as the front end reads key settings; -1 for a key that has none.

@@ -260,9 +260,7 @@ const QList<Writer> &writers()
              previous(path);
              const QList<Plugins::Parameter> parameters =
                  Plugins::parseParameters(filler(QStringLiteral("LIGHTKEYCODE"), sizeFor(large)));
-             return [=](QString *error) {
-                 return TextFile::write(path, Plugins::parameterLines(parameters), error);
-             };
+             return [=](QString *error) { return Plugins::saveParameters(path, parameters, error); };
          }},
         {"multi-configuration",
          [](const QString &folder, bool large) -> Save {
