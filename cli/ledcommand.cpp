@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
+#include <utility>
 
 namespace {
 
@@ -140,7 +141,7 @@ int gameList(Cli &cli, const QStringList &args)
     for (const QString &name : names.names)
         cli.print(name);
     if (!names.skipped.isEmpty())
-        cli.error(GameList::skippedNote(names.skipped));
+        cli.error(Cli::escaped(GameList::skippedNote(names.skipped)));
     return Cli::Success;
 }
 
@@ -182,7 +183,12 @@ int autogen(Cli &cli, const QStringList &args)
         cli.error(LedAutogen::summary(result));
         return Cli::Failure;
     }
+    // The games left out are refusals: they go to stderr, beside the other warnings,
+    // each name on one line whatever it holds.
+    const QStringList skipped = std::exchange(result.skipped, {});
     cli.print(LedAutogen::summary(result));
+    if (!skipped.isEmpty())
+        cli.error(Cli::escaped(GameList::skippedNote(skipped)));
     cli.print(QStringLiteral("%1 game file(s) written, %2 kept.").arg(result.written).arg(result.kept));
     return Cli::Success;
 }

@@ -1,9 +1,11 @@
 #include "manager/creditfile.h"
 
 #include "common/frontendpath.h"
+#include "common/safename.h"
 #include "common/settingsline.h"
 #include "common/textfile.h"
 #include "common/wholenumber.h"
+#include "manager/managermessages.h"
 
 #include <algorithm>
 #include <array>
@@ -103,6 +105,22 @@ QString nameFor(const QString &gameEntry)
 {
     const qsizetype dot = gameEntry.indexOf(QLatin1Char('.'));
     return (dot < 0 ? gameEntry : gameEntry.left(dot)) + QStringLiteral(".$$$");
+}
+
+bool fileFor(const QString &creditsFolder, const QString &gameEntry, QString *path, QString *error)
+{
+    path->clear();
+    const QString name = nameFor(gameEntry);
+    // The game's own name is checked too: an entry such as "..\\x.zip" would give
+    // the file ".$$$", shared by every entry that starts with a dot.
+    const QString game = name.chopped(4);
+    QString reason;
+    if (!SafeName::isSafe(game, &reason) || !SafeName::isSafe(name, &reason)) {
+        *error = ManagerMessages::text(ManagerMessages::unsafeCreditName).arg(gameEntry, reason);
+        return false;
+    }
+    *path = FrontEndPath::findCaseInsensitive(FrontEndPath::join(creditsFolder, name));
+    return true;
 }
 
 QString defaultPath(const QString &creditsFolder)

@@ -39,6 +39,12 @@ namespace CreditFile {
 // dot, followed by ".$$$" (`game.beta.zip` gives `game.$$$`).
 QString nameFor(const QString &gameEntry);
 
+// The credit file of a game entry in `creditsFolder`, found without regard to case.
+// False, with the message in *error, when the game's name (the entry up to its
+// first dot) is not one file name of that folder: nothing may be read or written
+// for it then.
+bool fileFor(const QString &creditsFolder, const QString &gameEntry, QString *path, QString *error);
+
 // `Default.$$$` of the credits folder, found without regard to case.
 QString defaultPath(const QString &creditsFolder);
 

@@ -49,6 +49,8 @@ SuiteMessages &catalog()
          "Le plug-in \"%1\" ne peut pas servir de nom de fichier : %2. Il n'a pas été utilisé."},
         {unsafeCreditName, "The game \"%1\" cannot have a credit file: %2. No file was read or written.",
          "Le jeu \"%1\" ne peut pas avoir de fichier de crédits : %2. Aucun fichier n'a été lu ni écrit."},
+        {savedBeforeError, "Saved before the error:", "Fichiers sauvegardés avant l'erreur :"},
+        {notSaved, "Not saved:", "Non sauvegardés :"},
     });
     return messages;
 }

@@ -117,11 +117,53 @@ ConfigReadResult ManagerSession::open(const QString &path, QString *error)
 
 bool ManagerSession::save(const QString &path, QString *error)
 {
-    if (!WriteConfigFile(path, m_settings, error))
+    QStringList written;
+    QString why;
+    if (!WriteConfigFile(path, m_settings, &why, &written)) {
+        // Stopped at the configuration (nothing written) or at its plug-in list,
+        // which the message names.
+        if (error)
+            *error = written.isEmpty() ? why : why + savedAndNotSaved(written, sideLists());
         return false;
-    if (m_metadataModified && !writeMetadataList(error))
-        return false;
-    return writeGameList(error);
+    }
+    const QList<SideList> sides = sideLists();
+    for (qsizetype i = 0; i < sides.size(); ++i) {
+        if (!(this->*sides.at(i).write)(&why)) {
+            // The front end reads the new configuration with the lists as they were:
+            // the user is told which files are new and which are not.
+            if (error)
+                *error = why + savedAndNotSaved(written, sides.mid(i));
+            return false;
+        }
+        written.append(sides.at(i).path);
+    }
+    return true;
+}
+
+QList<ManagerSession::SideList> ManagerSession::sideLists()
+{
+    QList<SideList> sides;
+    if (m_metadataModified)
+        sides.append({metadataListPath(), &ManagerSession::writeMetadataList});
+    if (m_settings.flag(ConfigKey::UseGameList))
+        sides.append({gameListFile(), &ManagerSession::writeGameList});
+    return sides;
+}
+
+QString ManagerSession::savedAndNotSaved(const QStringList &written, const QList<SideList> &notWritten)
+{
+    QStringList saved;
+    for (const QString &file : written)
+        saved.append(QDir::toNativeSeparators(file));
+    QStringList notSaved;
+    for (const SideList &side : notWritten)
+        notSaved.append(QDir::toNativeSeparators(side.path));
+    QString text = QStringLiteral("\n\n") + ManagerMessages::text(ManagerMessages::savedBeforeError) +
+                   QLatin1Char('\n') + saved.join(QLatin1Char('\n'));
+    if (!notSaved.isEmpty())
+        text += QStringLiteral("\n") + ManagerMessages::text(ManagerMessages::notSaved) + QLatin1Char('\n') +
+                notSaved.join(QLatin1Char('\n'));
+    return text;
 }
 
 bool ManagerSession::writeMetadataList(QString *error)

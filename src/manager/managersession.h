@@ -53,7 +53,8 @@ public:
 
     // Writes the configuration to `path`, then the metadata list when it was edited
     // and the game list when the configuration uses one. Stops at the first file
-    // that cannot be written.
+    // that cannot be written; when files were written before it, the message lists
+    // them and the lists that were not written.
     bool save(const QString &path, QString *error);
     // Writes the game list (or the multi-emulator list) when `UseGameList` is on.
     // When GAMELIST names another file than the one the list was read from, the list
@@ -117,6 +118,15 @@ private:
     // and the file that list belongs to: the one it was read from or written to, or
     // GAMELIST when the configuration was read (empty: none yet, the list is free).
     QString gameListFile() const;
+    // The lists a save writes after the configuration, in order.
+    struct SideList
+    {
+        QString path;
+        bool (ManagerSession::*write)(QString *error);
+    };
+    QList<SideList> sideLists();
+    // What a save that stopped part-way says after the error.
+    static QString savedAndNotSaved(const QStringList &written, const QList<SideList> &notWritten);
     QStringList &list();
     QString &listFile();
     // Sets the reload flags for the watched settings that differ from `before`.

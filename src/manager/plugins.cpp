@@ -1,7 +1,10 @@
 #include "manager/plugins.h"
 
 #include "common/frontendpath.h"
+#include "common/safename.h"
 #include "common/settingsline.h"
+#include "common/textfile.h"
+#include "manager/managermessages.h"
 
 #include <array>
 #include <QtGlobal>
@@ -59,6 +62,24 @@ QString parameterFileName(const QString &plugin)
     return name;
 }
 
+bool isUsable(const QString &plugin, QString *error)
+{
+    QString reason;
+    if (SafeName::isSafe(plugin, &reason) && SafeName::isSafe(parameterFileName(plugin), &reason))
+        return true;
+    *error = ManagerMessages::text(ManagerMessages::unsafePlugin).arg(plugin, reason);
+    return false;
+}
+
+bool parameterFile(const QString &folder, const QString &plugin, QString *path, QString *error)
+{
+    path->clear();
+    if (!isUsable(plugin, error))
+        return false;
+    *path = FrontEndPath::findCaseInsensitive(FrontEndPath::join(folder, parameterFileName(plugin)));
+    return true;
+}
+
 KeyKinds kindsOf(const QString &key)
 {
     const QString upper = SettingsLine::asciiUpper(key);
@@ -104,6 +125,11 @@ QStringList parameterLines(const QList<Parameter> &parameters)
     for (const Parameter &parameter : parameters)
         lines.append(parameter.text());
     return lines;
+}
+
+bool saveParameters(const QString &path, const QList<Parameter> &parameters, QString *error)
+{
+    return TextFile::write(path, parameterLines(parameters), error);
 }
 
 int virtualKeyCode(int qtKey, bool keypad)

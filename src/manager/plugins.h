@@ -23,6 +23,16 @@ bool canActivate(const QStringList &active, const QString &name);
 // case) replaced by "plugcfg". `Lights.zorplug` has `Lights.plugcfg`.
 QString parameterFileName(const QString &plugin);
 
+// A plug-in name read from the active list becomes a file name in the plug-in
+// folder, its own and its parameter file's: false, with the message in *error, for
+// a name that is not one file name there (a plug-in list may name any path).
+bool isUsable(const QString &plugin, QString *error);
+
+// The parameter file of `plugin` in `folder`, found without regard to case; false,
+// with the message, when the plug-in's name is not usable. Whether the file exists
+// is the caller's question.
+bool parameterFile(const QString &folder, const QString &plugin, QString *path, QString *error);
+
 // How a parameter's value is edited, told by its key (upper-cased). A key may be of
 // several kinds, or of none.
 struct KeyKinds
@@ -50,6 +60,9 @@ struct Parameter
 
 QList<Parameter> parseParameters(const QStringList &lines);
 QStringList parameterLines(const QList<Parameter> &parameters);
+// Writes the parameter file whole: false, with the message, when it cannot be
+// written (the file stays as it was).
+bool saveParameters(const QString &path, const QList<Parameter> &parameters, QString *error);
 
 // The Windows virtual-key code of a key pressed in Qt (`Qt::Key`, with the keypad
 // told by `keypad`), as the front end reads key settings; -1 for a key that has none.

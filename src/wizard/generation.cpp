@@ -89,12 +89,17 @@ bool Generation::plan(const GenerationInput &input, const MessageSlots &messages
     };
     // The first text that cannot be stored stops the plan; its message stays in *error.
     bool encoded = true;
-    auto addLines = [&](const QString &path, const QStringList &lines) {
+    auto addLines = [&](const QString &path, const QStringList &lines, QList<File> *into = nullptr) {
         QByteArray bytes;
         if (encoded && !TextFile::encodeLines(lines, &bytes, error, path))
             encoded = false;
-        m_files.append({path, bytes});
+        (into ? into : &m_files)->append({path, bytes});
     };
+    // The selectors' menu lists and configurations are written after every leaf,
+    // from the bottom of the tree up: a generation that stops part-way leaves no
+    // menu naming a configuration that was not written, and over an earlier set
+    // the menus the front end reads stay those of that set.
+    QList<QList<File>> menus;
 
     // Each row is handled once, by the kind its text had when Finish was pressed.
     const int rows = m_grid.rowCount();
@@ -139,7 +144,8 @@ bool Generation::plan(const GenerationInput &input, const MessageSlots &messages
                 menu.append(menuEntry(input.tree.text(child)));
         }
         const QString menuPath = inFolder(stem + QStringLiteral(".cfg.CONFLIST"));
-        addLines(menuPath, menu);
+        QList<File> &files = menus.emplace_back();
+        addLines(menuPath, menu, &files);
 
         base.set(BaseConfiguration::TemplateDir, m_grid.cell(row, LayoutGrid::Layout));
         base.set(BaseConfiguration::RomExtension, QStringLiteral("CFG"));
@@ -148,7 +154,7 @@ bool Generation::plan(const GenerationInput &input, const MessageSlots &messages
         base.set(BaseConfiguration::UseGameList, QStringLiteral("YES"));
         base.set(BaseConfiguration::IsSelectionScreen, QStringLiteral("YES"));
         base.set(BaseConfiguration::GameList, valueOf(menuPath));
-        addLines(inFolder(stem + QStringLiteral(".cfg")), base.lines());
+        addLines(inFolder(stem + QStringLiteral(".cfg")), base.lines(), &files);
     }
     // The leaves keep the base configuration's metadata folder.
     base.restoreLine(BaseConfiguration::MetadataDir, metadataLine);
@@ -216,6 +222,8 @@ bool Generation::plan(const GenerationInput &input, const MessageSlots &messages
                         m_grid.cell(row, LayoutGrid::DisplayedName) + QLatin1Char('"'));
     }
     addLines(inFolder(QStringLiteral("FullList.txt")), fullList);
+    for (auto menu = menus.crbegin(); menu != menus.crend(); ++menu)
+        m_files += *menu;
 
     addLines(inFolder(MultiConfFiles::tree()), input.tree.lines());
     addLines(inFolder(MultiConfFiles::selected()), input.selected);

@@ -50,8 +50,11 @@ public:
     // False, with the message in *error, when the input cannot be generated.
     bool plan(const GenerationInput &input, const MessageSlots &messages, QString *error);
 
-    // Creates the multi-configuration folder and writes the files in order. A write
-    // that fails stops it: *error says which file and lists those written before.
+    // Creates the multi-configuration folder and writes the files in order: the
+    // leaves with their game lists, `FullList.txt`, the selectors from the bottom of
+    // the tree up, the `.multiconf` files, `config.zorbit` last. A write that fails
+    // stops it: *error says which file and lists those written before, and no menu
+    // written names a configuration that was not.
     bool write(const MessageSlots &messages, QStringList *written, QString *error) const;
 
     QString folder() const { return m_folder; }

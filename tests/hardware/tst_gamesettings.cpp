@@ -107,6 +107,7 @@ private Q_SLOTS:
     void autogenerationNewRomsOnly();
     void autogenerationStopsAtABadNumber();
     void autogenerationCancelKeepsWhatWasWritten();
+    void autogenerationStoppedByTheDisk();
     void gpwizModes_data();
     void gpwizModes();
     void gpwizLinesOfEachForm();
@@ -648,6 +649,36 @@ void TestGameSettings::autogenerationCancelKeepsWhatWasWritten()
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("game3.led"))));
     QCOMPARE(LedAutogen::summary(result),
              QStringLiteral("Autogeneration cancelled: 3 game file(s) were written, the others were not."));
+}
+
+// A game file that the disk refuses part-way (here a file-size limit that the small
+// files pass): the files before it are complete, it keeps its previous text, the
+// games after it are not written, and the message names the file and the count.
+void TestGameSettings::autogenerationStoppedByTheDisk()
+{
+    QTemporaryDir dir;
+    QVERIFY(TestSupport::writeBytes(dir.filePath(QStringLiteral("big.led")), "previous\r\n"));
+    const QList<MameInput> inputs{input(QStringLiteral("small"), QStringLiteral("joy2way"), 1, 1, 0),
+                                  input(QStringLiteral("big"), QStringLiteral("doublejoy8way"), 4, 4, 8),
+                                  input(QStringLiteral("after"), QStringLiteral("joy2way"), 1, 1, 0)};
+    LedAutogen::Result result;
+    bool done = false;
+    {
+        const TestSupport::FileSizeLimit limit(400);
+        QVERIFY(limit.isActive());
+        done = LedAutogen::run(inputs, everythingWired(), dir.path(), false, QString(), &result);
+    }
+    QVERIFY(!done);
+    QCOMPARE(result.written, 1);
+    QVERIFY2(result.error.contains(QStringLiteral("big.led")) &&
+                 result.error.contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
+             qPrintable(result.error));
+    QVERIFY(TestSupport::readBytes(dir.filePath(QStringLiteral("small.led")))
+                .endsWith("PLAYER 1 JOYRIGHT/SB:1,13\r\n"));
+    QCOMPARE(TestSupport::readBytes(dir.filePath(QStringLiteral("big.led"))), QByteArray("previous\r\n"));
+    QCOMPARE(TestSupport::filesBelow(dir.path()),
+             (QStringList{QStringLiteral("big.led"), QStringLiteral("small.led")}));
+    QVERIFY(LedAutogen::summary(result).endsWith(QStringLiteral("1 game file(s) were written before it.")));
 }
 
 void TestGameSettings::gpwizModes_data()

@@ -1,4 +1,6 @@
+#include "common/safename.h"
 #include "common/textfile.h"
+#include "hostilenames.h"
 #include "layout/layoutdocument.h"
 #include "layout/layoutfile.h"
 #include "layout/layoutfolders.h"
@@ -60,12 +62,16 @@ private Q_SLOTS:
     void refusedValueWritesNothing();
     void capitalisedValuesSaveAgain();
     void cleanAndSaveAsksForUnusedFilesOnly();
+    void failedCleanAndSaveDeletesNothing();
     void scriptSections();
     void previewCommands_data();
     void previewCommands();
     void previewWithoutFrontEnd();
     void loadStartsInStartupLayoutFolder_data();
     void loadStartsInStartupLayoutFolder();
+    void copyInReplacesTheLayoutsFile();
+    void copyInRefusesHostileNames_data();
+    void copyInRefusesHostileNames();
 
 private:
     bool load(LayoutDocument &document, const QString &path, QString *warning = nullptr);
@@ -438,6 +444,37 @@ void TestLayoutDocument::cleanAndSaveAsksForUnusedFilesOnly()
     QVERIFY(asked.isEmpty());
 }
 
+// The old layout.cfg may name the files cleaning would remove: when the new one
+// cannot be written, nothing is offered for deletion and the folder stays whole.
+void TestLayoutDocument::failedCleanAndSaveDeletesNothing()
+{
+    QVERIFY(TestSupport::writeBytes(m_folder + QStringLiteral("/layout.cfg"), "previous layout\r\n"));
+    QVERIFY(TestSupport::writeBytes(m_folder + QStringLiteral("/old.png"), "named by the previous layout"));
+    const QStringList before = TestSupport::filesBelow(m_folder);
+    LayoutDocument document;
+    document.CreateNewObjects();
+    document.setLayoutFolder(m_folder);
+    QStringList asked;
+    QString error;
+    bool saved = true;
+    {
+        const TestSupport::FileSizeLimit limit(1024);
+        QVERIFY(limit.isActive());
+        saved = document.CleanAndSave(
+            [&](const QString &question) {
+                asked.append(question);
+                return true;
+            },
+            &error);
+    }
+    QVERIFY(!saved);
+    QVERIFY2(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(error));
+    QVERIFY(asked.isEmpty());
+    QCOMPARE(TestSupport::filesBelow(m_folder), before);
+    QCOMPARE(TestSupport::readBytes(m_folder + QStringLiteral("/layout.cfg")),
+             QByteArray("previous layout\r\n"));
+}
+
 void TestLayoutDocument::scriptSections()
 {
     writeLines({QStringLiteral("snap_top=1")});
@@ -529,6 +566,48 @@ void TestLayoutDocument::loadStartsInStartupLayoutFolder()
     }
     const QString found = LayoutFolders::startFolder(m_folder);
     QCOMPARE(QDir(found).canonicalPath(), QDir(m_folder + QLatin1Char('/') + expected).canonicalPath());
+}
+
+void TestLayoutDocument::copyInReplacesTheLayoutsFile()
+{
+    const QString source = m_dir.filePath(QStringLiteral("chosen/Ship.png"));
+    QVERIFY(TestSupport::writeBytes(source, "new picture"));
+    QVERIFY(TestSupport::writeBytes(m_folder + QStringLiteral("/Ship.png"), "old picture"));
+    QString error;
+    QVERIFY2(LayoutFolders::copyIn(source, m_folder, QStringLiteral("Ship.png"), QStringLiteral("picture"),
+                                   &error),
+             qPrintable(error));
+    QCOMPARE(TestSupport::readBytes(m_folder + QStringLiteral("/Ship.png")), QByteArray("new picture"));
+
+    // A source that cannot be read is named, and the layout's file stays.
+    QVERIFY(!LayoutFolders::copyIn(source + QStringLiteral(".gone"), m_folder, QStringLiteral("Ship.png"),
+                                   QStringLiteral("picture"), &error));
+    QVERIFY2(error.contains(QStringLiteral("Ship.png.gone")), qPrintable(error));
+    QCOMPARE(TestSupport::readBytes(m_folder + QStringLiteral("/Ship.png")), QByteArray("new picture"));
+}
+
+// Pictures, masks, trajectories and videos come into the layout folder under a name
+// the designer's file carries: a name that is not one file name of that folder is
+// refused with its reason, and nothing is written anywhere.
+void TestLayoutDocument::copyInRefusesHostileNames_data()
+{
+    TestSupport::addHostileNameRows();
+}
+
+void TestLayoutDocument::copyInRefusesHostileNames()
+{
+    QFETCH(QString, name);
+    const QString source = m_dir.filePath(QStringLiteral("chosen/anything.traj"));
+    QVERIFY(TestSupport::writeBytes(source, "0,0,0,0,-1;\r\n"));
+    const QStringList before = TestSupport::filesBelow(m_dir.path());
+    QString reason;
+    QVERIFY(!SafeName::isSafe(name, &reason));
+    for (const QString &what : {QStringLiteral("picture"), QStringLiteral("trajectory")}) {
+        QString error;
+        QVERIFY(!LayoutFolders::copyIn(source, m_folder, name, what, &error));
+        QVERIFY2(error.contains(what) && error.contains(reason), qPrintable(error));
+    }
+    QCOMPARE(TestSupport::filesBelow(m_dir.path()), before);
 }
 
 QTEST_GUILESS_MAIN(TestLayoutDocument)

@@ -1,4 +1,6 @@
+#include "common/safename.h"
 #include "common/textfile.h"
+#include "hostilenames.h"
 #include "manager/creditfile.h"
 #include "testsupport.h"
 
@@ -97,6 +99,29 @@ private slots:
         QFETCH(QString, game);
         QFETCH(QString, file);
         QCOMPARE(CreditFile::nameFor(game), file);
+        QString path;
+        QString error;
+        QVERIFY2(CreditFile::fileFor(QStringLiteral("/cab/CREDITS"), game, &path, &error), qPrintable(error));
+        QCOMPARE(path, QStringLiteral("/cab/CREDITS/") + file);
+    }
+
+    // The games come from the ROM folder's file names: a game whose name is not one
+    // file of the credits folder is refused with its reason, and no credit file is
+    // named for it, so nothing is read or written.
+    void hostileGameNames_data() { TestSupport::addHostileNameRows(); }
+
+    void hostileGameNames()
+    {
+        QFETCH(QString, name);
+        const QString entry = name + QStringLiteral(".zip");
+        QString path = QStringLiteral("stale");
+        QString error;
+        QVERIFY(!CreditFile::fileFor(QStringLiteral("/cab/CREDITS"), entry, &path, &error));
+        QVERIFY(path.isEmpty());
+        // The reason for the game's name; a climb such as "../x" leaves it empty.
+        QString reason;
+        QVERIFY(!SafeName::isSafe(entry.left(entry.indexOf(QLatin1Char('.'))), &reason));
+        QVERIFY2(error.contains(entry) && error.contains(reason), qPrintable(error));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "common/configkeys.h"
 #include "common/textfile.h"
+#include "manager/managermessages.h"
 #include "manager/managersession.h"
 #include "manager/toolprograms.h"
 #include "testsupport.h"
@@ -229,6 +230,57 @@ private slots:
         QVERIFY(!error.isEmpty());
         QCOMPARE(session.settings().path, path(QStringLiteral("mame.cfg")));
         QCOMPARE(TestSupport::readBytes(path(QStringLiteral("LISTS/mame.txt"))), list);
+    }
+
+    // A save that stops part-way names the files it wrote and the lists it did not:
+    // the front end would read the new configuration with the lists as they were.
+    void aSaveStoppedPartWayNamesWhatWasSaved_data()
+    {
+        QTest::addColumn<QString>("inTheWay");
+        QTest::addColumn<QStringList>("saved");
+        QTest::addColumn<QStringList>("notSaved");
+        const QString config = QStringLiteral("copy.cfg");
+        const QString plugins = QStringLiteral("PLUGINS/copy.cfg.plugin.load");
+        const QString metadata = QStringLiteral("METADATA/FullList.txt");
+        const QString games = QStringLiteral("LISTS/mame.txt");
+        QTest::newRow("plug-in list") << plugins << QStringList{config} << QStringList{metadata, games};
+        QTest::newRow("metadata list")
+            << metadata << QStringList{config, plugins} << QStringList{metadata, games};
+        QTest::newRow("game list") << games << QStringList{config, plugins, metadata} << QStringList{games};
+    }
+
+    void aSaveStoppedPartWayNamesWhatWasSaved()
+    {
+        QFETCH(QString, inTheWay);
+        QFETCH(QStringList, saved);
+        QFETCH(QStringList, notSaved);
+        ManagerSession session(m_dir->path());
+        QString error;
+        QCOMPARE(session.open(path(QStringLiteral("mame.cfg")), &error), ConfigReadResult::Read);
+        session.settings().gameList = QStringList{QStringLiteral("changed.zip")};
+        session.settings().metadataList = QStringList{QStringLiteral("changed\"Changed\"")};
+        session.setMetadataModified(true);
+        // A folder where the file should go.
+        QFile::remove(path(inTheWay));
+        QVERIFY(QDir().mkpath(path(inTheWay)));
+        QMap<QString, QByteArray> before;
+        for (const QString &file : std::as_const(notSaved)) {
+            if (file != inTheWay)
+                before.insert(file, TestSupport::readBytes(path(file)));
+        }
+
+        QVERIFY(!session.save(path(QStringLiteral("copy.cfg")), &error));
+        QStringList expected{QString(), QString(), ManagerMessages::text(ManagerMessages::savedBeforeError)};
+        for (const QString &file : std::as_const(saved)) {
+            QVERIFY2(QFileInfo(path(file)).isFile(), qPrintable(file));
+            expected.append(QDir::toNativeSeparators(path(file)));
+        }
+        expected.append(ManagerMessages::text(ManagerMessages::notSaved));
+        for (const QString &file : std::as_const(notSaved))
+            expected.append(QDir::toNativeSeparators(path(file)));
+        QVERIFY2(error.endsWith(expected.join(QLatin1Char('\n'))), qPrintable(error));
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QCOMPARE(TestSupport::readBytes(path(it.key())), it.value());
     }
 
     void makePathsRelative_data()

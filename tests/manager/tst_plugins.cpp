@@ -1,3 +1,5 @@
+#include "common/safename.h"
+#include "hostilenames.h"
 #include "manager/plugins.h"
 
 #include <QTest>
@@ -36,6 +38,30 @@ private slots:
         QFETCH(QString, plugin);
         QFETCH(QString, parameters);
         QCOMPARE(Plugins::parameterFileName(plugin), parameters);
+        QString path;
+        QString error;
+        QVERIFY2(Plugins::parameterFile(QStringLiteral("/cab/PLUGINS"), plugin, &path, &error),
+                 qPrintable(error));
+        QCOMPARE(path, QStringLiteral("/cab/PLUGINS/") + parameters);
+    }
+
+    // A plug-in list may name anything: a name that is not one file of the plug-in
+    // folder is refused with its reason, and no parameter file is named for it.
+    void hostilePluginNames_data() { TestSupport::addHostileNameRows(); }
+
+    void hostilePluginNames()
+    {
+        QFETCH(QString, name);
+        QString reason;
+        QVERIFY(!SafeName::isSafe(name, &reason));
+        QString error;
+        QVERIFY(!Plugins::isUsable(name, &error));
+        QVERIFY2(error.contains(name) && error.contains(reason), qPrintable(error));
+        QString path = QStringLiteral("stale");
+        error.clear();
+        QVERIFY(!Plugins::parameterFile(QStringLiteral("/cab/PLUGINS"), name, &path, &error));
+        QVERIFY2(error.contains(reason), qPrintable(error));
+        QVERIFY(path.isEmpty());
     }
 
     void keyKinds_data()

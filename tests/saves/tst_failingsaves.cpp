@@ -1,7 +1,9 @@
+#include "../wizard/wizardfixture.h"
 #include "common/configfile.h"
 #include "common/configsettings.h"
 #include "common/lampwrightsettings.h"
 #include "common/languagechoice.h"
+#include "common/messageslots.h"
 #include "common/textfile.h"
 #include "diskfailures.h"
 #include "hardware/animationscript.h"
@@ -10,12 +12,16 @@
 #include "hardware/gpwiz.h"
 #include "hardware/mamexml.h"
 #include "layout/layoutdocument.h"
+#include "layout/trajectory.h"
 #include "manager/creditfile.h"
 #include "manager/managersession.h"
+#include "manager/plugins.h"
 #include "modules/globalfile.h"
 #include "modules/globalsettings.h"
 #include "modules/modulefolder.h"
 #include "modules/plugnplayconfig.h"
+#include "wizard/treewrightlanguage.h"
+#include "wizard/wizardsession.h"
 
 #include <QtTest>
 
@@ -231,6 +237,83 @@ const QList<Writer> &writers()
              TestSupport::writeBytes(folder + QStringLiteral("/plugnplay/Arcade.png"), "previous picture");
              return [=](QString *error) {
                  return ModuleFolder(folder).AddModule(config, picture, QStringLiteral("Arcade"), error);
+             };
+         }},
+        {"trajectory",
+         [](const QString &folder, bool large) -> Save {
+             const QString path = folder + QStringLiteral("/sweep.traj");
+             previous(path);
+             QStringList lines;
+             Trajectory::LineOptions line;
+             line.endX = int(sizeFor(large) / 12);
+             line.endY = line.endX;
+             QString why;
+             if (!Trajectory::generateLine(line, &lines, &why))
+                 qFatal("trajectory: %s", qPrintable(why));
+             lines.prepend(Trajectory::drawnHeader());
+             return [=](QString *error) { return TextFile::write(path, lines, error); };
+         }},
+        {"plug-in parameters",
+         [](const QString &folder, bool large) -> Save {
+             const QString path =
+                 folder + QLatin1Char('/') + Plugins::parameterFileName(QStringLiteral("Lights.zorplug"));
+             previous(path);
+             const QList<Plugins::Parameter> parameters =
+                 Plugins::parseParameters(filler(QStringLiteral("LIGHTKEYCODE"), sizeFor(large)));
+             return [=](QString *error) { return Plugins::saveParameters(path, parameters, error); };
+         }},
+        {"multi-configuration",
+         [](const QString &folder, bool large) -> Save {
+             // The category file, the base and the existing leaf come from outside
+             // the front-end folder, which may be the failing one.
+             const QString sources = folder + QStringLiteral("-sources");
+             if (!WizardFixture::create(sources))
+                 qFatal("cannot make the wizard's sources in %s", qPrintable(sources));
+             const QString category = sources + QStringLiteral("/METADATA/Genre.ini");
+             if (large) {
+                 QStringList lines{QStringLiteral("[Maze]")};
+                 for (const QString &line : filler(QStringLiteral("maze"), sizeFor(true)))
+                     lines.append(QString(line).replace(QLatin1Char('='), QLatin1Char('_')));
+                 TextFile::write(category, lines, nullptr);
+             }
+             previous(folder + QStringLiteral("/config.zorbit"));
+             auto messages = std::make_shared<MessageSlots>();
+             TreewrightLanguage::defineMessages(*messages);
+             auto makeSession = [=](bool relative) {
+                 auto session =
+                     std::make_shared<WizardSession>(folder, QStringLiteral("1234"), messages.get());
+                 session->setSource(WizardSession::Source::External);
+                 session->setExternalCategoryFile(category);
+                 QString error;
+                 if (!session->readCategoryFile(&error))
+                     qFatal("category file: %s", qPrintable(error));
+                 session->add(0);
+                 session->setBasePath(sources + QStringLiteral("/base.cfg"));
+                 if (!session->readBaseConfiguration(&error))
+                     qFatal("base: %s", qPrintable(error));
+                 const ConfigTree::NodeId zorbit = session->tree().children(ConfigTree::none).first();
+                 session->tree().AddGenerated(zorbit, session->selected());
+                 session->tree().AddExisting(zorbit, sources + QStringLiteral("/cfgs/Street.cfg"));
+                 session->setName(QStringLiteral("Arcade"));
+                 session->setRelative(relative);
+                 session->setClock([] { return qint64(500); });
+                 if (!session->buildGrid(&error))
+                     qFatal("grid: %s", qPrintable(error));
+                 return session;
+             };
+             // A set generated before, when the folder takes one: every file of the
+             // new generation is there with other bytes, and must stay as it was.
+             QStringList written;
+             bool startupPointer = false;
+             QString error;
+             if (QFileInfo(folder).isDir() &&
+                 !makeSession(false)->generate(&written, &startupPointer, &error))
+                 qFatal("first generation: %s", qPrintable(error));
+             auto session = makeSession(true);
+             return [session, messages](QString *error) {
+                 QStringList written;
+                 bool startupPointer = false;
+                 return session->generate(&written, &startupPointer, error);
              };
          }},
     };

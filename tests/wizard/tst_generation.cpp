@@ -36,6 +36,7 @@ private Q_SLOTS:
     void hostileNamesAreRefused_data();
     void hostileNamesAreRefused();
     void failedWriteNamesWhatWasWritten();
+    void failedRegenerationKeepsTheEarlierMenus();
     void emptyNameTakesTheDefault();
 
 private:
@@ -119,8 +120,8 @@ void TestGeneration::selectorWithTwoCategories()
 
     QStringList inOrder;
     for (const char *name :
-         {"Main.cfg.CONFLIST", "Main.cfg", "Maze.cfg.GAMELIST", "Maze.cfg", "Shooter.cfg.GAMELIST",
-          "Shooter.cfg", "FullList.txt", "Tree.multiconf", "Selected.multiconf", "Grid0.multiconf",
+         {"Maze.cfg.GAMELIST", "Maze.cfg", "Shooter.cfg.GAMELIST", "Shooter.cfg", "FullList.txt",
+          "Main.cfg.CONFLIST", "Main.cfg", "Tree.multiconf", "Selected.multiconf", "Grid0.multiconf",
           "Grid1.multiconf", "Grid2.multiconf", "Grid3.multiconf", "conf.multiconf"})
         inOrder.append(out(QLatin1String(name)));
     inOrder.append(path(QStringLiteral("config.zorbit")));
@@ -457,18 +458,46 @@ void TestGeneration::hostileNamesAreRefused()
 void TestGeneration::failedWriteNamesWhatWasWritten()
 {
     auto session = makeSession();
-    // A folder where Maze.cfg should go.
-    QVERIFY(QDir().mkpath(out(QStringLiteral("Maze.cfg"))));
+    // A folder where Shooter.cfg should go.
+    QVERIFY(QDir().mkpath(out(QStringLiteral("Shooter.cfg"))));
     QStringList written;
     QString error;
     QVERIFY(!generate(*session, &written, &error));
-    QCOMPARE(written, QStringList({out(QStringLiteral("Main.cfg.CONFLIST")), out(QStringLiteral("Main.cfg")),
-                                   out(QStringLiteral("Maze.cfg.GAMELIST"))}));
+    QCOMPARE(written, QStringList({out(QStringLiteral("Maze.cfg.GAMELIST")), out(QStringLiteral("Maze.cfg")),
+                                   out(QStringLiteral("Shooter.cfg.GAMELIST"))}));
     QVERIFY2(error.contains(QStringLiteral("Fichiers écrits avant l'erreur :\n") +
                             written.join(QLatin1Char('\n'))),
              qPrintable(error));
-    QVERIFY(!QFile::exists(out(QStringLiteral("Shooter.cfg"))));
+    // No menu names the configuration that is missing, and the front end still
+    // starts with the configuration it had.
+    QVERIFY(!QFile::exists(out(QStringLiteral("Main.cfg.CONFLIST"))));
+    QVERIFY(!QFile::exists(out(QStringLiteral("Main.cfg"))));
+    QVERIFY(!QFile::exists(out(QStringLiteral("Tree.multiconf"))));
     QCOMPARE(readBytes(path(QStringLiteral("config.zorbit"))), QByteArray("ConfigName=mame.cfg\r\n"));
+}
+
+// Generated again over an earlier set, a generation that stops part-way leaves the
+// earlier menus as they were: the front end still reads a set whose menus only name
+// configurations that are there.
+void TestGeneration::failedRegenerationKeepsTheEarlierMenus()
+{
+    auto session = makeSession();
+    QString error;
+    QVERIFY2(generate(*session, nullptr, &error), qPrintable(error));
+    const QByteArray menu = readBytes(out(QStringLiteral("Main.cfg.CONFLIST")));
+    const QByteArray main = readBytes(out(QStringLiteral("Main.cfg")));
+
+    // The next run adds Fighter below a new selector; its game list cannot be written.
+    auto next = makeSession();
+    const ConfigTree::NodeId versus = next->tree().AddSelector(m_zorbit, QStringLiteral("Versus"));
+    next->tree().AddGenerated(versus, {QStringLiteral("Fighter")});
+    QVERIFY(QDir().mkpath(out(QStringLiteral("Fighter.cfg.GAMELIST"))));
+    QStringList written;
+    QVERIFY(!generate(*next, &written, &error));
+    QCOMPARE(readBytes(out(QStringLiteral("Main.cfg.CONFLIST"))), menu);
+    QCOMPARE(readBytes(out(QStringLiteral("Main.cfg"))), main);
+    QVERIFY(!QFile::exists(out(QStringLiteral("Versus.cfg.CONFLIST"))));
+    QVERIFY(!QFile::exists(out(QStringLiteral("Versus.cfg"))));
 }
 
 void TestGeneration::emptyNameTakesTheDefault()

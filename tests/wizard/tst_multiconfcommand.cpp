@@ -124,9 +124,9 @@ void TestMulticonfCommand::generateWalksTheStepsAgain()
     QCOMPARE(run.status, 0);
     QVERIFY(run.err.isEmpty());
     const QRegularExpression printed(QStringLiteral(
-        "^Arcade/Main.cfg.CONFLIST\nArcade/Main.cfg\nArcade/Retro.cfg.CONFLIST\nArcade/Retro.cfg\n"
-        "Arcade/Maze.cfg.GAMELIST\nArcade/Maze.cfg\nArcade/Shooter.cfg.GAMELIST\nArcade/Shooter.cfg\n"
-        "Arcade/fighters.txt_(\\d+)\nArcade/Street.cfg\nArcade/FullList.txt\nArcade/Tree.multiconf\n"
+        "^Arcade/Maze.cfg.GAMELIST\nArcade/Maze.cfg\nArcade/Shooter.cfg.GAMELIST\nArcade/Shooter.cfg\n"
+        "Arcade/fighters.txt_(\\d+)\nArcade/Street.cfg\nArcade/FullList.txt\nArcade/Retro.cfg.CONFLIST\n"
+        "Arcade/Retro.cfg\nArcade/Main.cfg.CONFLIST\nArcade/Main.cfg\nArcade/Tree.multiconf\n"
         "Arcade/Selected.multiconf\nArcade/Grid0.multiconf\nArcade/Grid1.multiconf\nArcade/Grid2.multiconf\n"
         "Arcade/Grid3.multiconf\nArcade/conf.multiconf\nconfig.zorbit\n$"));
     const QRegularExpressionMatch match = printed.match(QString::fromUtf8(run.out));

@@ -3,9 +3,7 @@
 #include "common/configsettings.h"
 #include "common/frontendpath.h"
 #include "common/messageslots.h"
-#include "common/safename.h"
 #include "common/ui/messagebox.h"
-#include "manager/managermessages.h"
 #include "manager/managerlanguage.h"
 #include "manager/ui/linesview.h"
 #include "ui_creditmanagerdialog.h"
@@ -138,13 +136,13 @@ void TCreditManagerDlg::selectGame(const QString &entry)
 {
     m_currentEntry = entry;
     m_currentFile.clear();
-    const QString name = CreditFile::nameFor(entry);
-    QString reason;
-    if (!SafeName::isSafe(name, &reason)) {
-        MessageBox::warning(this, ManagerMessages::text(ManagerMessages::unsafeCreditName).arg(entry, reason));
+    QString path;
+    QString error;
+    if (!CreditFile::fileFor(m_creditsFolder, entry, &path, &error)) {
+        MessageBox::warning(this, error);
         return;
     }
-    m_currentFile = FrontEndPath::findCaseInsensitive(FrontEndPath::join(m_creditsFolder, name));
+    m_currentFile = path;
     if (QFileInfo(m_currentFile).isFile()) {
         LoadConfig(m_currentFile);
         return;

@@ -161,7 +161,7 @@ void PluginConfigDialog::btSelectFileClick()
 void PluginConfigDialog::btSavePlugParamClick()
 {
     QString error;
-    if (!TextFile::write(m_path, Plugins::parameterLines(parameters()), &error)) {
+    if (!Plugins::saveParameters(m_path, parameters(), &error)) {
         // The dialog stays open: nothing typed is lost.
         MessageBox::error(this, error);
         return;

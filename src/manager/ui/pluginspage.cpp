@@ -1,11 +1,8 @@
 #include "manager/ui/pluginspage.h"
 
 #include "common/configsettings.h"
-#include "common/frontendpath.h"
 #include "common/messageslots.h"
-#include "common/safename.h"
 #include "common/ui/messagebox.h"
-#include "manager/managermessages.h"
 #include "manager/plugins.h"
 #include "manager/ui/pluginconfigdialog.h"
 #include "ui_pluginspage.h"
@@ -80,16 +77,19 @@ void PluginsPage::ListBoxPlugactifClick()
 void PluginsPage::btPlugCfgClick()
 {
     const QListWidgetItem *chosen = m_ui->ListBoxPlugactif->currentItem();
-    if (!chosen || !isUsable(chosen->text()))
+    if (!chosen)
         return;
     const QString folder = settings().resolve(settings().text(ConfigKey::PLUGINDIR));
-    const QString path = FrontEndPath::findCaseInsensitive(
-        FrontEndPath::join(folder, Plugins::parameterFileName(chosen->text())));
+    QString path;
+    QString error;
+    if (!Plugins::parameterFile(folder, chosen->text(), &path, &error)) {
+        MessageBox::warning(window(), error);
+        return;
+    }
     if (!QFileInfo(path).isFile()) {
         MessageBox::information(window(), QStringLiteral("No config file for this Plugin"));
         return;
     }
-    QString error;
     if (!m_dialog->load(path, settings().frontEndFolder(), &error)) {
         MessageBox::error(window(), error);
         return;
@@ -122,9 +122,9 @@ void PluginsPage::showActive()
 
 bool PluginsPage::isUsable(const QString &plugin)
 {
-    QString reason;
-    if (SafeName::isSafe(plugin, &reason))
+    QString error;
+    if (Plugins::isUsable(plugin, &error))
         return true;
-    MessageBox::warning(window(), ManagerMessages::text(ManagerMessages::unsafePlugin).arg(plugin, reason));
+    MessageBox::warning(window(), error);
     return false;
 }
