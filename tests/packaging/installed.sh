@@ -42,14 +42,19 @@ expect_file "$share/metainfo/org.zorbitfe.Zorbit.metainfo.xml"
 expect_file "$root/usr/lib/udev/rules.d/60-zorbit-ledwiz.rules"
 expect_file "$share/zorbit/lang/ZORBITMANAGER_ENGLISH.LANG"
 expect_file "$share/zorbit/demo/config.zorbit"
-gzip -dc "$share/man/man1/zorbitctl.1.gz" | grep -q '^\.TH ZORBITCTL 1' || fail "no manual page of zorbitctl"
+# Each output is taken whole before it is searched: `grep -q` stops reading at the
+# first match, and under pipefail the writer's broken pipe would fail the check.
+manual=$(gzip -dc "$share/man/man1/zorbitctl.1.gz") || fail "the manual page of zorbitctl cannot be read"
+grep -q '^\.TH ZORBITCTL 1' <<<"$manual" || fail "no manual page of zorbitctl"
 
 # zorbitctl, from the installed path.
-"$bin/zorbitctl" --help | grep -q '^Usage: zorbitctl' || fail "zorbitctl --help"
+help=$("$bin/zorbitctl" --help) || fail "zorbitctl --help ends with an error"
+grep -q '^Usage: zorbitctl' <<<"$help" || fail "zorbitctl --help"
 cabinet="$work/cabinet"
 cp -R "$share/zorbit/demo" "$cabinet"
 chmod -R u+w "$cabinet"
-(cd "$cabinet" && "$bin/zorbitctl" modules list) | grep -q . || fail "zorbitctl modules list on the demo cabinet"
+modules=$(cd "$cabinet" && "$bin/zorbitctl" modules list) || fail "zorbitctl modules list ends with an error"
+grep -q . <<<"$modules" || fail "zorbitctl modules list on the demo cabinet"
 
 # start FOLDER TOOL EXPECTED: starts TOOL in FOLDER, which draws the window it
 # shows first and ends; EXPECTED is that window's title.
