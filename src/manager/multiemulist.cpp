@@ -15,6 +15,8 @@ namespace {
 const QLatin1String titleEnd("[:]");
 const QLatin1String configEnd("[/]");
 const QLatin1String reservedEnd("[;]");
+// The marks that end a field, in the order of the line.
+const QLatin1String separators[] = {titleEnd, configEnd, reservedEnd};
 
 // The text between the first `from` (the start when empty) and the first `to`
 // (the end when missing).
@@ -100,7 +102,7 @@ qsizetype addFiles(QStringList &list, const QStringList &files, const QString &o
             title += QLatin1Char('(') + *appended + QLatin1Char(')');
         // A title from a metadata list may hold a separator, which would end the
         // title early and shift every other field of the line.
-        for (const QLatin1String separator : {titleEnd, configEnd, reservedEnd})
+        for (const QLatin1String separator : separators)
             title.remove(separator);
         const QString line = make({title, originPath, reservedText(), file});
         const QString key = line.toCaseFolded();
@@ -115,7 +117,7 @@ qsizetype addFiles(QStringList &list, const QStringList &files, const QString &o
 
 QString separatorIn(const QString &text)
 {
-    for (const QLatin1String separator : {titleEnd, configEnd, reservedEnd}) {
+    for (const QLatin1String separator : separators) {
         if (text.contains(separator))
             return separator;
     }
