@@ -1,3 +1,4 @@
+#include "catalogs.h"
 #include "common/configsettings.h"
 #include "common/frontendpath.h"
 #include "common/languagefile.h"
@@ -734,15 +735,9 @@ private slots:
         QFETCH(bool, english);
         writeLines(QStringLiteral("ZORBITMANAGER.LANG"), {pointer});
         const auto window = start();
-        for (SuiteMessages *catalog : ManagerLanguage::addedMessages()) {
-            for (const SuiteMessages::Text &text : catalog->texts()) {
-                const QString shown = catalog->text(text.key);
-                const QString wanted = QString::fromUtf8(english ? text.english : text.french);
-                const QString other = QString::fromUtf8(english ? text.french : text.english);
-                QVERIFY2(shown == wanted, qPrintable(QString(text.key) + QStringLiteral(": ") + shown));
-                QVERIFY2(shown != other || wanted == other, qPrintable(QString(text.key)));
-            }
-        }
+        const QString wrong =
+            TestSupport::messageInTheWrongLanguage(ManagerLanguage::addedMessages(), english);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         // As a user meets them: a tool that is not there, the font picker.
         control<QPushButton>(window.get(), "BtZorbitKey")->click();
         QCOMPARE(lastMessage().contains(QLatin1String("cannot be found")), english);

@@ -1,3 +1,4 @@
+#include "catalogs.h"
 #include "common/suitemessages.h"
 #include "common/translationtable.h"
 #include "common/ui/controlbinder.h"
@@ -260,15 +261,9 @@ void TestSlotwrightWindow::addedMessagesFollowTheLanguage()
     QFETCH(bool, english);
     QVERIFY(writeBytes(path(QStringLiteral("SLOTWRIGHT.LANG")), pointer));
     makeWindow();
-    for (SuiteMessages *catalog : SlotwrightLanguage::addedMessages()) {
-        for (const SuiteMessages::Text &text : catalog->texts()) {
-            const QString shown = catalog->text(text.key);
-            const QString wanted = QString::fromUtf8(english ? text.english : text.french);
-            const QString other = QString::fromUtf8(english ? text.french : text.english);
-            QVERIFY2(shown == wanted, qPrintable(QString(text.key) + QStringLiteral(": ") + shown));
-            QVERIFY2(shown != other || wanted == other, qPrintable(QString(text.key)));
-        }
-    }
+    const QString wrong =
+        TestSupport::messageInTheWrongLanguage(SlotwrightLanguage::addedMessages(), english);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     // As a user meets one: a switch that cannot be made.
     QVERIFY(writeBytes(path(QStringLiteral("plugnplay/combat.pnp")), "ConfigName=other.cfg\r\n"));
     m_window.reset();
