@@ -1,5 +1,5 @@
 #include "cli.h"
-#include "common/safename.h"
+#include "common/showntext.h"
 #include "common/textfile.h"
 
 #include <cstdio>
@@ -106,21 +106,7 @@ void Cli::printWritten(const QString &path)
 
 QString Cli::escaped(const QString &name)
 {
-    QString shown;
-    for (const QChar c : name) {
-        const char16_t u = c.unicode();
-        if (u == u'\t')
-            shown += QStringLiteral("\\t");
-        else if (u == u'\n')
-            shown += QStringLiteral("\\n");
-        else if (u == u'\r')
-            shown += QStringLiteral("\\r");
-        else if (SafeName::isControlCharacter(c))
-            shown += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
-        else
-            shown += c;
-    }
-    return shown;
+    return ShownText::escaped(name);
 }
 
 int runShowOrRewrite(Cli &cli, const QStringList &args, const ShowOrRewrite &actions)
