@@ -39,6 +39,9 @@ SuiteMessages &catalog()
          "le nom contient un caractère que Windows-1252 ne peut pas représenter"},
         {nameDevice, "the name is reserved for a device on Windows",
          "le nom est réservé à un périphérique sous Windows"},
+        {buttonSave, "Save", "Enregistrer"},
+        {buttonDiscard, "Discard", "Ne pas enregistrer"},
+        {buttonCancel, "Cancel", "Annuler"},
     });
     return messages;
 }

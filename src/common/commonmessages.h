@@ -36,6 +36,10 @@ inline constexpr QLatin1String nameControl{"sNameControl"};
 inline constexpr QLatin1String nameForbidden{"sNameForbidden"};
 inline constexpr QLatin1String nameCodePage{"sNameCodePage"};
 inline constexpr QLatin1String nameDevice{"sNameDevice"};
+// The buttons of the question asked before unsaved work is closed or replaced.
+inline constexpr QLatin1String buttonSave{"sButtonSave"};
+inline constexpr QLatin1String buttonDiscard{"sButtonDiscard"};
+inline constexpr QLatin1String buttonCancel{"sButtonCancel"};
 
 // The one catalog of these messages in the running program.
 SuiteMessages &catalog();

@@ -1,9 +1,11 @@
 #include "common/ui/messagebox.h"
 
+#include "common/commonmessages.h"
 #include "common/ui/scriptedanswers.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -46,9 +48,14 @@ void MessageBox::error(QWidget *parent, const QString &text)
     show(parent, Kind::Error, text);
 }
 
-bool MessageBox::confirm(QWidget *parent, const QString &text)
+bool MessageBox::confirm(QWidget *parent, const QString &text, Answer defaultButton)
 {
-    return show(parent, Kind::Question, text) == Ok;
+    return show(parent, Kind::Question, text, defaultButton) == Ok;
+}
+
+MessageBox::Answer MessageBox::askToSave(QWidget *parent, const QString &text)
+{
+    return show(parent, Kind::SaveQuestion, text);
 }
 
 void MessageBox::setAutoAnswer(bool on)
@@ -71,11 +78,11 @@ void MessageBox::clearShownTexts()
     scripted().clear();
 }
 
-MessageBox::Answer MessageBox::show(QWidget *parent, Kind kind, const QString &text)
+MessageBox::Answer MessageBox::show(QWidget *parent, Kind kind, const QString &text, Answer defaultButton)
 {
     if (scripted().isOn()) {
         scripted().record(text);
-        return kind == Kind::Question ? scripted().take(Ok) : Ok;
+        return kind == Kind::Question || kind == Kind::SaveQuestion ? scripted().take(Ok) : Ok;
     }
 
     const QString title = MessageBox::title();
@@ -90,10 +97,23 @@ MessageBox::Answer MessageBox::show(QWidget *parent, Kind kind, const QString &t
         QMessageBox::critical(parent, title, text);
         return Ok;
     case Kind::Question:
-        return QMessageBox::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) ==
-                       QMessageBox::Ok
+        return QMessageBox::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel,
+                                     defaultButton == Ok ? QMessageBox::Ok : QMessageBox::Cancel) == QMessageBox::Ok
                    ? Ok
                    : Cancel;
+    case Kind::SaveQuestion: {
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+        QPushButton *save = box.addButton(CommonMessages::text(CommonMessages::buttonSave), QMessageBox::AcceptRole);
+        QPushButton *discard =
+            box.addButton(CommonMessages::text(CommonMessages::buttonDiscard), QMessageBox::DestructiveRole);
+        QPushButton *cancel = box.addButton(CommonMessages::text(CommonMessages::buttonCancel), QMessageBox::RejectRole);
+        box.setDefaultButton(save);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == save)
+            return Ok;
+        return box.clickedButton() == discard ? Discard : Cancel;
+    }
     }
     return Ok;
 }

@@ -10,14 +10,19 @@ class QWidget;
 class MessageBox
 {
 public:
-    enum Answer { Ok, Cancel };
+    // Discard is the third answer of askToSave; elsewhere it declines as Cancel does.
+    enum Answer { Ok, Cancel, Discard };
 
     // A message with an OK button ("Ok!", conversion errors, file errors).
     static void information(QWidget *parent, const QString &text);
     static void warning(QWidget *parent, const QString &text);
     static void error(QWidget *parent, const QString &text);
     // A question with OK and Cancel, where only Cancel declines. True for OK.
-    static bool confirm(QWidget *parent, const QString &text);
+    // `defaultButton` is the one Enter presses: Cancel for a question that deletes.
+    static bool confirm(QWidget *parent, const QString &text, Answer defaultButton = Ok);
+    // "Save the changes to …?" before closing, loading or replacing unsaved work:
+    // Save (Ok), Discard or Cancel, in the tool's language; Escape cancels.
+    static Answer askToSave(QWidget *parent, const QString &text);
 
     // The title of every box; the program's name until a tool sets its own.
     static void setTitle(const QString &title);
@@ -31,6 +36,6 @@ public:
     static void clearShownTexts();
 
 private:
-    enum class Kind { Information, Warning, Error, Question };
-    static Answer show(QWidget *parent, Kind kind, const QString &text);
+    enum class Kind { Information, Warning, Error, Question, SaveQuestion };
+    static Answer show(QWidget *parent, Kind kind, const QString &text, Answer defaultButton = Ok);
 };
