@@ -482,17 +482,24 @@ private slots:
         QCOMPARE(readLines(QStringLiteral("PLUGINS/mame.cfg.plugin.load")),
                  QStringList{QStringLiteral("Lights.zorplug")});
 
-        // Another folder empties the active list; the same folder keeps it.
+        // The folder already set keeps the active list, however the setting writes
+        // it (relative, as read from mame.cfg, or in another case); another folder
+        // empties it.
+        QCOMPARE(control<QLineEdit>("EditPLUGINDIR")->text(), QStringLiteral("PLUGINS"));
         FileDialog::setNextPath(path(QStringLiteral("PLUGINS")));
+        click("btFolderPlugin");
+        QCOMPARE(settings().activePlugins, QStringList{QStringLiteral("Lights.zorplug")});
+        control<QLineEdit>("EditPLUGINDIR")->setText(QStringLiteral("plugins"));
+        FileDialog::setNextPath(path(QStringLiteral("PLUGINS/")));
+        click("btFolderPlugin");
+        QCOMPARE(settings().activePlugins, QStringList{QStringLiteral("Lights.zorplug")});
+        QVERIFY(QDir().mkpath(path(QStringLiteral("PLUGINS2"))));
+        FileDialog::setNextPath(path(QStringLiteral("PLUGINS2")));
         click("btFolderPlugin");
         QVERIFY(settings().activePlugins.isEmpty());
-        settings().activePlugins = {QStringLiteral("Lights.zorplug")};
-        FileDialog::setNextPath(path(QStringLiteral("PLUGINS")));
-        click("btFolderPlugin");
-        QCOMPARE(settings().activePlugins.size(), 1);
         click("btFolderPlugin"); // cancelled
         QCOMPARE(control<QLineEdit>("EditPLUGINDIR")->text(),
-                 QDir::toNativeSeparators(path(QStringLiteral("PLUGINS"))));
+                 QDir::toNativeSeparators(path(QStringLiteral("PLUGINS2"))));
     }
 
     void pluginParameters()
