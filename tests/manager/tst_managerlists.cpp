@@ -6,15 +6,18 @@
 #include "common/ui/selectlanguage.h"
 #include "manager/managerlanguage.h"
 #include "manager/managermessages.h"
+#include "manager/ui/creditmanagerdialog.h"
 #include "manager/ui/metadatadelegate.h"
 #include "manager/ui/tform1.h"
 #include "testsupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -705,6 +708,28 @@ private slots:
         QVERIFY(!control<QPushButton>("ButtonAsDefault", dialog)->isEnabled());
         setCurrent(games, gameRow(QStringLiteral("tron.zip")));
         QCOMPARE(shown().at(1), 4);
+        dialog->reject();
+    }
+
+    void creditsManagerWaitsForTheUsersPick()
+    {
+        start();
+        click("ButtonCreditMng");
+        auto *dialog = control<TCreditManagerDlg>("TCreditManagerDlg");
+        auto *games = control<QListView>("FileListBox1", dialog);
+        control<QCheckBox>("CheckBoxAutoSave", dialog)->setChecked(true);
+        // The list getting the keyboard focus makes its first game current: no pick.
+        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(games, &focus);
+        QVERIFY(dialog->currentFile().isEmpty());
+        QVERIFY(!control<QPushButton>("ButtonAsDefault", dialog)->isEnabled());
+
+        setCurrent(games, 2);
+        QCOMPARE(dialog->currentFile(), path(QStringLiteral("CREDITS/") + rows(games).at(2))
+                                            .replace(QStringLiteral(".zip"), QStringLiteral(".$$$")));
+        QVERIFY(control<QPushButton>("ButtonAsDefault", dialog)->isEnabled());
+        QVERIFY(!QFile::exists(path(QStringLiteral("CREDITS/1942.$$$"))));
+        QVERIFY(MessageBox::shownTexts().isEmpty());
         dialog->reject();
     }
 
