@@ -446,6 +446,48 @@ private slots:
         QCOMPARE(settings().multiEmuList, saved);
     }
 
+    void multiEmulatorLineWithItsMarksOutOfOrder()
+    {
+        const QString odd = QStringLiteral("Title3[;]rom3.zip[:]cfg3[/]x");
+        writeLines(QStringLiteral("LISTS/mixed.txt"), {odd});
+        start();
+        FileDialog::setNextPath(path(QStringLiteral("mixed.cfg")));
+        click("ButtonConfigSecondaire");
+        control<QCheckBox>("CheckBox1")->click();
+        showTab("TabSheet31");
+        auto *details = control<QDialog>("TGAMEDetailsDlg");
+        auto *title = control<QLineEdit>("EditEnhDescrption", details);
+        setCurrent(control<QListView>("ListBoxEnhancedList"), 0);
+        click("btModifyExtendlist");
+        // Shown as it is, read-only, with the reason.
+        QCOMPARE(
+            MessageBox::shownTexts(),
+            QStringList{QStringLiteral("La ligne \"") + odd +
+                        QStringLiteral("\" n'a pas les marques [:], [/] et [;] dans cet ordre : elle est "
+                                       "montrée telle quelle et ne peut pas être modifiée ici, pour "
+                                       "qu'aucun de ses champs ne soit perdu.")});
+        QVERIFY(details->isVisible());
+        QCOMPARE(title->text(), odd);
+        QVERIFY(title->isReadOnly());
+        QVERIFY(control<QLineEdit>("EditEnhROM", details)->text().isEmpty());
+        // OK leaves it, and the line stays whole.
+        title->setText(QStringLiteral("New"));
+        click("btGAmeOk", details);
+        QVERIFY(!details->isVisible());
+        QCOMPARE(settings().multiEmuList, QStringList{odd});
+
+        // A line in order is editable again.
+        settings().multiEmuList.append(QStringLiteral("A[:]b.cfg[/]futureuse[;]a.zip"));
+        control<QCheckBox>("CheckBoxSortMultiGameList")->click();
+        control<QCheckBox>("CheckBoxSortMultiGameList")->click();
+        setCurrent(control<QListView>("ListBoxEnhancedList"), 0);
+        click("btModifyExtendlist");
+        QVERIFY(!title->isReadOnly());
+        title->setText(QStringLiteral("B"));
+        click("btGAmeOk", details);
+        QVERIFY(settings().multiEmuList.contains(QStringLiteral("B[:]b.cfg[/]futureuse[;]a.zip")));
+    }
+
     void pluginsTab()
     {
         writeLines(QStringLiteral("PLUGINS/Extra.ZORPLUG"), {});

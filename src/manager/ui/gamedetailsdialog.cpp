@@ -22,11 +22,22 @@ TGAMEDetailsDlg::~TGAMEDetailsDlg() = default;
 
 void TGAMEDetailsDlg::showEntry(const QString &line)
 {
-    const MultiEmuList::Entry entry = MultiEmuList::parse(line);
+    // A line whose marks are out of order has no fields to show: it is shown whole,
+    // as it is, and cannot be changed.
+    const bool editable = MultiEmuList::isWellFormed(line);
+    const MultiEmuList::Entry entry =
+        editable ? MultiEmuList::parse(line) : MultiEmuList::Entry{line, {}, {}, {}};
     m_ui->EditEnhDescrption->setText(entry.title);
+    m_ui->EditEnhDescrption->setReadOnly(!editable);
+    m_ui->EditEnhDescrption->setCursorPosition(0);
     m_ui->EditEnhROM->setText(entry.romFile);
     m_ui->EditEnhConfig->setText(entry.configPath);
     m_ui->EditEnhDescrption->setFocus();
+}
+
+bool TGAMEDetailsDlg::isEditable() const
+{
+    return !m_ui->EditEnhDescrption->isReadOnly();
 }
 
 QString TGAMEDetailsDlg::title() const
