@@ -56,6 +56,9 @@ SuiteMessages &catalog()
          "Le jeu \"%1\" ne peut pas avoir de fichier de crédits : %2. Aucun fichier n'a été lu ni écrit."},
         {savedBeforeError, "Saved before the error:", "Fichiers sauvegardés avant l'erreur :"},
         {notSaved, "Not saved:", "Non sauvegardés :"},
+        {unsavedChanges, "The configuration has changes that were not saved. Save them before closing?",
+         "La configuration a des changements qui n'ont pas été sauvegardés. Les sauvegarder avant de "
+         "quitter ?"},
     });
     return messages;
 }
