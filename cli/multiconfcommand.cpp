@@ -1,16 +1,15 @@
 #include "cli.h"
 #include "common/frontendpath.h"
 #include "common/messageslots.h"
-#include "common/textfile.h"
+#include "common/showntext.h"
 #include "wizard/configtree.h"
+#include "wizard/generation.h"
 #include "wizard/layoutgrid.h"
-#include "wizard/multiconffiles.h"
 #include "wizard/treewrightlanguage.h"
 #include "wizard/wizardsession.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -19,147 +18,91 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// The saved multi-configuration FOLDER, as given on the command line.
-QString savedFolder(Cli &cli, const QString &folder)
+QString sourceText(const WizardSession &session)
 {
-    return FrontEndPath::resolve(folder, cli.frontEndFolder());
+    switch (session.source()) {
+    case WizardSession::Source::Supplied: {
+        // The choice is a position in the list Treewright offers: the METADATA folder's files.
+        const int choice = session.categoryChoice();
+        return QStringLiteral("METADATA category file %1 (%2)")
+            .arg(QString::number(choice), ShownText::escaped(session.categoryFiles().value(choice)));
+    }
+    case WizardSession::Source::External:
+        return QStringLiteral("category file %1").arg(ShownText::escaped(session.externalCategoryFile()));
+    case WizardSession::Source::ExistingOnly:
+        break;
+    }
+    return QStringLiteral("existing configurations only");
 }
 
-bool hasTree(Cli &cli, const QString &folder)
+// Loads FOLDER (given from the current folder) and walks the wizard's steps again
+// without changing anything, as Finish would find them: `show` and `generate`
+// accept and refuse the same saved multi-configurations.
+bool replay(Cli &cli, WizardSession &session, const QString &folder)
 {
-    const QString tree =
-        FrontEndPath::findCaseInsensitive(FrontEndPath::join(folder, MultiConfFiles::tree()));
-    if (QFileInfo(tree).isFile())
-        return true;
-    cli.error(QStringLiteral("\"%1\" holds no saved multi-configuration (there is no %2)")
-                  .arg(native(folder), MultiConfFiles::tree()));
-    return false;
-}
-
-bool readFile(Cli &cli, const QString &folder, const QString &name, QStringList *lines)
-{
+    session.listCategoryFiles();
     QString error;
-    if (TextFile::read(FrontEndPath::join(folder, name), lines, &error))
+    if (session.replay(FrontEndPath::resolve(folder, cli.frontEndFolder()), &error))
         return true;
     cli.error(error);
     return false;
 }
 
-QString sourceText(Cli &cli, const QStringList &choices)
-{
-    const QString source = choices.value(4).trimmed();
-    if (source == QLatin1String("1")) {
-        // The choice is a position in the list Treewright offers: the METADATA folder's files.
-        const QStringList files = FrontEndPath::listFiles(
-            FrontEndPath::resolve(QStringLiteral("METADATA"), cli.frontEndFolder()), QStringLiteral("*.ini"));
-        bool number = false;
-        const int index = choices.value(2).trimmed().toInt(&number);
-        const QString file = number && index >= 0 && index < files.size()
-                                 ? files.at(index)
-                                 : QStringLiteral("not in METADATA here");
-        return QStringLiteral("METADATA category file %1 (%2)").arg(choices.value(2), file);
-    }
-    if (source == QLatin1String("2"))
-        return QStringLiteral("category file %1").arg(choices.value(3));
-    if (source == QLatin1String("3"))
-        return QStringLiteral("existing configurations only");
-    return QStringLiteral("\"%1\"").arg(source);
-}
-
 int show(Cli &cli, const QString &argument)
 {
-    const QString folder = savedFolder(cli, argument);
-    if (!hasTree(cli, folder))
+    MessageSlots messages;
+    TreewrightLanguage::defineMessages(messages, TreewrightLanguage::Texts::English);
+    WizardSession session(cli.frontEndFolder(), QString::number(QDateTime::currentMSecsSinceEpoch()),
+                          &messages);
+    if (!replay(cli, session, argument))
         return Cli::Failure;
-    QStringList treeLines, selected, choices;
-    QStringList columns[LayoutGrid::ColumnCount];
-    if (!readFile(cli, folder, MultiConfFiles::tree(), &treeLines) ||
-        !readFile(cli, folder, MultiConfFiles::selected(), &selected) ||
-        !readFile(cli, folder, MultiConfFiles::choices(), &choices))
-        return Cli::Failure;
-    for (int column = 0; column < LayoutGrid::ColumnCount; ++column) {
-        if (!readFile(cli, folder, MultiConfFiles::grid(column), &columns[column]))
-            return Cli::Failure;
-    }
-    ConfigTree tree;
-    qsizetype badLine = -1;
-    if (!ConfigTree::fromLines(treeLines, &tree, &badLine)) {
-        MessageSlots messages;
-        TreewrightLanguage::defineMessages(messages, TreewrightLanguage::Texts::English);
-        cli.error(messages.text(TreewrightLanguage::treeLevel)
-                      .arg(QString::number(badLine + 1),
-                           native(FrontEndPath::join(folder, MultiConfFiles::tree())),
-                           treeLines.at(badLine)));
+    Generation generation;
+    QString error;
+    if (!session.plan(&generation, &error)) {
+        cli.error(error);
         return Cli::Failure;
     }
 
+    const ConfigTree &tree = session.tree();
+    const LayoutGrid &grid = session.grid();
     QStringList out;
-    out << QStringLiteral("Multi-configuration: %1").arg(FrontEndPath::fileNamePart(folder))
-        << QStringLiteral("Base configuration: %1").arg(choices.value(1))
-        << QStringLiteral("Categories from: %1").arg(sourceText(cli, choices)) << QStringLiteral("Tree:");
+    out << QStringLiteral("Multi-configuration: %1").arg(ShownText::escaped(session.name()))
+        << QStringLiteral("Base configuration: %1").arg(ShownText::escaped(session.basePath()))
+        << QStringLiteral("Categories from: %1").arg(sourceText(session)) << QStringLiteral("Tree:");
     for (ConfigTree::NodeId node : tree.nodes())
-        out << QString(2 * (tree.depth(node) + 1), QLatin1Char(' ')) + tree.text(node);
+        out << QString(2 * (tree.depth(node) + 1), QLatin1Char(' ')) + ShownText::escaped(tree.text(node));
     out << QStringLiteral("Selected categories:");
-    for (const QString &category : std::as_const(selected))
-        out << QStringLiteral("  ") + category;
-    // Row by row as the grid files hold them, the title row left out.
+    for (const QString &category : session.selected())
+        out << QStringLiteral("  ") + ShownText::escaped(category);
+    // Row by row as generation will take them, the title row left out.
     out << QStringLiteral("Configurations:");
-    for (qsizetype row = 1; row < columns[LayoutGrid::ConfigName].size(); ++row) {
-        out << QStringLiteral("  ") + columns[LayoutGrid::ConfigName].at(row)
-            << QStringLiteral("    Layout: ") + columns[LayoutGrid::Layout].value(row)
-            << QStringLiteral("    ROM folder: ") + columns[LayoutGrid::RomFolder].value(row)
-            << QStringLiteral("    Displayed name: ") + columns[LayoutGrid::DisplayedName].value(row);
+    for (int row = 1; row < grid.rowCount(); ++row) {
+        auto cell = [&](LayoutGrid::Column column) { return ShownText::escaped(grid.cell(row, column)); };
+        out << QStringLiteral("  ") +
+                   ShownText::escaped(ConfigTree::configName(grid.cell(row, LayoutGrid::ConfigName)))
+            << QStringLiteral("    Layout: ") + cell(LayoutGrid::Layout)
+            << QStringLiteral("    ROM folder: ") + cell(LayoutGrid::RomFolder)
+            << QStringLiteral("    Displayed name: ") + cell(LayoutGrid::DisplayedName);
     }
     for (const QString &line : std::as_const(out))
         cli.print(line);
     return Cli::Success;
 }
 
-// Loads FOLDER and walks the wizard's steps again without changing anything, then
-// generates as Finish does.
+// Generates FOLDER again as Finish does after loading it and walking the steps.
 int generate(Cli &cli, const QString &argument, bool relative)
 {
     MessageSlots messages;
     TreewrightLanguage::defineMessages(messages, TreewrightLanguage::Texts::English);
     WizardSession session(cli.frontEndFolder(), QString::number(QDateTime::currentMSecsSinceEpoch()),
                           &messages);
-    session.listCategoryFiles();
-
-    const QString folder = savedFolder(cli, argument);
-    if (!hasTree(cli, folder))
+    if (!replay(cli, session, argument))
         return Cli::Failure;
-    QString error;
-    if (session.LoadSet(folder, &error) != WizardSession::LoadResult::Loaded) {
-        cli.error(error);
-        return Cli::Failure;
-    }
-    if (session.source() != WizardSession::Source::ExistingOnly) {
-        const QString categories = session.categoryFilePath();
-        if (!QFileInfo(categories).isFile()) {
-            cli.error(
-                session.source() == WizardSession::Source::Supplied && session.categoryChoice() < 0
-                    ? QStringLiteral("the category file chosen in %1 is not in the METADATA folder")
-                          .arg(MultiConfFiles::choices())
-                    : QStringLiteral("the category file \"%1\" does not exist").arg(native(categories)));
-            return Cli::Failure;
-        }
-        session.readCategoryFile(&error);
-    }
-    if (!QFileInfo(FrontEndPath::resolve(session.basePath(), cli.frontEndFolder())).isFile() ||
-        session.basePath().isEmpty()) {
-        cli.error(
-            QStringLiteral("the base configuration \"%1\" does not exist").arg(native(session.basePath())));
-        return Cli::Failure;
-    }
-    if (!session.readBaseConfiguration(&error) || !session.buildGrid(&error)) {
-        cli.error(error);
-        return Cli::Failure;
-    }
-    session.fillDefaultName();
     session.setRelative(relative);
 
     QStringList written;
     bool startupPointer = false;
+    QString error;
     if (!session.generate(&written, &startupPointer, &error)) {
         cli.error(error);
         return Cli::Failure;
@@ -178,18 +121,23 @@ QString multiconfHelp()
 {
     return QStringLiteral(
         "zorbitctl multiconf show FOLDER\n"
-        "    Prints the multi-configuration saved in FOLDER (its .multiconf files): the base\n"
-        "    configuration, where the categories come from, the tree (indented), the selected\n"
-        "    categories and each configuration's layout, ROM folder and displayed name.\n"
+        "    Prints the multi-configuration saved in FOLDER (its .multiconf files) as generate\n"
+        "    would generate it: the base configuration, where the categories come from, the\n"
+        "    tree (indented), the selected categories and each configuration's layout, ROM\n"
+        "    folder and displayed name. It reads FOLDER through the same checks as generate\n"
+        "    and refuses, with the same message and status 2, what generate refuses.\n"
         "zorbitctl multiconf generate [--relative] FOLDER\n"
         "    Generates the multi-configuration saved in FOLDER again, as Treewright's \"Finish\"\n"
         "    does after loading FOLDER and walking the steps without a change: from its saved\n"
         "    files, its base configuration and its category file, into the sub-folder of the\n"
         "    current folder named like FOLDER's last component, and writes config.zorbit.\n"
         "    --relative ticks \"Rendre les repertoires relatifs (si possible)\". Prints the files\n"
-        "    written. A name that cannot be a file name, a missing base configuration or\n"
-        "    category file, or a base configuration without TEMPLATEDIR, ROMEXTENSION or\n"
-        "    GAMELIST is an error (status 2) and nothing is written.\n");
+        "    written. A saved file that cannot be read (a tree line more than one level below\n"
+        "    the one before it, a category file choice that is no whole number, a source that\n"
+        "    is not 1, 2 or 3), a name that cannot be a file name, two configurations that\n"
+        "    would give the same file, a missing base configuration or category file, or a\n"
+        "    base configuration without TEMPLATEDIR, ROMEXTENSION or GAMELIST is an error\n"
+        "    (status 2) and nothing is written.\n");
 }
 
 int runMulticonf(Cli &cli, const QStringList &args)

@@ -24,12 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 Fuzz::mismatch("a multi-emulator line", {made}, {MultiEmuList::make(again)});
         }
         // The details dialog accepted unchanged keeps the line; a new title replaces
-        // the title alone.
+        // the title alone, and never touches a line whose marks are out of order.
         if (MultiEmuList::retitled(line, entry.title) != line)
             Fuzz::mismatch("a multi-emulator line retitled with its own title", {line},
                            {MultiEmuList::retitled(line, entry.title)});
         const QString renamed = MultiEmuList::retitled(line, QStringLiteral("Renamed"));
-        if (MultiEmuList::titleOf(renamed) != QLatin1String("Renamed") && line.contains(QLatin1String("[:]")))
+        if (MultiEmuList::isWellFormed(line) ? MultiEmuList::titleOf(renamed) != QLatin1String("Renamed")
+                                             : renamed != line)
             Fuzz::mismatch("a multi-emulator line retitled", {line}, {renamed});
         MultiEmuList::codeOf(entry.romFile);
     }

@@ -45,9 +45,19 @@ int byteOf(char16_t c)
     return -1;
 }
 
-QString describe(QChar c)
+// The character that starts at `at`, whole: a character outside the Basic
+// Multilingual Plane is two halves in a QString.
+QString describe(const QString &text, qsizetype at)
 {
-    return QStringLiteral("\"%1\" (U+%2)").arg(c).arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    const QChar first = text.at(at);
+    char32_t code = first.unicode();
+    qsizetype length = 1;
+    if (first.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate()) {
+        code = QChar::surrogateToUcs4(first, text.at(at + 1));
+        length = 2;
+    }
+    return QStringLiteral("\"%1\" (U+%2)")
+        .arg(text.mid(at, length), QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0')));
 }
 
 QString quoted(const QString &fileName)
@@ -70,10 +80,10 @@ qsizetype encodeOrFind(const QString &text, QByteArray *bytes)
     return -1;
 }
 
-QString characterRefused(const QString &place, QChar bad)
+QString characterRefused(const QString &place, const QString &text, qsizetype bad)
 {
-    return CommonMessages::at(place,
-                              CommonMessages::text(CommonMessages::characterNotStored).arg(describe(bad)));
+    return CommonMessages::at(
+        place, CommonMessages::text(CommonMessages::characterNotStored).arg(describe(text, bad)));
 }
 
 } // namespace
@@ -94,7 +104,7 @@ bool encode(const QString &text, QByteArray *bytes, QString *error, const QStrin
     if (bad < 0)
         return true;
     if (error)
-        *error = characterRefused(quoted(fileName), text.at(bad));
+        *error = characterRefused(quoted(fileName), text, bad);
     return false;
 }
 
@@ -140,7 +150,7 @@ bool encodeLines(const QStringList &lines, QByteArray *bytes, QString *error, co
         const qsizetype bad = encodeOrFind(line, &encoded);
         if (bad >= 0) {
             if (error)
-                *error = characterRefused(place(bad), line.at(bad));
+                *error = characterRefused(place(bad), line, bad);
             return false;
         }
         all += encoded;

@@ -39,6 +39,11 @@ SuiteMessages &catalog()
          "Nothing was changed.",
          "Le titre \"%1\" contient \"%2\" : dans la liste multi-émulateurs cette marque termine un champ de "
          "la ligne. Rien n'a été modifié."},
+        {marksOutOfOrder,
+         "The line \"%1\" does not hold the marks [:], [/] and [;] in that order: it is shown as it is and "
+         "cannot be changed here, so that none of its fields is lost.",
+         "La ligne \"%1\" n'a pas les marques [:], [/] et [;] dans cet ordre : elle est montrée telle quelle "
+         "et ne peut pas être modifiée ici, pour qu'aucun de ses champs ne soit perdu."},
         {codeWithQuote,
          "The code \"%1\" holds a double quote: in FullList.txt a code ends at its first quote. Nothing was "
          "changed.",
@@ -51,6 +56,9 @@ SuiteMessages &catalog()
          "Le jeu \"%1\" ne peut pas avoir de fichier de crédits : %2. Aucun fichier n'a été lu ni écrit."},
         {savedBeforeError, "Saved before the error:", "Fichiers sauvegardés avant l'erreur :"},
         {notSaved, "Not saved:", "Non sauvegardés :"},
+        {unsavedChanges, "The configuration has changes that were not saved. Save them before closing?",
+         "La configuration a des changements qui n'ont pas été sauvegardés. Les sauvegarder avant de "
+         "quitter ?"},
     });
     return messages;
 }

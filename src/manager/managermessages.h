@@ -26,9 +26,12 @@ inline constexpr QLatin1String codeWithQuote{"sMdCodeQuote"};              // co
 inline constexpr QLatin1String unsafePlugin{"sPluginNameUnsafe"};          // plug-in, why
 inline constexpr QLatin1String unsafeCreditName{"sCreditNameUnsafe"};      // game, why
 inline constexpr QLatin1String titleWithSeparator{"sMultiTitleSeparator"}; // title, separator
+inline constexpr QLatin1String marksOutOfOrder{"sMultiMarksOutOfOrder"};   // line
 // A save that stopped part-way: the files written before the error, and the lists not written.
 inline constexpr QLatin1String savedBeforeError{"sSavedBeforeError"}; // heading of a list
 inline constexpr QLatin1String notSaved{"sNotSaved"};                 // heading of a list
+// Closing the window with changes that were not saved.
+inline constexpr QLatin1String unsavedChanges{"sUnsavedChanges"};
 
 SuiteMessages &catalog();
 QString text(QLatin1String key);

@@ -112,6 +112,8 @@ ConfigReadResult ManagerSession::open(const QString &path, QString *error)
     if (result == ConfigReadResult::Read)
         listFile() = gameListFile();
     noteChangesSince(before);
+    if (result == ConfigReadResult::Read)
+        markSaved();
     return result;
 }
 
@@ -137,7 +139,32 @@ bool ManagerSession::save(const QString &path, QString *error)
         }
         written.append(sides.at(i).path);
     }
+    markSaved();
     return true;
+}
+
+bool ManagerSession::hasUnsavedChanges() const
+{
+    return savedState() != m_savedState;
+}
+
+void ManagerSession::markSaved()
+{
+    m_savedState = savedState();
+}
+
+QStringList ManagerSession::savedState() const
+{
+    // Each part ends with a line no file line can be (a file line holds no NUL).
+    const QString end(QChar(0));
+    QStringList state = configLines(m_settings);
+    state << end << m_settings.activePlugins << end;
+    if (m_settings.flag(ConfigKey::UseGameList))
+        state << (m_settings.flag(ConfigKey::USEENHANCELIST) ? m_settings.multiEmuList : m_settings.gameList);
+    state << end;
+    if (m_metadataModified)
+        state << m_settings.metadataList;
+    return state;
 }
 
 QList<ManagerSession::SideList> ManagerSession::sideLists()

@@ -68,6 +68,14 @@ public:
     // EXCLUDELIST file, whose path goes into *path for the message.
     bool saveExclusionList(QString *path, QString *error) const;
 
+    // Changes that a save would write and that were neither read nor saved: the
+    // configuration's settings, its active plug-ins, its game list in use and an
+    // edited metadata list, compared with what they were at the last read, the last
+    // save or markSaved.
+    bool hasUnsavedChanges() const;
+    // What the window shows now is what the user starts from (after the start-up).
+    void markSaved();
+
     // Makes the current configuration the one the front end starts with.
     bool writeStartupPointer(QString *error) const;
 
@@ -132,6 +140,8 @@ private:
     // Sets the reload flags for the watched settings that differ from `before`.
     void noteChangesSince(const QStringList &before);
     QStringList watchedValues() const;
+    // Everything hasUnsavedChanges compares, as lines.
+    QStringList savedState() const;
 
     ConfigSettings m_settings;
     QString m_startupPath;
@@ -141,4 +151,5 @@ private:
     bool m_metadataModified = false;
     QString m_gameListFile;
     QString m_multiEmuListFile;
+    QStringList m_savedState;
 };

@@ -124,12 +124,24 @@ QString separatorIn(const QString &text)
     return {};
 }
 
+bool isWellFormed(const QString &line)
+{
+    qsizetype previous = -1;
+    for (const QLatin1String separator : separators) {
+        const qsizetype at = line.indexOf(separator);
+        if (at <= previous)
+            return false;
+        previous = at;
+    }
+    return true;
+}
+
 QString retitled(const QString &line, const QString &title)
 {
-    // Only the title is replaced: a line the manager did not make (no "[:]", fields
-    // out of order) would otherwise be rebuilt into a longer, different line.
+    // Only the title is replaced: a line the manager did not make would otherwise be
+    // rebuilt into a longer, different line.
     const QString old = titleOf(line);
-    if (title.trimmed() == old.trimmed())
+    if (!isWellFormed(line) || title.trimmed() == old.trimmed())
         return line;
     return title.trimmed() + line.mid(old.size());
 }

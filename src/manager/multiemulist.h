@@ -51,10 +51,16 @@ qsizetype addFiles(QStringList &list, const QStringList &files, const QString &o
 // string. A title holding one would end a field of its line early.
 QString separatorIn(const QString &text);
 
+// True when the line holds its three marks in the order of the fields: its first
+// "[:]" before its first "[/]", before its first "[;]". Only such a line has the
+// fields the details dialog shows; any other is kept as it is.
+bool isWellFormed(const QString &line);
+
 // The entry `line` with the title `title` (trimmed) and the rest of the line as it
 // stands, byte for byte. The same title (but for spaces around it) gives the line
-// back unchanged, however it is formed. A title holding a separator must be
-// refused before (see separatorIn).
+// back unchanged, however it is formed, and so does a line that is not well formed:
+// its title is not known, and replacing what looks like one could drop its ROM
+// file. A title holding a separator must be refused before (see separatorIn).
 QString retitled(const QString &line, const QString &title);
 
 } // namespace MultiEmuList

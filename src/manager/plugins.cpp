@@ -7,6 +7,7 @@
 #include "manager/managermessages.h"
 
 #include <array>
+#include <QDir>
 #include <QtGlobal>
 
 namespace Plugins {
@@ -42,6 +43,14 @@ constexpr std::array<KeyCode, 6> keypadCodes{{
 }};
 
 } // namespace
+
+bool sameFolder(const QString &stored, const QString &other, const QString &frontEndFolder)
+{
+    const auto resolved = [&](const QString &value) {
+        return QDir::cleanPath(FrontEndPath::resolve(value, frontEndFolder));
+    };
+    return resolved(stored) == resolved(other);
+}
 
 QStringList available(const QString &folder)
 {
@@ -99,7 +108,9 @@ KeyKinds kindsOf(const QString &key)
 
 QString fileFilter(const QString &extension)
 {
-    return extension + QStringLiteral(" File (*.") + extension + QLatin1Char(')');
+    // "*.*" would hide the files without a dot in their name (a log file, say).
+    const QString pattern = extension == QLatin1String("*") ? extension : QStringLiteral("*.") + extension;
+    return extension + QStringLiteral(" File (") + pattern + QLatin1Char(')');
 }
 
 QString Parameter::text() const
@@ -117,6 +128,15 @@ QList<Parameter> parseParameters(const QStringList &lines)
         parameters.append(parameter);
     }
     return parameters;
+}
+
+bool readParameters(const QString &path, QList<Parameter> *parameters, QString *error)
+{
+    QStringList lines;
+    if (!TextFile::read(path, &lines, error))
+        return false;
+    *parameters = parseParameters(lines);
+    return true;
 }
 
 QStringList parameterLines(const QList<Parameter> &parameters)

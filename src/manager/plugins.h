@@ -12,6 +12,11 @@ namespace Plugins {
 // The front end takes at most this many active plug-ins.
 constexpr qsizetype maxActive = 30;
 
+// True when two values of the plug-in folder setting name the same folder once
+// resolved from the front-end folder (`PLUGINS` and the full path of that folder,
+// in any case of its names): choosing the folder already set keeps the active list.
+bool sameFolder(const QString &stored, const QString &other, const QString &frontEndFolder);
+
 // The plug-in files of a folder, sorted.
 QStringList available(const QString &folder);
 
@@ -44,7 +49,8 @@ struct KeyKinds
 };
 KeyKinds kindsOf(const QString &key);
 
-// The open-dialog filter for a file key's extension: "<ext> File (*.<ext>)".
+// The open-dialog filter for a file key's extension: "<ext> File (*.<ext>)", and
+// "* File (*)" for any file.
 QString fileFilter(const QString &extension);
 
 // One line of a parameter file. A line without "=" has no key: it is kept as it is.
@@ -59,6 +65,8 @@ struct Parameter
 };
 
 QList<Parameter> parseParameters(const QStringList &lines);
+// Reads the parameter file at `path`: false, with the message, when it cannot be read.
+bool readParameters(const QString &path, QList<Parameter> *parameters, QString *error);
 QStringList parameterLines(const QList<Parameter> &parameters);
 // Writes the parameter file whole: false, with the message, when it cannot be
 // written (the file stays as it was).

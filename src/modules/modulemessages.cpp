@@ -32,6 +32,11 @@ SuiteMessages &catalog()
          "\"%1\" n'existait pas ; il a été créé avec la ligne du dossier de layout TEMPLATEDIR=%2."},
         {layoutLineAdded, "\"%1\" had no TEMPLATEDIR line; the line TEMPLATEDIR=%2 was added at its end.",
          "\"%1\" n'avait pas de ligne TEMPLATEDIR ; la ligne TEMPLATEDIR=%2 a été ajoutée à la fin."},
+        {unsavedChanges,
+         "The global parameters or the layout folder of the module screen have changes that were not saved. "
+         "Save them before closing?",
+         "Les paramètres globaux ou le repertoire du layout de l'écran des modules ont des changements qui "
+         "n'ont pas été enregistrés. Les enregistrer avant de quitter ?"},
     });
     return messages;
 }

@@ -21,6 +21,8 @@ inline constexpr QLatin1String disabledNotRemoved{"sDisabledModuleNotRemoved"}; 
 inline constexpr QLatin1String notReadAtStart{"sLayoutFileNotRead"};            // path
 inline constexpr QLatin1String layoutFileCreated{"sLayoutFileCreated"};         // path, folder
 inline constexpr QLatin1String layoutLineAdded{"sLayoutLineAdded"};             // path, folder
+// Closing the window with changes that were not saved.
+inline constexpr QLatin1String unsavedChanges{"sUnsavedChanges"};
 
 SuiteMessages &catalog();
 QString text(QLatin1String key);

@@ -4,8 +4,8 @@
 #include "common/messageslots.h"
 #include "common/safename.h"
 #include "common/settingsline.h"
+#include "common/showntext.h"
 #include "common/textfile.h"
-#include "wizard/multiconffiles.h"
 #include "wizard/treewrightlanguage.h"
 
 #include <QCoreApplication>
@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 namespace {
 
@@ -79,7 +80,7 @@ bool Generation::plan(const GenerationInput &input, const MessageSlots &messages
     const QStringList missing = input.base.missingKeys();
     if (!missing.isEmpty())
         return fail(messages.text(TreewrightLanguage::baseKeyMissing)
-                        .arg(native(input.basePath), missing.join(QStringLiteral(", "))));
+                        .arg(native(input.set.basePath), missing.join(QStringLiteral(", "))));
 
     const QString &frontEnd = input.frontEndFolder;
     m_folder = FrontEndPath::resolve(input.name, frontEnd);
@@ -120,11 +121,45 @@ bool Generation::plan(const GenerationInput &input, const MessageSlots &messages
             return fail(messages.text(TreewrightLanguage::leafMissing).arg(native(text)));
     }
 
+    // Two configurations that give one file would write it twice, the second
+    // replacing the first without a word; Windows compares names without regard
+    // to case.
+    QHash<QString, int> givenBy;
+    for (int row = 1; row < rows; ++row) {
+        const QString text = m_grid.cell(row, LayoutGrid::ConfigName);
+        QStringList names;
+        switch (kinds.at(row)) {
+        case Kind::Selector:
+            names = {fileStem(text) + QStringLiteral(".cfg"),
+                     fileStem(text) + QStringLiteral(".cfg.CONFLIST")};
+            break;
+        case Kind::Generated:
+            names = {ConfigTree::configName(text) + QStringLiteral(".cfg"),
+                     ConfigTree::configName(text) + QStringLiteral(".cfg.GAMELIST")};
+            break;
+        case Kind::Existing:
+            names = {FrontEndPath::fileNamePart(text)};
+            break;
+        case Kind::Unknown:
+            break;
+        }
+        for (const QString &name : std::as_const(names)) {
+            const QString key = name.toCaseFolded();
+            const auto other = givenBy.constFind(key);
+            if (other != givenBy.cend() && other.value() != row)
+                return fail(messages.text(TreewrightLanguage::sameFile)
+                                .arg(ShownText::cut(m_grid.cell(other.value(), LayoutGrid::ConfigName)),
+                                     ShownText::cut(text), ShownText::cut(name)));
+            givenBy.insert(key, row);
+        }
+    }
+
     BaseConfiguration base = input.base;
     const QString folderValue = valueOf(m_folder);
     const qsizetype metadataAt = base.position(BaseConfiguration::MetadataDir);
     const QString metadataLine = metadataAt >= 0 ? base.lines().at(metadataAt) : QString();
-    const QList<ConfigTree::NodeId> nodes = input.tree.nodes();
+    const ConfigTree &tree = input.set.tree;
+    const QList<ConfigTree::NodeId> nodes = tree.nodes();
 
     // Selectors: each lists its children's configurations in its menu list.
     for (int row = 1; row < rows; ++row) {
@@ -138,10 +173,10 @@ bool Generation::plan(const GenerationInput &input, const MessageSlots &messages
 
         QStringList menu;
         for (ConfigTree::NodeId node : nodes) {
-            if (input.tree.text(node) != name + QLatin1String(".sel"))
+            if (tree.text(node) != name + QLatin1String(".sel"))
                 continue;
-            for (ConfigTree::NodeId child : input.tree.children(node))
-                menu.append(menuEntry(input.tree.text(child)));
+            for (ConfigTree::NodeId child : tree.children(node))
+                menu.append(menuEntry(tree.text(child)));
         }
         const QString menuPath = inFolder(stem + QStringLiteral(".cfg.CONFLIST"));
         QList<File> &files = menus.emplace_back();
@@ -225,11 +260,12 @@ bool Generation::plan(const GenerationInput &input, const MessageSlots &messages
     for (auto menu = menus.crbegin(); menu != menus.crend(); ++menu)
         m_files += *menu;
 
-    addLines(inFolder(MultiConfFiles::tree()), input.tree.lines());
-    addLines(inFolder(MultiConfFiles::selected()), input.selected);
+    // The set, for a later run, with the grid as generation leaves it.
+    MultiConfSet saved = input.set;
     for (int column = 0; column < LayoutGrid::ColumnCount; ++column)
-        addLines(inFolder(MultiConfFiles::grid(column)), m_grid.column(LayoutGrid::Column(column)));
-    addLines(inFolder(MultiConfFiles::choices()), input.choiceLines);
+        saved.grid[column] = m_grid.column(LayoutGrid::Column(column));
+    for (const MultiConfSet::File &file : saved.files())
+        addLines(inFolder(file.name), file.lines);
 
     if (m_startupPointer) {
         addLines(FrontEndPath::join(frontEnd, QStringLiteral("config.zorbit")),

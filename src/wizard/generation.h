@@ -3,6 +3,7 @@
 #include "wizard/baseconfiguration.h"
 #include "wizard/configtree.h"
 #include "wizard/layoutgrid.h"
+#include "wizard/multiconfset.h"
 
 #include <functional>
 #include <QByteArray>
@@ -17,13 +18,12 @@ struct GenerationInput
 {
     QString frontEndFolder;
     QString name; // of the multi-configuration: its folder in the front-end folder
-    ConfigTree tree;
+    // The tree, the selected categories and the choices; its grid columns are
+    // replaced by the grid as generation leaves it.
+    MultiConfSet set;
     LayoutGrid grid;
-    QStringList selected;      // `Selected.multiconf`
-    QStringList choiceLines;   // `conf.multiconf`
     QStringList categoryLines; // of the category file read in step 1
     BaseConfiguration base;
-    QString basePath;      // for messages
     bool relative = false; // "Rendre les repertoires relatifs (si possible)"
     // The millisecond tick count that stamps the game-list copies of existing leaves.
     std::function<qint64()> clock;
@@ -34,10 +34,10 @@ QStringList categoryGames(const QStringList &categoryLines, const QString &name)
 
 // The files of a multi-configuration, worked out whole before anything is written:
 // every configuration, menu list, game list and copy, `FullList.txt`, the six
-// `.multiconf` files and `config.zorbit`. A name that cannot be a file name, a
-// base configuration without TEMPLATEDIR, ROMEXTENSION or GAMELIST, an existing
-// leaf that cannot be read or a text Windows-1252 cannot hold stop it before the
-// first write.
+// `.multiconf` files and `config.zorbit`. A name that cannot be a file name, two
+// configurations that give the same file, a base configuration without
+// TEMPLATEDIR, ROMEXTENSION or GAMELIST, an existing leaf that cannot be read or a
+// text Windows-1252 cannot hold stop it before the first write.
 class Generation
 {
 public:

@@ -1,5 +1,6 @@
 #include "wizard/treewrightlanguage.h"
 
+#include "common/commonmessages.h"
 #include "common/messageslots.h"
 #include "common/translationtable.h"
 
@@ -49,6 +50,27 @@ const MessageText messageTexts[] = {
      "sur sa configuration actuelle.",
      "The tree has no \"Zorbit\" selector: config.zorbit was left as it was, Zorbit still starts on its "
      "current configuration."},
+    {badSource, "Ligne 5 de \"%1\" : \"%2\" n'est pas une source de catégories (1, 2 ou 3).",
+     "Line 5 of \"%1\": \"%2\" is not a source of categories (1, 2 or 3)."},
+    {noSavedSet, "\"%1\" ne contient pas de multiconfiguration enregistrée (il n'y a pas de %2)",
+     "\"%1\" holds no saved multi-configuration (there is no %2)"},
+    {categoryNotListed, "le fichier de catégories choisi dans %1 n'est pas dans le dossier METADATA",
+     "the category file chosen in %1 is not in the METADATA folder"},
+    {categoryFileMissing, "le fichier de catégories \"%1\" n'existe pas",
+     "the category file \"%1\" does not exist"},
+    {baseMissing, "la configuration de base \"%1\" n'existe pas",
+     "the base configuration \"%1\" does not exist"},
+    {sameFile,
+     "Les configurations \"%1\" et \"%2\" de l'arbre donneraient toutes deux le fichier \"%3\". Rien n'a "
+     "été généré.",
+     "The configurations \"%1\" and \"%2\" of the tree would both give the file \"%3\". Nothing was "
+     "generated."},
+    {unsavedSet,
+     "La multiconfiguration \"%1\" n'a pas été générée. Enregistrer son arbre et ses choix dans le dossier "
+     "\"%1\" (les fichiers .multiconf que relit \"Charger une Multiconf existante\") avant de quitter ?",
+     "The multi-configuration \"%1\" has not been generated. Save its tree and choices into the folder "
+     "\"%1\" (the .multiconf files that \"Load an existing multi-configuration\" reads again) before "
+     "closing?"},
 };
 
 TranslationTable buildTable()
@@ -58,6 +80,10 @@ TranslationTable buildTable()
         table.caption(name, name, mainWindow);
     for (const MessageText &message : messageTexts)
         table.add({QString(message.id), TranslationTable::Target::Message, QString(message.id), {}});
+    for (SuiteMessages *catalog : addedMessages()) {
+        for (const SuiteMessages::Text &text : catalog->texts())
+            table.add({text.key, TranslationTable::Target::Message, text.key, {}});
+    }
     return table;
 }
 
@@ -82,6 +108,17 @@ void defineMessages(MessageSlots &messages, Texts texts)
     for (const MessageText &message : messageTexts)
         messages.define(QString(message.id),
                         QString::fromUtf8(texts == Texts::French ? message.french : message.english));
+}
+
+QList<SuiteMessages *> addedMessages()
+{
+    return {&CommonMessages::catalog()};
+}
+
+void speakFrench()
+{
+    for (SuiteMessages *catalog : addedMessages())
+        catalog->useFrench();
 }
 
 LanguageFiles files()

@@ -3,12 +3,15 @@
 #include "common/languagechoice.h"
 
 #include <QLatin1String>
+#include <QList>
 
 class MessageSlots;
+class SuiteMessages;
 class TranslationTable;
 
 // What Treewright's language files may change: the captions of 31 controls of the
-// wizard window and the texts of the messages Treewright adds to the wizard's own.
+// wizard window, the texts of the messages Treewright adds to the wizard's own, and
+// those of the shared code it says (files, names).
 namespace TreewrightLanguage {
 
 // The objectName of the wizard window.
@@ -23,6 +26,13 @@ inline constexpr QLatin1String writeFailed{"sWriteFailed"};
 inline constexpr QLatin1String nothingWritten{"sNothingWritten"};
 inline constexpr QLatin1String treeLevel{"sTreeLevel"};
 inline constexpr QLatin1String noMainSelector{"sNoMainSelector"};
+inline constexpr QLatin1String badSource{"sBadSource"};
+inline constexpr QLatin1String noSavedSet{"sNoSavedSet"};
+inline constexpr QLatin1String categoryNotListed{"sCategoryNotListed"};
+inline constexpr QLatin1String categoryFileMissing{"sCategoryFileMissing"};
+inline constexpr QLatin1String baseMissing{"sBaseMissing"};
+inline constexpr QLatin1String sameFile{"sSameFile"};
+inline constexpr QLatin1String unsavedSet{"sUnsavedSet"};
 
 const TranslationTable &table();
 
@@ -36,6 +46,11 @@ enum class Texts
 };
 // Gives every message slot its text in that language.
 void defineMessages(MessageSlots &messages, Texts texts = Texts::French);
+
+// The catalogs of the messages the suite adds that Treewright says (reading and
+// writing files, names): French at start, and replaced by key from its language files.
+QList<SuiteMessages *> addedMessages();
+void speakFrench();
 
 // `TREEWRIGHT.LANG`, `TREEWRIGHT_FRANCAIS.LANG` and the mask `T*.LANG`.
 LanguageFiles files();

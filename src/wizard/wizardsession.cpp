@@ -4,8 +4,9 @@
 #include "common/configfile.h"
 #include "common/frontendpath.h"
 #include "common/messageslots.h"
+#include "common/safename.h"
+#include "common/showntext.h"
 #include "common/textfile.h"
-#include "common/wholenumber.h"
 #include "wizard/generation.h"
 #include "wizard/multiconffiles.h"
 #include "wizard/treewrightlanguage.h"
@@ -17,6 +18,7 @@ WizardSession::WizardSession(const QString &frontEndFolder, const QString &wizar
                              const MessageSlots *messages)
     : m_frontEndFolder(frontEndFolder), m_wizardId(wizardId), m_messages(messages)
 {
+    markSaved();
 }
 
 int WizardSession::nextStep(int step) const
@@ -161,10 +163,8 @@ QString WizardSession::folder() const
     return FrontEndPath::resolve(m_name, m_frontEndFolder);
 }
 
-bool WizardSession::generate(QStringList *written, bool *startupPointer, QString *error)
+bool WizardSession::plan(Generation *generation, QString *error)
 {
-    written->clear();
-    *startupPointer = false;
     // Without a name the files would land in the front-end folder itself.
     if (m_name.trimmed().isEmpty())
         m_name = defaultName();
@@ -172,20 +172,24 @@ bool WizardSession::generate(QStringList *written, bool *startupPointer, QString
     GenerationInput input;
     input.frontEndFolder = m_frontEndFolder;
     input.name = m_name;
-    input.tree = m_tree;
+    input.set = set();
     input.grid = m_grid;
-    input.selected = m_selected;
-    input.choiceLines = choiceLines();
     input.categoryLines = m_categoryLines;
     input.base = m_base;
-    input.basePath = m_basePath;
     input.relative = m_relative;
     input.clock = m_clock;
+    return generation->plan(input, *m_messages, error);
+}
 
+bool WizardSession::generate(QStringList *written, bool *startupPointer, QString *error)
+{
+    written->clear();
+    *startupPointer = false;
     Generation generation;
-    if (!generation.plan(input, *m_messages, error) || !generation.write(*m_messages, written, error))
+    if (!plan(&generation, error) || !generation.write(*m_messages, written, error))
         return false;
     *startupPointer = generation.writesStartupPointer();
+    markSaved();
     return true;
 }
 
@@ -196,61 +200,139 @@ WizardSession::LoadResult WizardSession::LoadSet(const QString &folder, QString 
         last.chop(1);
     m_name = FrontEndPath::fileNamePart(last);
 
-    const QString treePath =
-        FrontEndPath::findCaseInsensitive(FrontEndPath::join(folder, MultiConfFiles::tree()));
-    if (!QFileInfo(treePath).isFile())
+    // Read over what the session holds: what a failure stops before stays as it was.
+    MultiConfSet loaded = set();
+    MultiConfSet::Part readUpTo = MultiConfSet::Part::Nothing;
+    const MultiConfSet::ReadResult result = loaded.read(folder, *m_messages, error, &readUpTo);
+    if (result == MultiConfSet::ReadResult::NoTree)
         return LoadResult::NoTree;
 
-    QStringList lines;
-    if (!TextFile::read(treePath, &lines, error))
-        return LoadResult::Failed;
-    ConfigTree tree;
-    qsizetype badLine = -1;
-    if (!ConfigTree::fromLines(lines, &tree, &badLine)) {
-        *error =
-            m_messages->text(TreewrightLanguage::treeLevel)
-                .arg(QString::number(badLine + 1), QDir::toNativeSeparators(treePath), lines.at(badLine));
-        return LoadResult::Failed;
+    m_tree = loaded.tree;
+    m_selected = loaded.selected;
+    if (readUpTo >= MultiConfSet::Part::Grid) {
+        // Shown only until step 4 builds the grid again.
+        for (int column = 0; column < LayoutGrid::ColumnCount; ++column)
+            m_grid.LoadColumn(LayoutGrid::Column(column), loaded.grid.at(column));
+        m_loadedFolder = folder;
     }
-    m_tree = tree;
-
-    if (!readFolderFile(folder, MultiConfFiles::selected(), &lines, error))
+    m_wizardId = loaded.wizardId;
+    m_basePath = loaded.basePath;
+    setCategoryChoice(loaded.categoryChoice);
+    m_externalCategoryFile = loaded.externalCategoryFile;
+    m_source = loaded.source;
+    if (result != MultiConfSet::ReadResult::Read)
         return LoadResult::Failed;
-    m_selected = lines;
-
-    // Shown only until step 4 builds the grid again.
-    for (int column = 0; column < LayoutGrid::ColumnCount; ++column) {
-        if (!readFolderFile(folder, MultiConfFiles::grid(column), &lines, error))
-            return LoadResult::Failed;
-        m_grid.LoadColumn(LayoutGrid::Column(column), lines);
-    }
-    m_loadedFolder = folder;
-
-    const QString choicesPath = FrontEndPath::join(folder, MultiConfFiles::choices());
-    if (!TextFile::read(choicesPath, &lines, error))
-        return LoadResult::Failed;
-    m_wizardId = lines.value(0);
-    m_basePath = lines.value(1);
-    int choice = -1;
-    if (!WholeNumber::read(WholeNumber::Rule::Settings, lines.value(2), &choice)) {
-        *error =
-            WholeNumber::message(choicesPath, 3, QStringLiteral("the category file choice"), lines.value(2));
-        return LoadResult::Failed;
-    }
-    setCategoryChoice(choice);
-    m_externalCategoryFile = lines.value(3);
-    const QString source = lines.value(4).trimmed();
-    if (source == QLatin1String("1"))
-        m_source = Source::Supplied;
-    else if (source == QLatin1String("2"))
-        m_source = Source::External;
-    else if (source == QLatin1String("3"))
-        m_source = Source::ExistingOnly;
+    markSaved();
     return LoadResult::Loaded;
+}
+
+bool WizardSession::replay(const QString &folder, QString *error)
+{
+    switch (LoadSet(folder, error)) {
+    case LoadResult::Loaded:
+        break;
+    case LoadResult::NoTree:
+        *error = m_messages->text(TreewrightLanguage::noSavedSet)
+                     .arg(QDir::toNativeSeparators(folder), MultiConfFiles::tree());
+        return false;
+    case LoadResult::Failed:
+        return false;
+    }
+    // Step 1: the category file the set names must be there.
+    if (m_source != Source::ExistingOnly) {
+        const QString categories = categoryFilePath();
+        if (!QFileInfo(categories).isFile()) {
+            *error =
+                m_source == Source::Supplied && m_categoryChoice < 0
+                    ? m_messages->text(TreewrightLanguage::categoryNotListed).arg(MultiConfFiles::choices())
+                    : m_messages->text(TreewrightLanguage::categoryFileMissing)
+                          .arg(QDir::toNativeSeparators(categories));
+            return false;
+        }
+        if (!readCategoryFile(error))
+            return false;
+    }
+    // Step 3, then step 4's grid.
+    if (m_basePath.isEmpty() || !QFileInfo(FrontEndPath::resolve(m_basePath, m_frontEndFolder)).isFile()) {
+        *error = m_messages->text(TreewrightLanguage::baseMissing).arg(QDir::toNativeSeparators(m_basePath));
+        return false;
+    }
+    if (!readBaseConfiguration(error) || !buildGrid(error))
+        return false;
+    fillDefaultName();
+    return true;
 }
 
 QStringList WizardSession::choiceLines() const
 {
-    return {m_wizardId, m_basePath, QString::number(m_categoryChoice), m_externalCategoryFile,
-            QString::number(int(m_source))};
+    return set().choiceLines();
+}
+
+MultiConfSet WizardSession::set() const
+{
+    MultiConfSet current;
+    current.tree = m_tree;
+    current.selected = m_selected;
+    for (int column = 0; column < LayoutGrid::ColumnCount; ++column)
+        current.grid[column] = m_grid.column(LayoutGrid::Column(column));
+    current.wizardId = m_wizardId;
+    current.basePath = m_basePath;
+    current.categoryChoice = m_categoryChoice;
+    current.externalCategoryFile = m_externalCategoryFile;
+    current.source = m_source;
+    return current;
+}
+
+void WizardSession::editGrid(int row, LayoutGrid::Column column, const QString &text)
+{
+    if (m_grid.cell(row, column) == text)
+        return;
+    m_grid.setCell(row, column, text);
+    m_gridEdited = true;
+}
+
+bool WizardSession::hasUnsavedWork() const
+{
+    return m_gridEdited || m_tree.lines() != m_savedTree;
+}
+
+void WizardSession::markSaved()
+{
+    m_savedTree = m_tree.lines();
+    m_gridEdited = false;
+}
+
+bool WizardSession::gridFitsTree() const
+{
+    const QList<ConfigTree::NodeId> nodes = m_tree.nodes();
+    if (m_grid.rowCount() != nodes.size() + 1)
+        return false;
+    for (qsizetype k = 0; k < nodes.size(); ++k) {
+        if (m_grid.cell(int(k + 1), LayoutGrid::ConfigName) != m_tree.text(nodes.at(k)))
+            return false;
+    }
+    return true;
+}
+
+bool WizardSession::saveSet(QString *error)
+{
+    fillDefaultName();
+    if (!gridFitsTree() && !buildGrid(error))
+        return false;
+    MultiConfSet saved = set();
+    // Column 0 as generation leaves it, so that a later run gives each
+    // configuration back its layout and ROM folder.
+    for (qsizetype row = 1; row < saved.grid[LayoutGrid::ConfigName].size(); ++row) {
+        QString &name = saved.grid[LayoutGrid::ConfigName][row];
+        name = ConfigTree::configName(name);
+    }
+    QString reason;
+    if (!SafeName::isSafe(m_name, &reason)) {
+        *error = m_messages->text(TreewrightLanguage::unsafeSetName).arg(ShownText::cut(m_name), reason);
+        return false;
+    }
+    if (!saved.write(folder(), error))
+        return false;
+    markSaved();
+    return true;
 }

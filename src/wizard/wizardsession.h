@@ -3,11 +3,13 @@
 #include "wizard/baseconfiguration.h"
 #include "wizard/configtree.h"
 #include "wizard/layoutgrid.h"
+#include "wizard/multiconfset.h"
 
 #include <functional>
 #include <QString>
 #include <QStringList>
 
+class Generation;
 class MessageSlots;
 
 // What Treewright works on behind its window, for one run: the choices of the six
@@ -19,12 +21,7 @@ class WizardSession
 {
 public:
     // Where the categories come from (step 1), as `conf.multiconf` stores it.
-    enum class Source
-    {
-        Supplied = 1,     // a category file of the front end's METADATA folder
-        External = 2,     // a category file chosen anywhere
-        ExistingOnly = 3, // no categories: the tree holds existing configurations only
-    };
+    using Source = MultiConfSet::Source;
 
     // `frontEndFolder` is the folder Treewright was started in; `wizardId` the
     // millisecond tick count of the start, which names a multi-configuration that
@@ -86,6 +83,9 @@ public:
     // Step 5.
     LayoutGrid &grid() { return m_grid; }
     const LayoutGrid &grid() const { return m_grid; }
+    // A cell changed by one of the step's buttons: the user's own work, which
+    // closing the window does not drop without a question.
+    void editGrid(int row, LayoutGrid::Column column, const QString &text);
     QString defaultName() const; // "MultiConf_" and the wizard id
     // A name shorter than two characters becomes the default one.
     void fillDefaultName();
@@ -98,10 +98,15 @@ public:
     // The multi-configuration folder: the front-end folder's sub-folder of the name.
     QString folder() const;
 
-    // Finish: writes every file of the multi-configuration (an empty name takes the
-    // default one first). False, with the message, when nothing could be generated
-    // or a write failed; *written lists the files written, in order.
-    // *startupPointer tells whether `config.zorbit` was among them.
+    // Works out every file of the multi-configuration, writing nothing (an empty
+    // name takes the default one first). False, with the message, when it cannot
+    // be generated: a name that cannot be a file name, two configurations that give
+    // the same file, a base configuration without the lines generation replaces, an
+    // existing leaf that is gone, a text Windows-1252 cannot hold.
+    bool plan(Generation *generation, QString *error);
+    // Finish: plans, then writes every file. False, with the message, when nothing
+    // could be generated or a write failed; *written lists the files written, in
+    // order. *startupPointer tells whether `config.zorbit` was among them.
     bool generate(QStringList *written, bool *startupPointer, QString *error);
     // The tick count that stamps the game-list copies of existing leaves.
     void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
@@ -121,12 +126,37 @@ public:
     LoadResult LoadSet(const QString &folder, QString *error);
     QString loadedFolder() const { return m_loadedFolder; }
 
+    // What zorbitctl does with a saved multi-configuration: loads `folder` and walks
+    // the steps again as a user who changes nothing, reading the category file and
+    // the base configuration and building the grid. False, with the message, at
+    // the first step that cannot be passed: a folder without a saved tree, a set
+    // that cannot be read, a category file or base configuration that is missing.
+    bool replay(const QString &folder, QString *error);
+
     // `conf.multiconf`: the wizard id, the base configuration, the category file
     // choice, the external category file and the source.
     QStringList choiceLines() const;
+    // The set as it stands: the tree, the selected categories, the grid columns as
+    // the grid holds them and the choices.
+    MultiConfSet set() const;
+
+    // Work that closing the window would lose: the tree or a step-5 cell changed
+    // since the start, the last load or the last save. The choices of the other
+    // steps are soon made again. Generation saves it all.
+    bool hasUnsavedWork() const;
+    // Saves the set into the multi-configuration folder (the default name when it
+    // has none) without generating anything, for "Charger une Multiconf existante"
+    // to give it back: the grid is built first when the tree has changed since
+    // (as step 4 builds it), and holds each configuration's name as generation
+    // writes it. False, with the message, when a file cannot be written.
+    bool saveSet(QString *error);
+    // The work as it stands is what the user starts from (after the start-up).
+    void markSaved();
 
 private:
     bool readFolderFile(const QString &folder, const QString &name, QStringList *lines, QString *error) const;
+    // The grid fits the tree: one row per node, in order.
+    bool gridFitsTree() const;
 
     QString m_frontEndFolder;
     QString m_wizardId;
@@ -150,4 +180,6 @@ private:
     bool m_relative = false;
     QString m_loadedFolder;
     std::function<qint64()> m_clock;
+    QStringList m_savedTree;
+    bool m_gridEdited = false;
 };

@@ -6,15 +6,18 @@
 #include "common/ui/selectlanguage.h"
 #include "manager/managerlanguage.h"
 #include "manager/managermessages.h"
+#include "manager/ui/creditmanagerdialog.h"
 #include "manager/ui/metadatadelegate.h"
 #include "manager/ui/tform1.h"
 #include "testsupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -443,6 +446,48 @@ private slots:
         QCOMPARE(settings().multiEmuList, saved);
     }
 
+    void multiEmulatorLineWithItsMarksOutOfOrder()
+    {
+        const QString odd = QStringLiteral("Title3[;]rom3.zip[:]cfg3[/]x");
+        writeLines(QStringLiteral("LISTS/mixed.txt"), {odd});
+        start();
+        FileDialog::setNextPath(path(QStringLiteral("mixed.cfg")));
+        click("ButtonConfigSecondaire");
+        control<QCheckBox>("CheckBox1")->click();
+        showTab("TabSheet31");
+        auto *details = control<QDialog>("TGAMEDetailsDlg");
+        auto *title = control<QLineEdit>("EditEnhDescrption", details);
+        setCurrent(control<QListView>("ListBoxEnhancedList"), 0);
+        click("btModifyExtendlist");
+        // Shown as it is, read-only, with the reason.
+        QCOMPARE(
+            MessageBox::shownTexts(),
+            QStringList{QStringLiteral("La ligne \"") + odd +
+                        QStringLiteral("\" n'a pas les marques [:], [/] et [;] dans cet ordre : elle est "
+                                       "montrée telle quelle et ne peut pas être modifiée ici, pour "
+                                       "qu'aucun de ses champs ne soit perdu.")});
+        QVERIFY(details->isVisible());
+        QCOMPARE(title->text(), odd);
+        QVERIFY(title->isReadOnly());
+        QVERIFY(control<QLineEdit>("EditEnhROM", details)->text().isEmpty());
+        // OK leaves it, and the line stays whole.
+        title->setText(QStringLiteral("New"));
+        click("btGAmeOk", details);
+        QVERIFY(!details->isVisible());
+        QCOMPARE(settings().multiEmuList, QStringList{odd});
+
+        // A line in order is editable again.
+        settings().multiEmuList.append(QStringLiteral("A[:]b.cfg[/]futureuse[;]a.zip"));
+        control<QCheckBox>("CheckBoxSortMultiGameList")->click();
+        control<QCheckBox>("CheckBoxSortMultiGameList")->click();
+        setCurrent(control<QListView>("ListBoxEnhancedList"), 0);
+        click("btModifyExtendlist");
+        QVERIFY(!title->isReadOnly());
+        title->setText(QStringLiteral("B"));
+        click("btGAmeOk", details);
+        QVERIFY(settings().multiEmuList.contains(QStringLiteral("B[:]b.cfg[/]futureuse[;]a.zip")));
+    }
+
     void pluginsTab()
     {
         writeLines(QStringLiteral("PLUGINS/Extra.ZORPLUG"), {});
@@ -482,17 +527,24 @@ private slots:
         QCOMPARE(readLines(QStringLiteral("PLUGINS/mame.cfg.plugin.load")),
                  QStringList{QStringLiteral("Lights.zorplug")});
 
-        // Another folder empties the active list; the same folder keeps it.
+        // The folder already set keeps the active list, however the setting writes
+        // it (relative, as read from mame.cfg, or in another case); another folder
+        // empties it.
+        QCOMPARE(control<QLineEdit>("EditPLUGINDIR")->text(), QStringLiteral("PLUGINS"));
         FileDialog::setNextPath(path(QStringLiteral("PLUGINS")));
+        click("btFolderPlugin");
+        QCOMPARE(settings().activePlugins, QStringList{QStringLiteral("Lights.zorplug")});
+        control<QLineEdit>("EditPLUGINDIR")->setText(QStringLiteral("plugins"));
+        FileDialog::setNextPath(path(QStringLiteral("PLUGINS/")));
+        click("btFolderPlugin");
+        QCOMPARE(settings().activePlugins, QStringList{QStringLiteral("Lights.zorplug")});
+        QVERIFY(QDir().mkpath(path(QStringLiteral("PLUGINS2"))));
+        FileDialog::setNextPath(path(QStringLiteral("PLUGINS2")));
         click("btFolderPlugin");
         QVERIFY(settings().activePlugins.isEmpty());
-        settings().activePlugins = {QStringLiteral("Lights.zorplug")};
-        FileDialog::setNextPath(path(QStringLiteral("PLUGINS")));
-        click("btFolderPlugin");
-        QCOMPARE(settings().activePlugins.size(), 1);
         click("btFolderPlugin"); // cancelled
         QCOMPARE(control<QLineEdit>("EditPLUGINDIR")->text(),
-                 QDir::toNativeSeparators(path(QStringLiteral("PLUGINS"))));
+                 QDir::toNativeSeparators(path(QStringLiteral("PLUGINS2"))));
     }
 
     void pluginParameters()
@@ -698,6 +750,28 @@ private slots:
         QVERIFY(!control<QPushButton>("ButtonAsDefault", dialog)->isEnabled());
         setCurrent(games, gameRow(QStringLiteral("tron.zip")));
         QCOMPARE(shown().at(1), 4);
+        dialog->reject();
+    }
+
+    void creditsManagerWaitsForTheUsersPick()
+    {
+        start();
+        click("ButtonCreditMng");
+        auto *dialog = control<TCreditManagerDlg>("TCreditManagerDlg");
+        auto *games = control<QListView>("FileListBox1", dialog);
+        control<QCheckBox>("CheckBoxAutoSave", dialog)->setChecked(true);
+        // The list getting the keyboard focus makes its first game current: no pick.
+        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(games, &focus);
+        QVERIFY(dialog->currentFile().isEmpty());
+        QVERIFY(!control<QPushButton>("ButtonAsDefault", dialog)->isEnabled());
+
+        setCurrent(games, 2);
+        QCOMPARE(dialog->currentFile(), path(QStringLiteral("CREDITS/") + rows(games).at(2))
+                                            .replace(QStringLiteral(".zip"), QStringLiteral(".$$$")));
+        QVERIFY(control<QPushButton>("ButtonAsDefault", dialog)->isEnabled());
+        QVERIFY(!QFile::exists(path(QStringLiteral("CREDITS/1942.$$$"))));
+        QVERIFY(MessageBox::shownTexts().isEmpty());
         dialog->reject();
     }
 

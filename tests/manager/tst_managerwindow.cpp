@@ -435,6 +435,62 @@ private slots:
         QVERIFY(!window->isVisible());
     }
 
+    void closingWithUnsavedChanges_data()
+    {
+        QTest::addColumn<bool>("quitButton"); // "Quitter" rather than the window's close button
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("close, cancel keeps the window") << false << int(MessageBox::Cancel) << false << false;
+        QTest::newRow("close, discard") << false << int(MessageBox::Discard) << true << false;
+        QTest::newRow("close, save") << false << int(MessageBox::Ok) << true << true;
+        QTest::newRow("Quitter, cancel") << true << int(MessageBox::Cancel) << false << false;
+        QTest::newRow("Quitter, save") << true << int(MessageBox::Ok) << true << true;
+    }
+
+    void closingWithUnsavedChanges()
+    {
+        QFETCH(bool, quitButton);
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        QFETCH(bool, saved);
+        const auto window = start();
+        window->show();
+        // Nothing changed since the start-up: closing asks nothing.
+        QVERIFY(!window->session().hasUnsavedChanges());
+        control<QCheckBox>(window.get(), "CheckBoxSHUTDOWN")->click();
+        MessageBox::clearShownTexts();
+        MessageBox::setNextAnswer(MessageBox::Answer(answer));
+        FileDialog::setNextPath(path(QStringLiteral("mame.cfg")));
+        if (quitButton)
+            control<QPushButton>(window.get(), "Button1")->click();
+        else
+            window->close();
+        QCOMPARE(
+            MessageBox::shownTexts().value(0),
+            QStringLiteral(
+                "La configuration a des changements qui n'ont pas été sauvegardés. Les sauvegarder avant "
+                "de quitter ?"));
+        QCOMPARE(window->isVisible(), !closed);
+        QCOMPARE(TestSupport::readBytes(path(QStringLiteral("mame.cfg"))).contains("\r\nSHUTDOWN=YES\r\n"),
+                 saved);
+    }
+
+    void closingAsksNothingWithoutChanges()
+    {
+        const auto window = start();
+        window->show();
+        // Reading another configuration, and saving, leave nothing unsaved.
+        FileDialog::setNextPath(path(QStringLiteral("neogeo.cfg")));
+        control<QPushButton>(window.get(), "ButtonConfigSecondaire")->click();
+        control<QCheckBox>(window.get(), "CheckBoxSHUTDOWN")->click();
+        FileDialog::setNextPath(path(QStringLiteral("neogeo.cfg")));
+        control<QPushButton>(window.get(), "btSave")->click();
+        MessageBox::clearShownTexts();
+        QVERIFY(window->close());
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+    }
+
     void kindChoice()
     {
         const auto window = start();

@@ -66,9 +66,17 @@ private slots:
         QTest::newRow("separators out of order, same title") << "Galaga[:]mame.cfg[/reuse[;]de[/]x"
                                                              << "Galaga"
                                                              << "Galaga[:]mame.cfg[/reuse[;]de[/]x";
+        // A line without its marks in order has no known title: a new one would
+        // replace the ROM file with it.
         QTest::newRow("no title mark, new title") << "pacman.zip"
                                                   << "Pac-Man"
-                                                  << "Pac-Man";
+                                                  << "pacman.zip";
+        QTest::newRow("marks out of order, new title") << "Title3[;]rom3.zip[:]cfg3[/]x"
+                                                       << "New"
+                                                       << "Title3[;]rom3.zip[:]cfg3[/]x";
+        QTest::newRow("no file mark, new title") << "A[:]b.cfg[/]x"
+                                                 << "B"
+                                                 << "A[:]b.cfg[/]x";
     }
 
     void retitling()

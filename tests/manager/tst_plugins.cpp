@@ -2,6 +2,7 @@
 #include "hostilenames.h"
 #include "manager/plugins.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 // The active plug-in list, the parameter files and the key codes of plug-in settings.
@@ -71,14 +72,24 @@ private slots:
         QTest::addColumn<bool>("folder");
         QTest::addColumn<bool>("file");
         QTest::addColumn<QString>("extension");
-        QTest::newRow("key code") << "PLAYERKEYCODE" << true << false << false << "";
-        QTest::newRow("folder") << "RomDir" << false << true << false << "";
-        QTest::newRow("DIR not at the end") << "DIRECTORY" << false << false << false << "";
-        QTest::newRow("only the first DIR counts") << "DIRDIR" << false << false << false << "";
-        QTest::newRow("file with its extension") << "SOUNDFILEwav" << false << false << true << "wav";
-        QTest::newRow("file of any kind") << "LOGFILE" << false << false << true << "*";
-        QTest::newRow("two kinds") << "PROFILEDIR" << false << true << true << "DIR";
-        QTest::newRow("none") << "XY" << false << false << false << "";
+        QTest::addColumn<QString>("filter"); // of "Select File"
+        QTest::newRow("key code") << "PLAYERKEYCODE" << true << false << false << ""
+                                  << "";
+        QTest::newRow("folder") << "RomDir" << false << true << false << ""
+                                << "";
+        QTest::newRow("DIR not at the end") << "DIRECTORY" << false << false << false << ""
+                                            << "";
+        QTest::newRow("only the first DIR counts") << "DIRDIR" << false << false << false << ""
+                                                   << "";
+        QTest::newRow("file with its extension") << "SOUNDFILEwav" << false << false << true << "wav"
+                                                 << "wav File (*.wav)";
+        // Every file, those without a dot in their name too.
+        QTest::newRow("file of any kind") << "LOGFILE" << false << false << true << "*"
+                                          << "* File (*)";
+        QTest::newRow("two kinds") << "PROFILEDIR" << false << true << true << "DIR"
+                                   << "DIR File (*.DIR)";
+        QTest::newRow("none") << "XY" << false << false << false << ""
+                              << "";
     }
 
     void keyKinds()
@@ -88,11 +99,13 @@ private slots:
         QFETCH(bool, folder);
         QFETCH(bool, file);
         QFETCH(QString, extension);
+        QFETCH(QString, filter);
         const Plugins::KeyKinds kinds = Plugins::kindsOf(key);
         QCOMPARE(kinds.keyCode, keyCode);
         QCOMPARE(kinds.folder, folder);
         QCOMPARE(kinds.file, file);
         QCOMPARE(kinds.extension, extension);
+        QCOMPARE(kinds.file ? Plugins::fileFilter(kinds.extension) : QString(), filter);
     }
 
     void parameterLinesComeBackAsRead()
@@ -107,7 +120,17 @@ private slots:
         QCOMPARE(Plugins::parameterLines(parameters), lines);
         parameters[0].value = QStringLiteral("13");
         QCOMPARE(Plugins::parameterLines(parameters).first(), QStringLiteral("PAUSEKEYCODE=13"));
-        QCOMPARE(Plugins::fileFilter(QStringLiteral("wav")), QStringLiteral("wav File (*.wav)"));
+
+        // Saved and read back through the model.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Lights.plugcfg"));
+        QString error;
+        QVERIFY(Plugins::saveParameters(path, parameters, &error));
+        QList<Plugins::Parameter> read;
+        QVERIFY(Plugins::readParameters(path, &read, &error));
+        QCOMPARE(Plugins::parameterLines(read), Plugins::parameterLines(parameters));
+        QVERIFY(!Plugins::readParameters(dir.filePath(QStringLiteral("gone.plugcfg")), &read, &error));
+        QVERIFY2(error.contains(QLatin1String("gone.plugcfg")), qPrintable(error));
     }
 
     void virtualKeyCodes_data()

@@ -58,6 +58,8 @@ private Q_SLOTS:
     void sizeStaysWhenATabIsFirstShown();
     void rowsAreDrawn();
     void quitCloses();
+    void closingWithUnsavedChanges_data();
+    void closingWithUnsavedChanges();
 
 private:
     void makeWindow();
@@ -539,6 +541,72 @@ void TestSlotwrightWindow::quitCloses()
     control<QPushButton>("Button2")->click();
     QVERIFY(!m_window->isVisible());
     QCOMPARE(control<QPushButton>("Button2")->text(), QStringLiteral("Quitter"));
+}
+
+void TestSlotwrightWindow::closingWithUnsavedChanges_data()
+{
+    QTest::addColumn<QString>("change"); // "global" or "layout"
+    QTest::addColumn<QString>("how");    // "quit" (Quitter) or "close" (the window's button)
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("global, closed, cancel") << "global"
+                                            << "close" << int(MessageBox::Cancel) << false << false;
+    QTest::newRow("global, quit, discard") << "global"
+                                           << "quit" << int(MessageBox::Discard) << true << false;
+    QTest::newRow("global, closed, save") << "global"
+                                          << "close" << int(MessageBox::Ok) << true << true;
+    QTest::newRow("layout, quit, cancel") << "layout"
+                                          << "quit" << int(MessageBox::Cancel) << false << false;
+    QTest::newRow("layout, closed, save") << "layout"
+                                          << "close" << int(MessageBox::Ok) << true << true;
+}
+
+void TestSlotwrightWindow::closingWithUnsavedChanges()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, how);
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, saved);
+    makeWindow();
+    m_window->show();
+    const QString file = path(change == QLatin1String("global") ? QStringLiteral("plugnplay/global.cfg")
+                                                                : QStringLiteral("plugnplay/plugnplay.cfg"));
+    const QByteArray before = readBytes(file);
+    if (change == QLatin1String("global")) {
+        control<QCheckBox>("CheckBoxSoundEnabled")->click();
+    } else {
+        FileDialog::setNextPath(m_temp->path() + QStringLiteral("/TEMPLATE/Neon"));
+        control<QPushButton>("ButtonTEMPLATEDIR")->click();
+    }
+    MessageBox::setNextAnswer(MessageBox::Answer(answer));
+    if (how == QLatin1String("quit"))
+        control<QPushButton>("Button2")->click();
+    else
+        m_window->close();
+    QCOMPARE(
+        MessageBox::shownTexts(),
+        QStringList{QStringLiteral("Les paramètres globaux ou le repertoire du layout de l'écran des modules "
+                                   "ont des changements qui n'ont pas été enregistrés. Les enregistrer avant "
+                                   "de quitter ?")});
+    QCOMPARE(m_window->isVisible(), !closed);
+    QCOMPARE(readBytes(file) != before, saved);
+    if (saved && change == QLatin1String("global"))
+        QVERIFY(readBytes(file).contains("\r\nSOUNDENABLED=YES\r\n"));
+    if (saved && change == QLatin1String("layout"))
+        QVERIFY(readBytes(file).contains("\r\nTEMPLATEDIR=TEMPLATE/Neon\r\n"));
+
+    // A change undone, or applied, leaves nothing to ask about.
+    if (!closed) {
+        if (change == QLatin1String("global"))
+            control<QCheckBox>("CheckBoxSoundEnabled")->click();
+        else
+            control<QPushButton>("Appliquer")->click();
+        MessageBox::clearShownTexts();
+        QVERIFY(m_window->close());
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+    }
 }
 
 QTEST_MAIN(TestSlotwrightWindow)

@@ -35,6 +35,8 @@ private Q_SLOTS:
     void refusedBeforeAnyWrite();
     void hostileNamesAreRefused_data();
     void hostileNamesAreRefused();
+    void twoNodesOfOneFileAreRefused_data();
+    void twoNodesOfOneFileAreRefused();
     void failedWriteNamesWhatWasWritten();
     void failedRegenerationKeepsTheEarlierMenus();
     void emptyNameTakesTheDefault();
@@ -347,7 +349,7 @@ void TestGeneration::refusedBeforeAnyWrite_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("selector with a separator")
         << "../Evil"
-        << "Maze"
+        << "Fighter"
         << "Arcade"
         << ""
         << "La configuration \"../Evil.sel\" de l'arbre donnerait le nom de fichier \"../Evil\"";
@@ -362,27 +364,27 @@ void TestGeneration::refusedBeforeAnyWrite_data()
                                       << ""
                                       << "\"...wiz\"";
     QTest::newRow("selector named like a device") << "con"
-                                                  << "Maze"
+                                                  << "Fighter"
                                                   << "Arcade"
                                                   << ""
                                                   << "\"con.sel\"";
     QTest::newRow("empty selector name") << ""
-                                         << "Maze"
+                                         << "Fighter"
                                          << "Arcade"
                                          << ""
                                          << "\".sel\"";
     QTest::newRow("multi-configuration name") << "Games"
-                                              << "Maze"
+                                              << "Fighter"
                                               << "../Arcade"
                                               << ""
                                               << "Le nom de la multiconfiguration \"../Arcade\"";
-    QTest::newRow("name the code page cannot hold") << QString::fromUtf8("Jeux \u2603") << "Maze"
+    QTest::newRow("name the code page cannot hold") << QString::fromUtf8("Jeux \u2603") << "Fighter"
                                                     << "Arcade"
                                                     << ""
                                                     << "Windows-1252 cannot hold";
     QTest::newRow("displayed name the code page cannot hold")
         << "Games"
-        << "Maze"
+        << "Fighter"
         << "Arcade" << QString::fromUtf8("Jeux \u2603") << "U+2603";
 }
 
@@ -430,7 +432,8 @@ void TestGeneration::hostileNamesAreRefused()
     auto session = makeSession();
     const ConfigTree::NodeId games = session->tree().AddSelector(
         m_zorbit, place == QLatin1String("selector") ? name : QStringLiteral("Games"));
-    session->tree().AddGenerated(games, {place == QLatin1String("category") ? name : QStringLiteral("Maze")});
+    session->tree().AddGenerated(games,
+                                 {place == QLatin1String("category") ? name : QStringLiteral("Fighter")});
     session->setName(place == QLatin1String("set") ? name : QStringLiteral("Arcade"));
     QString error;
     QVERIFY(session->buildGrid(&error));
@@ -453,6 +456,61 @@ void TestGeneration::hostileNamesAreRefused()
     QVERIFY2(error.contains(QStringLiteral("the name")), qPrintable(error));
     QVERIFY(written.isEmpty());
     QCOMPARE(TestSupport::filesBelow(m_temp->path()), inside);
+}
+
+void TestGeneration::twoNodesOfOneFileAreRefused_data()
+{
+    // The tree holds "Zorbit.sel" with "Maze.wiz" and "Shooter.wiz"; one more node
+    // goes under "Zorbit.sel".
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("selector and category")
+        << "selector"
+        << "Maze"
+        << "Les configurations \"Maze.wiz\" et \"Maze.sel\" de l'arbre donneraient toutes deux le fichier "
+           "\"Maze.cfg\". Rien n'a été généré.";
+    QTest::newRow("names differing in case") << "selector"
+                                             << "MAZE"
+                                             << "\"Maze.wiz\" et \"MAZE.sel\"";
+    QTest::newRow("category named like the top selector's file")
+        << "category"
+        << "Main"
+        << "\"Zorbit.sel\" et \"Main.wiz\" de l'arbre donneraient toutes deux le fichier \"Main.cfg\"";
+    QTest::newRow("one category twice") << "category"
+                                        << "Shooter"
+                                        << "\"Shooter.wiz\" et \"Shooter.wiz\"";
+    QTest::newRow("existing configuration") << "existing"
+                                            << "cfgs/maze.CFG"
+                                            << "\"Maze.wiz\" et \"cfgs/maze.CFG\"";
+    QTest::newRow("existing configuration named like a game list")
+        << "existing"
+        << "cfgs/Maze.cfg.GAMELIST"
+        << "\"Maze.wiz\" et \"cfgs/Maze.cfg.GAMELIST\" de l'arbre donneraient toutes deux le fichier "
+           "\"Maze.cfg.GAMELIST\"";
+}
+
+void TestGeneration::twoNodesOfOneFileAreRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    for (const char *name : {"cfgs/maze.CFG", "cfgs/Maze.cfg.GAMELIST"})
+        QVERIFY(writeBytes(path(QLatin1String(name)), WizardFixture::existingConfiguration()));
+    auto session = makeSession();
+    if (kind == QLatin1String("selector"))
+        session->tree().AddSelector(m_zorbit, text);
+    else if (kind == QLatin1String("category"))
+        session->tree().AddGenerated(m_zorbit, {text});
+    else
+        session->tree().AddExisting(m_zorbit, text);
+    const QStringList before = TestSupport::filesBelow(m_temp->path());
+    QStringList written;
+    QString error;
+    QVERIFY(!generate(*session, &written, &error));
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QVERIFY(written.isEmpty());
+    QCOMPARE(TestSupport::filesBelow(m_temp->path()), before);
 }
 
 void TestGeneration::failedWriteNamesWhatWasWritten()

@@ -217,6 +217,16 @@ void TestMulticonfCommand::refusedWithNothingWritten_data()
     QTest::newRow("tree jumps two levels")
         << saved + QStringLiteral("Tree.multiconf") << crlf({"Zorbit.sel", "\t\tMaze.wiz"})
         << "is more than one level below the line before it";
+    QTest::newRow("choice that is no number")
+        << saved + QStringLiteral("conf.multiconf") << crlf({"42", "base.cfg", "first", "", "1"})
+        << "\"first\" is not a valid whole number";
+    QTest::newRow("source that is not 1, 2 or 3")
+        << saved + QStringLiteral("conf.multiconf") << crlf({"42", "base.cfg", "1", "", "9"})
+        << "\": \"9\" is not a source of categories (1, 2 or 3).";
+    QTest::newRow("two nodes of one file")
+        << saved + QStringLiteral("Tree.multiconf") << crlf({"Zorbit.sel", "\tMaze.wiz", "\tmaze.sel"})
+        << "The configurations \"Maze.wiz\" and \"maze.sel\" of the tree would both give the file "
+           "\"maze.cfg\". Nothing was generated.";
 }
 
 void TestMulticonfCommand::refusedWithNothingWritten()
@@ -230,13 +240,16 @@ void TestMulticonfCommand::refusedWithNothingWritten()
         QVERIFY(writeBytes(path(file), bytes));
     const QMap<QString, QByteArray> before = snapshot();
 
-    const Run run = zorbitctl(
-        {QStringLiteral("multiconf"), QStringLiteral("generate"), QStringLiteral("elsewhere/Arcade")});
-    QCOMPARE(run.status, 2);
-    QVERIFY(run.out.isEmpty());
-    QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());
-    QCOMPARE(snapshot(), before);
-    QVERIFY(!QDir(path(QStringLiteral("Arcade"))).exists());
+    // `show` reads through the same checks and says the same.
+    for (const char *action : {"show", "generate"}) {
+        const Run run = zorbitctl(
+            {QStringLiteral("multiconf"), QLatin1String(action), QStringLiteral("elsewhere/Arcade")});
+        QCOMPARE(run.status, 2);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());
+        QCOMPARE(snapshot(), before);
+        QVERIFY(!QDir(path(QStringLiteral("Arcade"))).exists());
+    }
 }
 
 void TestMulticonfCommand::usage_data()

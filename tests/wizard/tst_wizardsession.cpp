@@ -258,7 +258,7 @@ void TestWizardSession::loadStopsAtTheFirstBadFile_data()
                                   << false << false << false;
     QTest::newRow("tree jumps two levels")
         << "Tree.multiconf" << crlf({"Zorbit.sel", "\t\tMaze.wiz"}) << int(LoadResult::Failed)
-        << "Ligne 2 de \"%1\" : \"\t\tMaze.wiz\" est à plus d'un niveau sous "
+        << "Ligne 2 de \"%1\" : \"\\t\\tMaze.wiz\" est à plus d'un niveau sous "
            "la ligne précédente."
         << false << false << false;
     QTest::newRow("no selected categories") << "Selected.multiconf" << QByteArray() << int(LoadResult::Failed)
@@ -270,6 +270,11 @@ void TestWizardSession::loadStopsAtTheFirstBadFile_data()
     QTest::newRow("choice is not a number")
         << "conf.multiconf" << crlf({"1234", "base.cfg", "two", "", "1"}) << int(LoadResult::Failed)
         << "\"two\" is not a valid whole number" << true << true << true;
+    // A source Treewright never writes would be taken for one it does.
+    QTest::newRow("source other than 1, 2 or 3")
+        << "conf.multiconf" << crlf({"1234", "base.cfg", "1", "", "9"}) << int(LoadResult::Failed)
+        << "Ligne 5 de \"%1\" : \"9\" n'est pas une source de catégories (1, 2 ou 3)." << true << true
+        << true;
 }
 
 void TestWizardSession::loadStopsAtTheFirstBadFile()

@@ -1,4 +1,6 @@
+#include "catalogs.h"
 #include "common/messageslots.h"
+#include "common/suitemessages.h"
 #include "common/textfile.h"
 #include "common/translationtable.h"
 #include "common/ui/elidedpath.h"
@@ -53,9 +55,15 @@ private Q_SLOTS:
     void loadSavedRun();
     void failedLoadIsReported();
     void unsafeNameOnFinish();
+    void characterOutsideTheCodePage();
+    void closingWithAnUnsavedTree_data();
+    void closingWithAnUnsavedTree();
+    void closingAsksOnlyForUnsavedWork();
     void languageStep_data();
     void languageStep();
     void everyTableKeyHasItsTarget();
+    void addedMessagesFollowTheLanguage_data();
+    void addedMessagesFollowTheLanguage();
 
 private:
     void makeWindow();
@@ -485,11 +493,108 @@ void TestWizardWindow::unsafeNameOnFinish()
     QCOMPARE(MessageBox::shownTexts(),
              QStringList{
                  QStringLiteral("La configuration \"Jeux/Retro.sel\" de l'arbre donnerait le nom de fichier "
-                                "\"Jeux/Retro\" : the name holds a folder separator. Rien n'a été généré.")});
+                                "\"Jeux/Retro\" : le nom contient un séparateur de dossiers. Rien n'a été "
+                                "généré.")});
     QVERIFY(m_window->isVisible());
     QCOMPARE(visibleTabs(), strings({"Step6"}));
     QVERIFY(!QDir(path(QStringLiteral("MultiConf_1234"))).exists());
     QCOMPARE(readBytes(path(QStringLiteral("config.zorbit"))), QByteArray("ConfigName=mame.cfg\r\n"));
+}
+
+void TestWizardWindow::characterOutsideTheCodePage()
+{
+    walkToTree();
+    click("ButtonStep4Next");
+    control<QTableWidget>("GridLayout")->setCurrentCell(0, 3);
+    DisplayedNameDialog::setNextAnswer(true, QString::fromUtf8("Jeux \U0001F600"));
+    click("ButtonDispName");
+    click("Button12");
+    click("ButtonFinish");
+    // The whole character, in Treewright's language.
+    QCOMPARE(MessageBox::shownTexts().size(), 1);
+    QVERIFY2(MessageBox::shownTexts().first().endsWith(QString::fromUtf8(
+                 "le caractère \"\U0001F600\" (U+1F600) ne peut pas être enregistré dans un "
+                 "fichier texte Windows-1252 ; rien n'a été écrit.")),
+             qPrintable(MessageBox::shownTexts().first()));
+    QVERIFY(!QDir(path(QStringLiteral("MultiConf_1234"))).exists());
+}
+
+void TestWizardWindow::closingWithAnUnsavedTree_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("cancel keeps the window") << int(MessageBox::Cancel) << false << false;
+    QTest::newRow("discard") << int(MessageBox::Discard) << true << false;
+    QTest::newRow("save") << int(MessageBox::Ok) << true << true;
+}
+
+void TestWizardWindow::closingWithAnUnsavedTree()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, saved);
+    walkToTree();
+    selectNode(QStringLiteral("Zorbit.sel"));
+    ConfigSelectDialog::setNextSelection(strings({"Maze"}));
+    trigger("Addawizardgeneratedconfig1");
+    m_window->show();
+    MessageBox::setNextAnswer(MessageBox::Answer(answer));
+    QCOMPARE(m_window->close(), closed);
+    QCOMPARE(MessageBox::shownTexts(),
+             QStringList{QStringLiteral(
+                 "La multiconfiguration \"MultiConf_1234\" n'a pas été générée. Enregistrer son arbre et ses "
+                 "choix dans le dossier \"MultiConf_1234\" (les fichiers .multiconf que relit \"Charger une "
+                 "Multiconf existante\") avant de quitter ?")});
+    QCOMPARE(m_window->isVisible(), !closed);
+    const QString folder = path(QStringLiteral("MultiConf_1234/"));
+    QCOMPARE(QDir(folder).exists(), saved);
+    if (!saved)
+        return;
+    // Only the set, which a later run loads again; nothing is generated.
+    QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name),
+             strings({"Grid0.multiconf", "Grid1.multiconf", "Grid2.multiconf", "Grid3.multiconf",
+                      "Selected.multiconf", "Tree.multiconf", "conf.multiconf"}));
+    QCOMPARE(readBytes(folder + QStringLiteral("Tree.multiconf")), crlf({"Zorbit.sel", "\tMaze.wiz"}));
+    QCOMPARE(readBytes(folder + QStringLiteral("Grid0.multiconf")), crlf({"Config Name", "Zorbit", "Maze"}));
+    QCOMPARE(readBytes(folder + QStringLiteral("conf.multiconf")), crlf({"1234", "base.cfg", "1", "", "1"}));
+    makeWindow();
+    FileDialog::setNextPath(path(QStringLiteral("MultiConf_1234")));
+    click("Button6");
+    QCOMPARE(treeLines(), strings({"Zorbit.sel", "\tMaze.wiz"}));
+    QCOMPARE(entries("ListBoxSelectedCat"), strings({"Maze", "Shooter"}));
+    m_window->show();
+    MessageBox::clearShownTexts();
+    QVERIFY(m_window->close());
+    QVERIFY(MessageBox::shownTexts().isEmpty());
+}
+
+void TestWizardWindow::closingAsksOnlyForUnsavedWork()
+{
+    // Choices made on the way to the tree are soon made again: the tree is the work.
+    walkToTree();
+    click("ButtonStep4Next");
+    m_window->show();
+    MessageBox::clearShownTexts();
+    QVERIFY(m_window->close());
+    QVERIFY(MessageBox::shownTexts().isEmpty());
+
+    // A displayed name changed in step 5 is work of its own.
+    walkToTree();
+    click("ButtonStep4Next");
+    DisplayedNameDialog::setNextAnswer(true, QStringLiteral("Menu"));
+    click("ButtonDispName");
+    m_window->show();
+    MessageBox::setNextAnswer(MessageBox::Cancel);
+    QVERIFY(!m_window->close());
+    QCOMPARE(MessageBox::shownTexts().size(), 1);
+    // A save that fails keeps the window, with the reason.
+    QVERIFY(writeBytes(path(QStringLiteral("MultiConf_1234")), "in the way"));
+    MessageBox::clearShownTexts();
+    MessageBox::setNextAnswer(MessageBox::Ok);
+    QVERIFY(!m_window->close());
+    QCOMPARE(MessageBox::shownTexts().size(), 2);
+    QVERIFY(m_window->isVisible());
 }
 
 void TestWizardWindow::languageStep_data()
@@ -541,6 +646,12 @@ void TestWizardWindow::everyTableKeyHasItsTarget()
     MessageSlots french, english;
     TreewrightLanguage::defineMessages(french);
     TreewrightLanguage::defineMessages(english, TreewrightLanguage::Texts::English);
+    for (SuiteMessages *catalog : TreewrightLanguage::addedMessages()) {
+        for (const SuiteMessages::Text &text : catalog->texts()) {
+            french.define(text.key, QString::fromUtf8(text.french));
+            english.define(text.key, QString::fromUtf8(text.english));
+        }
+    }
     for (const auto &[file, messages] :
          {std::pair{"TREEWRIGHT_FRANCAIS.LANG", &french}, std::pair{"TREEWRIGHT_ENGLISH.LANG", &english}}) {
         const QStringList lines =
@@ -562,6 +673,23 @@ void TestWizardWindow::everyTableKeyHasItsTarget()
                      qPrintable(QLatin1String(file) + QLatin1Char(' ') + expected));
         }
     }
+}
+
+void TestWizardWindow::addedMessagesFollowTheLanguage_data()
+{
+    QTest::addColumn<QByteArray>("pointer");
+    QTest::addColumn<bool>("english");
+    QTest::newRow("English") << QByteArray("TREEWRIGHT_ENGLISH.LANG\r\n") << true;
+    QTest::newRow("French") << QByteArray("TREEWRIGHT_FRANCAIS.LANG\r\n") << false;
+}
+
+void TestWizardWindow::addedMessagesFollowTheLanguage()
+{
+    QFETCH(QByteArray, pointer);
+    QFETCH(bool, english);
+    QVERIFY(writeBytes(path(QStringLiteral("TREEWRIGHT.LANG")), pointer));
+    makeWindow();
+    QCOMPARE(TestSupport::messageInTheWrongLanguage(TreewrightLanguage::addedMessages(), english), QString());
 }
 
 QTEST_MAIN(TestWizardWindow)

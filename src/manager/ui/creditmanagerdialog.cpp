@@ -40,8 +40,10 @@ TCreditManagerDlg::TCreditManagerDlg(const MessageSlots &messages, QWidget *pare
     for (QSlider *delay : {m_ui->TrackBarStartDelay, m_ui->TrackBarCreditDelay, m_ui->TrackBarInactivity})
         connect(delay, &QSlider::valueChanged, this, &TCreditManagerDlg::showDelays);
 
-    connect(m_ui->FileListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &TCreditManagerDlg::gameChanged);
+    // The game is the one the user picks: the list makes its first row current when
+    // it first gets the keyboard focus, which picks nothing.
+    connect(m_ui->FileListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TCreditManagerDlg::gamePicked);
     connect(m_ui->ButtonAsDefault, &QPushButton::clicked, this, &TCreditManagerDlg::ButtonAsDefaultClick);
     connect(m_ui->ButtonCreditClose, &QPushButton::clicked, this, &TCreditManagerDlg::ButtonCreditCloseClick);
     showValues(CreditSettings());
@@ -117,19 +119,23 @@ void TCreditManagerDlg::showValues(const CreditSettings &shown)
     showDelays();
 }
 
-void TCreditManagerDlg::gameChanged(const QModelIndex &current, const QModelIndex &previous)
+void TCreditManagerDlg::gamePicked(const QItemSelection &picked, const QItemSelection &left)
 {
-    if (m_goingBack || !current.isValid())
+    if (m_goingBack || picked.indexes().isEmpty())
         return;
     if (!leaveCurrentGame()) {
         // The file of the game being left could not be written: it stays on screen.
         m_goingBack = true;
-        m_ui->FileListBox1->selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect);
+        QItemSelectionModel *selection = m_ui->FileListBox1->selectionModel();
+        if (left.indexes().isEmpty())
+            selection->clear();
+        else
+            selection->setCurrentIndex(left.indexes().first(), QItemSelectionModel::ClearAndSelect);
         m_goingBack = false;
         return;
     }
     m_ui->ButtonAsDefault->setEnabled(true);
-    selectGame(current.data().toString());
+    selectGame(picked.indexes().first().data().toString());
 }
 
 void TCreditManagerDlg::selectGame(const QString &entry)

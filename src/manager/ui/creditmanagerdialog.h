@@ -7,7 +7,7 @@
 
 class ConfigSettings;
 class MessageSlots;
-class QModelIndex;
+class QItemSelection;
 namespace Ui {
 class CreditManagerDialog;
 }
@@ -44,7 +44,7 @@ public:
     QString currentFile() const { return m_currentFile; }
 
 private:
-    void gameChanged(const QModelIndex &current, const QModelIndex &previous);
+    void gamePicked(const QItemSelection &picked, const QItemSelection &left);
     void ButtonAsDefaultClick();
     void ButtonCreditCloseClick();
     // Saves the current credit file as leaving its game does; false when the file

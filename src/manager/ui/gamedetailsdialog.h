@@ -17,8 +17,11 @@ public:
     explicit TGAMEDetailsDlg(QWidget *parent = nullptr);
     ~TGAMEDetailsDlg() override;
 
-    // Fills the fields from a line of the list.
+    // Fills the fields from a line of the list; a line that is not well formed is
+    // shown whole in the title field, read-only.
     void showEntry(const QString &line);
+    // False while it shows a line it cannot change.
+    bool isEditable() const;
     // The title as typed.
     QString title() const;
 

@@ -1,6 +1,7 @@
 #include "manager/ui/multiemupage.h"
 
 #include "common/configsettings.h"
+#include "common/showntext.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
 #include "manager/gamelistbuilder.h"
@@ -125,14 +126,18 @@ void MultiEmuPage::btModifyExtendlistClick()
     if (row < 0 || row >= settings().multiEmuList.size())
         return;
     m_editedRow = row;
-    m_details->showEntry(settings().multiEmuList.at(row));
+    const QString &line = settings().multiEmuList.at(row);
+    if (!MultiEmuList::isWellFormed(line))
+        MessageBox::warning(
+            window(), ManagerMessages::text(ManagerMessages::marksOutOfOrder).arg(ShownText::cut(line)));
+    m_details->showEntry(line);
     m_details->open();
 }
 
 void MultiEmuPage::detailsAccepted()
 {
     QStringList &list = settings().multiEmuList;
-    if (m_editedRow < 0 || m_editedRow >= list.size())
+    if (m_editedRow < 0 || m_editedRow >= list.size() || !m_details->isEditable())
         return;
     const QString separator = MultiEmuList::separatorIn(m_details->title());
     if (!separator.isEmpty()) {

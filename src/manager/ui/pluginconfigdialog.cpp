@@ -1,7 +1,6 @@
 #include "manager/ui/pluginconfigdialog.h"
 
 #include "common/frontendpath.h"
-#include "common/textfile.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
 #include "ui_pluginconfigdialog.h"
@@ -59,12 +58,12 @@ PluginConfigDialog::~PluginConfigDialog() = default;
 bool PluginConfigDialog::load(const QString &path, const QString &frontEndFolder, QString *error)
 {
     setCapturing(false);
-    QStringList lines;
-    if (!TextFile::read(path, &lines, error))
+    QList<Plugins::Parameter> parameters;
+    if (!Plugins::readParameters(path, &parameters, error))
         return false;
     m_path = path;
     m_frontEndFolder = frontEndFolder;
-    m_parameters = Plugins::parseParameters(lines);
+    m_parameters = parameters;
 
     QTableWidget *table = m_ui->PlugCfgList;
     table->clearContents();

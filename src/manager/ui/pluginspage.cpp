@@ -43,8 +43,9 @@ void PluginsPage::btFolderPluginClick()
     const QString before = m_ui->EditPLUGINDIR->text();
     if (!pickFolder(m_ui->EditPLUGINDIR))
         return;
-    // The active plug-ins name files of the old folder.
-    if (m_ui->EditPLUGINDIR->text() != before)
+    // The active plug-ins name files of the old folder; the folder already set,
+    // however it is written, keeps them.
+    if (!Plugins::sameFolder(before, m_ui->EditPLUGINDIR->text(), settings().frontEndFolder()))
         settings().activePlugins.clear();
     emit settingsChanged();
 }

@@ -14,6 +14,7 @@
 #include "common/ui/windowplacement.h"
 #include "manager/controlbindings.h"
 #include "manager/managerlanguage.h"
+#include "manager/managermessages.h"
 #include "manager/ui/advancedpage.h"
 #include "manager/ui/commandspage.h"
 #include "manager/ui/exploitationpage.h"
@@ -32,6 +33,7 @@
 #include "ui_tform1.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -173,6 +175,7 @@ void TForm1::FormShow()
 
     m_session.fillLedWizDir();
     refreshWindow();
+    m_session.markSaved();
 }
 
 bool TForm1::fillCategoryList(QString *error)
@@ -200,16 +203,21 @@ void TForm1::ButtonConfigSecondaireClick()
 
 void TForm1::btSaveClick()
 {
+    save();
+}
+
+bool TForm1::save()
+{
     const QString current = m_session.settings().path;
     const QString proposed =
         current.isEmpty() ? m_session.dialogFolder() : m_session.settings().resolve(current);
     const QString chosen = FileDialog::save(this, QString(), proposed, configFilter);
     if (chosen.isEmpty())
-        return;
+        return false;
     const QString path = QDir::toNativeSeparators(chosen);
     if (QFileInfo::exists(FrontEndPath::findCaseInsensitive(chosen)) &&
         !MessageBox::confirm(this, m_messages.text(ManagerLanguage::saveMessage)))
-        return;
+        return false;
 
     QString error;
     bool saved = false;
@@ -220,9 +228,10 @@ void TForm1::btSaveClick()
     refreshWindow();
     if (!saved) {
         MessageBox::error(this, error);
-        return;
+        return false;
     }
     MessageBox::information(this, okMessage());
+    return true;
 }
 
 void TForm1::ButtonStartupConfClick()
@@ -237,8 +246,30 @@ void TForm1::ButtonStartupConfClick()
 
 void TForm1::Button1Click()
 {
-    if (MessageBox::confirm(this, m_messages.text(ManagerLanguage::quitMessage)))
+    // With changes to save, closing asks about them instead.
+    if (m_session.hasUnsavedChanges() ||
+        MessageBox::confirm(this, m_messages.text(ManagerLanguage::quitMessage)))
         close();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (m_started && m_session.hasUnsavedChanges()) {
+        switch (MessageBox::askToSave(this, ManagerMessages::text(ManagerMessages::unsavedChanges))) {
+        case MessageBox::Ok:
+            if (!save()) {
+                event->ignore();
+                return;
+            }
+            break;
+        case MessageBox::Discard:
+            break;
+        case MessageBox::Cancel:
+            event->ignore();
+            return;
+        }
+    }
+    QWidget::closeEvent(event);
 }
 
 void TForm1::PageControl1Change(int index)

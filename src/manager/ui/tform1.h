@@ -57,10 +57,14 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Changes that were not saved are not dropped without a question.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void ButtonConfigSecondaireClick();
     void btSaveClick();
+    // Save: false when it was cancelled or failed.
+    bool save();
     void ButtonStartupConfClick();
     void Button1Click();
     void PageControl1Change(int index);

@@ -86,14 +86,21 @@ void GlobalPage::LoadConfig(const QString &path)
     QString error;
     const ConfigReadResult result = ::LoadConfig(path, settings, &error);
     load(settings);
+    // What the tab shows of the file (a value out of a control's range comes in
+    // limited) is what the user starts from.
+    save(m_saved);
     if (result == ConfigReadResult::Failed)
         MessageBox::error(this, error);
 }
 
 void GlobalPage::ButtonSaveGlobalClick()
 {
-    if (!MessageBox::confirm(this, m_messages->text(QLatin1String(SlotwrightLanguage::saveMessage))))
-        return;
+    if (MessageBox::confirm(this, m_messages->text(QLatin1String(SlotwrightLanguage::saveMessage))))
+        saveChanges();
+}
+
+bool GlobalPage::saveChanges()
+{
     GlobalSettings settings;
     save(settings);
     const QString path = configPath();
@@ -103,8 +110,12 @@ void GlobalPage::ButtonSaveGlobalClick()
     QDir().mkpath(QFileInfo(path).absolutePath());
     const bool saved = SaveConfig(path, settings, &error);
     busy.release();
-    if (!saved)
+    if (!saved) {
         MessageBox::error(this, error);
+        return false;
+    }
+    m_saved = settings;
+    return true;
 }
 
 void GlobalPage::ButtonDefinePasswordClick()

@@ -36,6 +36,11 @@ public:
     // `global.cfg` of the module folder.
     QString configPath() const;
 
+    // The tab shows what it read or last saved.
+    bool hasUnsavedChanges() const { return !(m_settings == m_saved); }
+    // Rewrites `global.cfg` from the tab without asking; false after saying why.
+    bool saveChanges();
+
     // Created with the tab, so that a language file can translate its prompt.
     PasswordDialog *passwordDialog() const { return m_passwordDialog; }
 
@@ -49,5 +54,7 @@ private:
     PasswordDialog *m_passwordDialog;
     // What the tab shows; each edit goes here at once.
     GlobalSettings m_settings;
+    // What the file holds, as far as the tab knows.
+    GlobalSettings m_saved;
     ControlBinder *m_binder;
 };

@@ -41,14 +41,24 @@ void LayoutPage::ButtonTEMPLATEDIRClick()
         m_ui->EditTEMPLATEDIR->setText(FrontEndPath::makeRelative(folder, m_frontEndFolder));
 }
 
+bool LayoutPage::hasUnsavedChanges() const
+{
+    return m_ui->EditTEMPLATEDIR->text() != m_config.layoutFolder();
+}
+
 void LayoutPage::AppliquerClick()
+{
+    apply();
+}
+
+bool LayoutPage::apply()
 {
     const QString path = configPath();
     PlugnplayConfig::Applied how = PlugnplayConfig::Applied::Replaced;
     QString error;
     if (!m_config.ApplyLayoutFolder(path, m_ui->EditTEMPLATEDIR->text(), &how, &error)) {
         MessageBox::error(this, error);
-        return;
+        return false;
     }
     const QString file = QDir::toNativeSeparators(path);
     if (how == PlugnplayConfig::Applied::Created)
@@ -59,4 +69,5 @@ void LayoutPage::AppliquerClick()
         MessageBox::information(
             this,
             ModuleMessages::text(ModuleMessages::layoutLineAdded).arg(file, m_ui->EditTEMPLATEDIR->text()));
+    return true;
 }

@@ -24,6 +24,11 @@ public:
     // but cannot be read is reported.
     void ReadLayoutFolder();
 
+    // The field holds another folder than the one read or last applied.
+    bool hasUnsavedChanges() const;
+    // "Appliquer": false after saying why the file was not written.
+    bool apply();
+
 private:
     void ButtonTEMPLATEDIRClick();
     void AppliquerClick();

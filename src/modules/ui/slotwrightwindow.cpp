@@ -4,14 +4,17 @@
 #include "common/suitemessages.h"
 #include "common/suitetools.h"
 #include "common/ui/languagestep.h"
+#include "common/ui/messagebox.h"
 #include "common/ui/passworddialog.h"
 #include "common/ui/translate.h"
+#include "modules/modulemessages.h"
 #include "modules/slotwrightlanguage.h"
 #include "modules/ui/addconfigdialog.h"
 #include "modules/ui/globalpage.h"
 #include "modules/ui/layoutpage.h"
 #include "modules/ui/modulespage.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
@@ -76,6 +79,28 @@ void SlotwrightWindow::FormShow()
     runLanguageStep(this, m_frontEndFolder, LanguageFiles::slotwright(), languageTargets());
     m_modulesPage->ListModules();
     m_globalPage->LoadConfig(m_globalPage->configPath());
+}
+
+void SlotwrightWindow::closeEvent(QCloseEvent *event)
+{
+    const bool global = m_started && m_globalPage->hasUnsavedChanges();
+    const bool layout = m_started && m_layoutPage->hasUnsavedChanges();
+    if (global || layout) {
+        switch (MessageBox::askToSave(this, ModuleMessages::text(ModuleMessages::unsavedChanges))) {
+        case MessageBox::Ok:
+            if ((global && !m_globalPage->saveChanges()) || (layout && !m_layoutPage->apply())) {
+                event->ignore();
+                return;
+            }
+            break;
+        case MessageBox::Discard:
+            break;
+        case MessageBox::Cancel:
+            event->ignore();
+            return;
+        }
+    }
+    QWidget::closeEvent(event);
 }
 
 void SlotwrightWindow::showEvent(QShowEvent *event)

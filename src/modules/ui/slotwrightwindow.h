@@ -8,6 +8,7 @@
 class GlobalPage;
 class LayoutPage;
 class ModulesPage;
+class QCloseEvent;
 class QPushButton;
 class QShowEvent;
 class QTabWidget;
@@ -36,6 +37,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // "Quitter" and the window's close button alike: global parameters or a layout
+    // folder that were not saved are not dropped without a question.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QString m_frontEndFolder;

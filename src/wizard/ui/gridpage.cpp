@@ -89,7 +89,7 @@ void GridPage::chooseFolder(int column)
         FileDialog::folder(window(), QFileInfo(current).isDir() ? current : m_session.frontEndFolder());
     if (folder.isEmpty())
         return;
-    m_session.grid().setCell(row, LayoutGrid::Column(column), QDir::toNativeSeparators(folder));
+    m_session.editGrid(row, LayoutGrid::Column(column), QDir::toNativeSeparators(folder));
     showRow(row);
 }
 
@@ -113,11 +113,11 @@ void GridPage::ButtonDispNameClick()
     const int row = currentRow();
     if (row < 1)
         return;
-    LayoutGrid &grid = m_session.grid();
+    const LayoutGrid &grid = m_session.grid();
     if (!m_displayedName->run(grid.cell(row, LayoutGrid::ConfigName),
                               grid.cell(row, LayoutGrid::DisplayedName)))
         return;
-    grid.SetDisplayedName(row, m_displayedName->displayedName());
+    m_session.editGrid(row, LayoutGrid::DisplayedName, m_displayedName->displayedName());
     showRow(row);
 }
 

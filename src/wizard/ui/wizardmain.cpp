@@ -1,7 +1,10 @@
 #include "wizard/ui/wizardmain.h"
 
+#include "common/showntext.h"
+#include "common/suitemessages.h"
 #include "common/suitetools.h"
 #include "common/ui/languagestep.h"
+#include "common/ui/messagebox.h"
 #include "common/ui/translate.h"
 #include "wizard/treewrightlanguage.h"
 #include "wizard/ui/basepage.h"
@@ -12,6 +15,7 @@
 #include "wizard/ui/treepage.h"
 #include "wizard/ui/wizardpictures.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -29,6 +33,9 @@ WizardMain::WizardMain(const QString &frontEndFolder, const QString &wizardId, Q
 {
     setObjectName(QLatin1String(TreewrightLanguage::mainWindow));
     TreewrightLanguage::defineMessages(m_messages);
+    // Treewright speaks French until its language file says otherwise, also in the
+    // messages of the shared code.
+    TreewrightLanguage::speakFrench();
     setWindowTitle(title());
 
     m_sourcePage = new SourcePage(m_session);
@@ -73,7 +80,10 @@ WizardMain::~WizardMain() = default;
 
 LanguageTargets WizardMain::languageTargets()
 {
-    return {&TreewrightLanguage::table(), {this}, {&m_messages}};
+    QList<MessageSlots *> messages{&m_messages};
+    for (SuiteMessages *catalog : TreewrightLanguage::addedMessages())
+        messages.append(catalog->messageSlots());
+    return {&TreewrightLanguage::table(), {this}, messages};
 }
 
 void WizardMain::showStep(int step)
@@ -102,6 +112,34 @@ void WizardMain::FormShow()
     showStep(1);
     runLanguageStep(this, m_session.frontEndFolder(), TreewrightLanguage::files(), languageTargets());
     m_sourcePage->fillCategoryFiles();
+    m_session.markSaved();
+}
+
+void WizardMain::closeEvent(QCloseEvent *event)
+{
+    if (!m_started || !m_session.hasUnsavedWork()) {
+        event->accept();
+        return;
+    }
+    const QString name = m_session.name().size() < 2 ? m_session.defaultName() : m_session.name();
+    switch (MessageBox::askToSave(
+        this, m_messages.text(TreewrightLanguage::unsavedSet).arg(ShownText::cut(name)))) {
+    case MessageBox::Ok: {
+        QString error;
+        if (!m_session.saveSet(&error)) {
+            MessageBox::error(this, error);
+            event->ignore();
+            return;
+        }
+        break;
+    }
+    case MessageBox::Discard:
+        break;
+    case MessageBox::Cancel:
+        event->ignore();
+        return;
+    }
+    event->accept();
 }
 
 void WizardMain::showEvent(QShowEvent *event)

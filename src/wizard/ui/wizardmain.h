@@ -11,6 +11,7 @@ class BasePage;
 class CategoriesPage;
 class FinishPage;
 class GridPage;
+class QCloseEvent;
 class QLabel;
 class QShowEvent;
 class QTabWidget;
@@ -49,6 +50,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // A tree that was neither generated nor saved is not dropped without a question.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void refreshPages();
