@@ -3,6 +3,7 @@
 #include "common/frontendfolder.h"
 #include "common/suiteinstall.h"
 #include "common/ui/frontendfolderdialog.h"
+#include "common/ui/windowplacement.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -93,6 +94,13 @@ bool begin(SuiteTools::Tool tool)
     }
     FrontEndFolder::setLastUsed(folder);
     return true;
+}
+
+void show(QWidget *window)
+{
+    centreOnScreen(window);
+    window->show();
+    shown(window);
 }
 
 void shown(QWidget *window)
