@@ -37,7 +37,11 @@ function(zorbit_add_test name)
         "QT_QPA_PLATFORM=offscreen"
         "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=1"
         "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
-        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+        # The tools a test starts, and the test's own windows, answer only each other
+        # on their single-instance channels: a tool the user runs, or another build's
+        # test run, never answers a test, nor a test it.
+        "ZORBIT_INSTANCE_GROUP=${name}@${PROJECT_BINARY_DIR}")
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()
 
