@@ -27,10 +27,10 @@ endif()
 # most of a test's time; in memory it costs nothing. The tests that need a disk that
 # fails mount their own. ZORBIT_TEST_TMPDIR chooses another folder.
 set(ZORBIT_TEST_TMPDIR "" CACHE PATH "Folder of the tests' temporary files (empty: /dev/shm when writable, else the system's)")
-set(_zorbit_test_tmpdir ${ZORBIT_TEST_TMPDIR})
-if(_zorbit_test_tmpdir STREQUAL "")
-    execute_process(COMMAND sh -c "test -d /dev/shm && test -w /dev/shm" RESULT_VARIABLE _zorbit_no_shm)
-    if(_zorbit_no_shm EQUAL 0)
+set(_zorbit_test_tmpdir "${ZORBIT_TEST_TMPDIR}")
+if("${_zorbit_test_tmpdir}" STREQUAL "")
+    execute_process(COMMAND sh -c "test -d /dev/shm && test -w /dev/shm" RESULT_VARIABLE _zorbit_shm_status)
+    if(_zorbit_shm_status EQUAL 0)
         set(_zorbit_test_tmpdir /dev/shm)
     endif()
 endif()
@@ -55,7 +55,7 @@ function(zorbit_add_test name)
         # on their single-instance channels: a tool the user runs, or another build's
         # test run, never answers a test, nor a test it.
         "ZORBIT_INSTANCE_GROUP=${name}@${PROJECT_BINARY_DIR}")
-    if(NOT _zorbit_test_tmpdir STREQUAL "")
+    if(NOT "${_zorbit_test_tmpdir}" STREQUAL "")
         list(APPEND env "TMPDIR=${_zorbit_test_tmpdir}")
     endif()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
