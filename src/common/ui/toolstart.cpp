@@ -45,6 +45,14 @@ FrontEndFolderDialog::Language language(SuiteTools::Tool tool)
     QWidget *shown = QApplication::activeModalWidget();
     if (!shown)
         shown = window;
+    // The start-up step has just set texts and paths (the language's among them):
+    // the layouts take them in, and the window its final size, before it is drawn.
+    for (int round = 0; round < 10; ++round) {
+        const QSize before = shown->size();
+        QCoreApplication::sendPostedEvents();
+        if (shown->size() == before)
+            break;
+    }
     const QString file = qEnvironmentVariable(grabVariable);
     const bool saved = shown->grab().save(file, "PNG");
     if (saved)
