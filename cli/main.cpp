@@ -1,5 +1,6 @@
 #include "cli.h"
 #include "common/showntext.h"
+#include "common/suitetools.h"
 #include "common/textfile.h"
 
 #include <cstdio>
@@ -39,7 +40,8 @@ QString usage()
                     .arg(QLatin1String(command.name), -10)
                     .arg(QLatin1String(command.summary));
     text +=
-        QStringLiteral("\n'zorbitctl <command> --help' describes a command. Exit status: 0 on success,\n"
+        QStringLiteral("\n'zorbitctl <command> --help' describes a command; 'zorbitctl --version' shows\n"
+                       "the version of the suite. Exit status: 0 on success,\n"
                        "1 for a usage error, 2 when the work could not be done (nothing is written then).\n");
     for (const CliCommand &command : commands)
         text += QLatin1Char('\n') + command.help();
@@ -185,6 +187,7 @@ int main(int argc, char *argv[])
     const std::unique_ptr<QCoreApplication> app = draws ? std::make_unique<QGuiApplication>(argc, argv)
                                                         : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zorbitctl"));
+    QCoreApplication::setApplicationVersion(SuiteTools::version());
     QStringList args = QCoreApplication::arguments().mid(1);
     Cli cli(QDir::currentPath());
 
@@ -195,6 +198,10 @@ int main(int argc, char *argv[])
     const QString name = args.takeFirst();
     if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
         cli.writeBytes(usage().toUtf8());
+        return Cli::Success;
+    }
+    if (name == QLatin1String("--version") || name == QLatin1String("-V")) {
+        cli.print(QStringLiteral("zorbitctl ") + SuiteTools::version());
         return Cli::Success;
     }
     if (const CliCommand *command = commandNamed(name)) {

@@ -22,6 +22,19 @@ if(ZORBIT_FUZZ)
     target_compile_options(zorbit_fuzz_coverage INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
+# The tests' temporary folders: on a memory file system when the machine has one.
+# Every save of the suite syncs the file to the disk, and on a busy disk that sync is
+# most of a test's time; in memory it costs nothing. The tests that need a disk that
+# fails mount their own. ZORBIT_TEST_TMPDIR chooses another folder.
+set(ZORBIT_TEST_TMPDIR "" CACHE PATH "Folder of the tests' temporary files (empty: /dev/shm when writable, else the system's)")
+set(_zorbit_test_tmpdir "${ZORBIT_TEST_TMPDIR}")
+if("${_zorbit_test_tmpdir}" STREQUAL "")
+    execute_process(COMMAND sh -c "test -d /dev/shm && test -w /dev/shm" RESULT_VARIABLE _zorbit_shm_status)
+    if(_zorbit_shm_status EQUAL 0)
+        set(_zorbit_test_tmpdir /dev/shm)
+    endif()
+endif()
+
 # zorbit_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI])
 # One QtTest executable per test class; GUI tests run on the offscreen platform.
 function(zorbit_add_test name)
@@ -37,7 +50,14 @@ function(zorbit_add_test name)
         "QT_QPA_PLATFORM=offscreen"
         "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=1"
         "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
-        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+        # The tools a test starts, and the test's own windows, answer only each other
+        # on their single-instance channels: a tool the user runs, or another build's
+        # test run, never answers a test, nor a test it.
+        "ZORBIT_INSTANCE_GROUP=${name}@${PROJECT_BINARY_DIR}")
+    if(NOT "${_zorbit_test_tmpdir}" STREQUAL "")
+        list(APPEND env "TMPDIR=${_zorbit_test_tmpdir}")
+    endif()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()
 

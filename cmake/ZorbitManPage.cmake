@@ -1,6 +1,8 @@
 # Writes the manual page of zorbitctl from its own help, so that the two never
 # disagree. Run in script mode:
-#   cmake -DZORBITCTL=<program> -DVERSION=<x.y.z> -DOUTPUT=<zorbitctl.1> -P ZorbitManPage.cmake
+#   cmake -DZORBITCTL=<program> -DVERSION=<x.y.z> -DDOCDIR=<folder> -DOUTPUT=<zorbitctl.1>
+#         -P ZorbitManPage.cmake
+# DOCDIR is where the package puts the README (/usr/share/doc/<package>).
 #
 # The help's shape: a "Usage:" line, a description, the command table, then one
 # block per command. Lines starting with "zorbitctl" or "Usage:" name a command
@@ -88,6 +90,56 @@ if(mode STREQUAL "table")
 elseif(mode STREQUAL "indent")
     string(APPEND page ".RE\n")
 endif()
-string(APPEND page ".SH SEE ALSO\nThe README of the suite (/usr/share/doc/zorbit/README.md) describes the five tools.\n")
+string(APPEND page [=[
+.SH EXIT STATUS
+.TP
+.B 0
+The command did its work.
+.TP
+.B 1
+Usage error: an unknown command or option, a missing argument. Nothing is read or written.
+.TP
+.B 2
+The work could not be done: a file that cannot be read or written, a value that is
+not valid, a full disk. The message on standard error says why, and nothing is written:
+every file the command would have changed stays as it was.
+.SH EXAMPLES
+Work in the cabinet's front\-end folder, where relative paths are taken from:
+.PP
+.nf
+.RS 4
+cd ~/ZorbitDemo
+.RE
+.fi
+.PP
+Show a configuration as ZorbitManager saves it, then save it so into another file:
+.PP
+.nf
+.RS 4
+zorbitctl config show mame.cfg
+zorbitctl config rewrite mame.cfg /tmp/mame.cfg
+.RE
+.fi
+.PP
+List the plug'n play modules and whether each is enabled:
+.PP
+.nf
+.RS 4
+zorbitctl modules list
+.RE
+.fi
+.PP
+Show the version of the suite:
+.PP
+.nf
+.RS 4
+zorbitctl \-\-version
+.RE
+.fi
+]=])
+roff_escape("${DOCDIR}" docdir)
+string(APPEND page ".SH SEE ALSO\n.BR ZorbitManager (1),\n.BR Scenewright (1),\n.BR Lampwright (1),\n"
+       ".BR Treewright (1),\n.BR Slotwright (1).\n"
+       "The README of the suite (${docdir}/README.md) describes the five tools.\n")
 
 file(WRITE "${OUTPUT}" "${page}")

@@ -1,18 +1,33 @@
-# Shared by scripts/run and scripts/test: installs the Debian packages the suite
-# needs when one of them is missing.
+# Shared by scripts/run, scripts/test and scripts/package: installs the Debian
+# packages the suite needs when one of them is missing.
 
+# What building the programs needs (the release build of scripts/run).
 ZORBIT_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6network6
     libhidapi-dev libgl-dev fonts-dejavu-core
-    clang-14 libclang-rt-14-dev
+)
+
+# What the sanitizer build of the tests needs beyond that: clang and its sanitizer
+# runtimes, and the compiler cache that the repeated builds of CI reuse.
+ZORBIT_TEST_PACKAGES=(
+    clang-14 libclang-rt-14-dev ccache
 )
 
 # What scripts/package needs beyond the build: CPack's dpkg-shlibdeps, the checkers,
-# and gzip for the manual page.
+# gzip for the manual page, and the compiler cache.
 ZORBIT_PACKAGING_PACKAGES=(
-    dpkg-dev file gzip lintian desktop-file-utils appstream
+    dpkg-dev file gzip lintian desktop-file-utils appstream ccache
 )
+
+# use_compiler_cache: lets builds of other clones of the suite (CI builds each
+# submission in a fresh clone) take their objects from the compiler cache. Paths
+# below the clone are hashed relative to it, and the build folder is left out of
+# the hash; a setting of the caller's own wins.
+use_compiler_cache() {
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+    export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+}
 
 # ensure_packages [more packages...]: the build's packages and the ones named.
 ensure_packages() {

@@ -3,7 +3,6 @@
 #include "common/ui/singleinstance.h"
 #include "common/ui/suiteapplication.h"
 #include "common/ui/toolstart.h"
-#include "common/ui/windowplacement.h"
 #include "hardware/hidapitransport.h"
 #include "hardware/ledwizfanout.h"
 #include "hardware/ui/ledwizmain.h"
@@ -32,8 +31,6 @@ int main(int argc, char *argv[])
 
     LedWizMain window(QDir::currentPath(), &boards, &virtualBoard, &usb);
     new SingleInstance(&window, SuiteTools::channel(Tool::Lampwright));
-    centreOnScreen(&window);
-    window.show();
-    ToolStart::shown(&window);
+    ToolStart::show(&window);
     return app.exec();
 }

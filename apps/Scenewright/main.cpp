@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QScreen>
 
 int main(int argc, char *argv[])
 {
@@ -24,9 +23,6 @@ int main(int argc, char *argv[])
     // ZorbitManager's "Outils" button brings this window forward instead of
     // starting a second Scenewright.
     new SingleInstance(&window, SuiteTools::channel(SuiteTools::Tool::Scenewright));
-    if (const QScreen *screen = window.screen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
-    window.show();
-    ToolStart::shown(&window);
+    ToolStart::show(&window);
     return app.exec();
 }

@@ -3,7 +3,6 @@
 #include "common/ui/singleinstance.h"
 #include "common/ui/suiteapplication.h"
 #include "common/ui/toolstart.h"
-#include "common/ui/windowplacement.h"
 #include "modules/ui/slotwrightwindow.h"
 
 #include <QApplication>
@@ -26,8 +25,6 @@ int main(int argc, char *argv[])
     // starting a second Slotwright.
     new SingleInstance(&window, SuiteTools::channel(Tool::Slotwright));
     window.adjustSize();
-    centreOnScreen(&window);
-    window.show();
-    ToolStart::shown(&window);
+    ToolStart::show(&window);
     return app.exec();
 }

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QScreen>
 
 int main(int argc, char *argv[])
 {
@@ -27,9 +26,6 @@ int main(int argc, char *argv[])
     // starting a second Treewright.
     new SingleInstance(&window, SuiteTools::channel(SuiteTools::Tool::Treewright));
     window.adjustSize();
-    if (const QScreen *screen = window.screen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
-    window.show();
-    ToolStart::shown(&window);
+    ToolStart::show(&window);
     return app.exec();
 }

@@ -21,7 +21,6 @@ int main(int argc, char *argv[])
     TForm1 window;
     // The other tools bring the manager forward through this channel.
     SingleInstance channel(&window, SuiteTools::channel(Tool::ZorbitManager));
-    window.show();
-    ToolStart::shown(&window);
+    ToolStart::show(&window);
     return app.exec();
 }

@@ -4,26 +4,28 @@
 #include "common/settingsline.h"
 #include "common/textfile.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringList>
 
 LanguageFiles LanguageFiles::zorbitManager()
 {
     return {QStringLiteral("ZORBITMANAGER.LANG"), QStringLiteral("ZORBITMANAGER_FRANCAIS.LANG"),
-            QStringLiteral("Z*.LANG")};
+            QStringLiteral("ZORBITMANAGER_ENGLISH.LANG"), QStringLiteral("Z*.LANG")};
 }
 
 LanguageFiles LanguageFiles::treewright()
 {
     return {QStringLiteral("TREEWRIGHT.LANG"), QStringLiteral("TREEWRIGHT_FRANCAIS.LANG"),
-            QStringLiteral("T*.LANG")};
+            QStringLiteral("TREEWRIGHT_ENGLISH.LANG"), QStringLiteral("T*.LANG")};
 }
 
 LanguageFiles LanguageFiles::slotwright()
 {
     return {QStringLiteral("SLOTWRIGHT.LANG"), QStringLiteral("SLOTWRIGHT_FRANCAIS.LANG"),
-            QStringLiteral("S*.LANG")};
+            QStringLiteral("SLOTWRIGHT_ENGLISH.LANG"), QStringLiteral("S*.LANG")};
 }
 
 namespace LanguageChoice {
@@ -51,6 +53,17 @@ bool writePointer(const QString &startFolder, const LanguageFiles &files, const 
 bool keepsBuiltInTexts(const QString &path, const LanguageFiles &files)
 {
     return SettingsLine::asciiUpper(path) == files.frenchFile;
+}
+
+QStringList proposalOrder(QStringList fileNames, const LanguageFiles &files, const QLocale &system)
+{
+    const QString &first = system.language() == QLocale::French ? files.frenchFile : files.englishFile;
+    const auto found = std::find_if(fileNames.begin(), fileNames.end(), [&first](const QString &name) {
+        return SettingsLine::asciiUpper(name) == first;
+    });
+    if (found != fileNames.end())
+        std::rotate(fileNames.begin(), found, found + 1);
+    return fileNames;
 }
 
 QString chosenPath(const QString &startFolder, const QString &fileName)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+class QLocale;
 
 // The language files of one tool, all in the folder the tool was started in.
 struct LanguageFiles
@@ -10,6 +13,9 @@ struct LanguageFiles
     // The French file, whose bare name in the pointer means "keep the built-in
     // texts": `ZORBITMANAGER_FRANCAIS.LANG`.
     QString frenchFile;
+    // The English file, proposed first to a user whose system speaks another
+    // language than French: `ZORBITMANAGER_ENGLISH.LANG`.
+    QString englishFile;
     // The files offered in the selection dialog: `Z*.LANG`.
     QString mask;
 
@@ -34,6 +40,11 @@ bool writePointer(const QString &startFolder, const LanguageFiles &files, const 
 // windows keep their built-in texts then. A path with a folder in front is applied
 // like any other file.
 bool keepsBuiltInTexts(const QString &path, const LanguageFiles &files);
+
+// The files offered in the selection dialog, in the order it shows them: the file
+// of the system's language first (the French file for a French locale, the English
+// file for any other), the others as they are.
+QStringList proposalOrder(QStringList fileNames, const LanguageFiles &files, const QLocale &system);
 
 // The path as the selection dialog returns it: the start folder and the file name.
 QString chosenPath(const QString &startFolder, const QString &fileName);

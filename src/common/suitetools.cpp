@@ -49,6 +49,11 @@ QString channel(Tool tool)
     return row(tool).singleInstance ? program(tool) : QString();
 }
 
+QString version()
+{
+    return QStringLiteral(ZORBIT_VERSION);
+}
+
 QString executableName(Tool tool)
 {
 #ifdef Q_OS_WIN

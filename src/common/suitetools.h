@@ -39,6 +39,11 @@ QString caption(Tool tool);
 // The single-instance channel of a tool of the suite; empty for ZorbitKeys.
 QString channel(Tool tool);
 
+// The version of the suite, the same for every program: the package's version
+// (`0.1.0`). The windows' captions keep their own texts, which the front end's
+// users know, whatever number they hold.
+QString version();
+
 // The executable file name of a program on this system (`Lampwright.exe` on Windows).
 QString executableName(Tool tool);
 

@@ -4,6 +4,7 @@
 #include "common/ui/passworddialog.h"
 #include "common/ui/selectlanguage.h"
 #include "common/ui/suiteapplication.h"
+#include "common/ui/toolstart.h"
 #include "hardware/recordingledwiz.h"
 #include "hardware/ui/ledwizmain.h"
 #include "layout/ui/layoutmain.h"
@@ -17,6 +18,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -78,7 +80,7 @@ private Q_SLOTS:
 
     void cleanup() { QDir::setCurrent(m_startFolder); }
 
-    void titlesAreTheCaptions_data()
+    static void addTools()
     {
         QTest::addColumn<Tool>("tool");
         for (const SuiteTools::Row &row : SuiteTools::all()) {
@@ -86,6 +88,8 @@ private Q_SLOTS:
                 QTest::newRow(row.program.data()) << row.tool;
         }
     }
+
+    void titlesAreTheCaptions_data() { addTools(); }
 
     void titlesAreTheCaptions()
     {
@@ -114,6 +118,44 @@ private Q_SLOTS:
             QCOMPARE(platformTitle(dialog->windowHandle()), dialog->windowTitle());
             dialog->hide();
         }
+    }
+
+    void firstPlacementIsOnScreen_data() { addTools(); }
+
+    // Shown as the program shows it, the main window opens within the screen's
+    // available area, at its top-left corner where the window is larger than the
+    // screen (the test's screen is small: the windows of Scenewright and Lampwright
+    // do not fit it).
+    void firstPlacementIsOnScreen()
+    {
+        QFETCH(Tool, tool);
+        QTemporaryDir dir;
+        QVERIFY(TestSupport::copyFolder(QStringLiteral(ZORBIT_DEMO_DIR), dir.path()));
+        QVERIFY(QDir::setCurrent(dir.path()));
+        setUpApplication(tool);
+
+        RecordingLedWiz boards;
+        const std::unique_ptr<QWidget> window = mainWindow(tool, dir.path(), &boards);
+        ToolStart::show(window.get());
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QRect area = window->screen()->availableGeometry();
+        const QRect placed = window->frameGeometry();
+        const QString where = QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                  .arg(placed.x())
+                                  .arg(placed.y())
+                                  .arg(placed.width())
+                                  .arg(placed.height())
+                                  .arg(area.width())
+                                  .arg(area.height());
+        QVERIFY2(placed.left() >= area.left() && placed.top() >= area.top(), qPrintable(where));
+        if (placed.width() <= area.width())
+            QVERIFY2(placed.right() <= area.right(), qPrintable(where));
+        else
+            QVERIFY2(placed.left() == area.left(), qPrintable(where));
+        if (placed.height() <= area.height())
+            QVERIFY2(placed.bottom() <= area.bottom(), qPrintable(where));
+        else
+            QVERIFY2(placed.top() == area.top(), qPrintable(where));
     }
 };
 

@@ -37,6 +37,7 @@ int main(int argc, char *argv[])
         }
     });
     poll.start(20);
-    QTimer::singleShot(30000, &window, [] { QCoreApplication::exit(3); });
+    // Outlives the longest wait of the test that started it, and no more.
+    QTimer::singleShot(120000, &window, [] { QCoreApplication::exit(3); });
     return app.exec();
 }

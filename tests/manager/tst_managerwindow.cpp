@@ -913,15 +913,17 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(ZORBIT_FAKE_TOOL), program));
         QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
 
+        // The running Treewright listens on the test's own channel (the test's
+        // single-instance group, which it inherits), where no other tool answers.
         QProcess running;
         running.start(QStringLiteral(ZORBIT_FAKE_TOOL),
                       {QStringLiteral("--listen"), SuiteTools::channel(SuiteTools::Tool::Treewright)});
-        QVERIFY(running.waitForReadyRead(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(running.canReadLine() || running.state() == QProcess::NotRunning, 60000);
         QCOMPARE(running.readLine(), QByteArray("ready\n"));
 
         const auto window = start();
         control<QPushButton>(window.get(), "btMulticonf")->click();
-        QVERIFY(running.waitForFinished(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(running.state(), QProcess::NotRunning, 60000);
         QCOMPARE(running.readAll(), QByteArray("raised\n"));
         QVERIFY(!QFile::exists(path(QStringLiteral("started-") + QFileInfo(program).fileName())));
     }

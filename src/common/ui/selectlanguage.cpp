@@ -6,6 +6,7 @@
 #include "ui_selectlanguage.h"
 
 #include <QList>
+#include <QLocale>
 #include <QPushButton>
 
 namespace {
@@ -30,7 +31,9 @@ SelectLanguage::SelectLanguage(const QString &startFolder, const LanguageFiles &
       m_files(files)
 {
     m_ui->setupUi(this);
-    m_ui->FileListBox1->addItems(FrontEndPath::listFiles(m_startFolder, m_files.mask));
+    // The file of the user's own language comes first, where Enter picks it.
+    m_ui->FileListBox1->addItems(LanguageChoice::proposalOrder(
+        FrontEndPath::listFiles(m_startFolder, m_files.mask), m_files, QLocale()));
     // The first file is selected, not only under the focus, so that Enter picks it;
     // a click with Ctrl still clears the selection, for OK with no file.
     m_ui->FileListBox1->setCurrentRow(m_ui->FileListBox1->count() > 0 ? 0 : -1);

@@ -18,6 +18,11 @@ namespace {
 const QByteArray raiseRequest = QByteArrayLiteral("raise\n");
 const QByteArray raisedReply = QByteArrayLiteral("raised\n");
 
+// Tools started with this variable set answer, and ask, only tools started with
+// the same value: the tests set it so that no tool the user runs, and no other test
+// run, takes part in theirs. Users leave it unset.
+constexpr const char *instanceGroupVariable = "ZORBIT_INSTANCE_GROUP";
+
 // A request is one short line; a peer that sends more is not one of the tools.
 constexpr qint64 maxRequestSize = 64;
 
@@ -79,7 +84,12 @@ QString SingleInstance::channelName(const QString &channel)
 {
     // A hash keeps the name short and valid as a socket file name whatever the
     // channel holds; the user id keeps two users' tools apart.
-    const QByteArray hash = QCryptographicHash::hash(channel.toUtf8(), QCryptographicHash::Sha256).toHex();
+    // The tests give each run a group of its own (see instanceGroupVariable).
+    QByteArray key = channel.toUtf8();
+    const QByteArray group = qgetenv(instanceGroupVariable);
+    if (!group.isEmpty())
+        key += '\n' + group;
+    const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex();
     const QString name = QStringLiteral("zorbit-%1-%2").arg(QString::fromLatin1(hash.left(24)), userTag());
     // In the user's own runtime folder no other user can take the name first and
     // answer in the tool's place; the shared temporary folder is the fallback.

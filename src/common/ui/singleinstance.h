@@ -22,7 +22,8 @@ public:
     bool isListening() const;
 
     // The socket name of a channel: the same in every tool, distinct per user, safe
-    // as a socket name.
+    // as a socket name. ZORBIT_INSTANCE_GROUP, when set, gives another name: the
+    // tests' own channels, apart from the user's tools.
     static QString channelName(const QString &channel);
 
     // Asks the running tool that listens on `channel` to show its main window.

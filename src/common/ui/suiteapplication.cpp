@@ -8,6 +8,7 @@ void setUpApplication(SuiteTools::Tool tool)
 {
     using SuiteTools::Tool;
     QCoreApplication::setApplicationName(SuiteTools::program(tool));
+    QCoreApplication::setApplicationVersion(SuiteTools::version());
     // The title the tools' message boxes have always carried.
     switch (tool) {
     case Tool::ZorbitManager:

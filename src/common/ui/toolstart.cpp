@@ -3,6 +3,7 @@
 #include "common/frontendfolder.h"
 #include "common/suiteinstall.h"
 #include "common/ui/frontendfolderdialog.h"
+#include "common/ui/windowplacement.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +45,14 @@ FrontEndFolderDialog::Language language(SuiteTools::Tool tool)
     QWidget *shown = QApplication::activeModalWidget();
     if (!shown)
         shown = window;
+    // The start-up step has just set texts and paths (the language's among them):
+    // the layouts take them in, and the window its final size, before it is drawn.
+    for (int round = 0; round < 10; ++round) {
+        const QSize before = shown->size();
+        QCoreApplication::sendPostedEvents();
+        if (shown->size() == before)
+            break;
+    }
     const QString file = qEnvironmentVariable(grabVariable);
     const bool saved = shown->grab().save(file, "PNG");
     if (saved)
@@ -93,6 +102,13 @@ bool begin(SuiteTools::Tool tool)
     }
     FrontEndFolder::setLastUsed(folder);
     return true;
+}
+
+void show(QWidget *window)
+{
+    centreOnScreen(window);
+    window->show();
+    shown(window);
 }
 
 void shown(QWidget *window)

@@ -14,6 +14,10 @@ namespace ToolStart {
 // the current folder. False when the user quits instead: main then returns 0.
 bool begin(SuiteTools::Tool tool);
 
+// Shows the tool's main window for the first time, in the middle of its screen
+// and never partly off it (see centreOnScreen), then does what `shown` does.
+void show(QWidget *window);
+
 // After the main window is shown. For the screenshots of the documentation and the
 // test of an installed suite, not for users: when ZORBIT_GRAB_WINDOW names a PNG
 // file, the window is drawn into it once the start-up is done (or the dialog it

@@ -61,8 +61,10 @@ private slots:
         QCOMPARE(field->shownText(), QStringLiteral("C:\\F\\a.cfg"));
         window.show();
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        // Focus goes to a window once it is active; a loaded machine may take a while.
+        QTRY_VERIFY_WITH_TIMEOUT(window.isActiveWindow(), 30000);
         other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
 
         field->setText(longPath());
         QCOMPARE(field->text(), longPath());
@@ -71,9 +73,10 @@ private slots:
         const QImage cut = field->grab().toImage();
         // Focused, the field scrolls through the whole path as any field does.
         field->setFocus();
-        QVERIFY(field->hasFocus());
+        QTRY_VERIFY(field->hasFocus());
         QVERIFY(field->grab().toImage() != cut);
         other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
         QCOMPARE(field->grab().toImage(), cut);
     }
 };

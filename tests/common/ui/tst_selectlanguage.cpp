@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void cleanup();
     void dialogOffersTheToolsFiles();
     void enterPicksTheFirstFile();
+    void systemLanguageComesFirst_data();
+    void systemLanguageComesFirst();
     void okStoresChoice_data();
     void okStoresChoice();
     void closingLeavesPathEmpty();
@@ -128,6 +131,40 @@ void TestSelectLanguage::enterPicksTheFirstFile()
     QTest::keyClick(list, Qt::Key_Return);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.chosenPath(), QDir::toNativeSeparators(file(QStringLiteral("slotwright_english.lang"))));
+}
+
+void TestSelectLanguage::systemLanguageComesFirst_data()
+{
+    QTest::addColumn<QString>("locale"); // as LANG gives it
+    QTest::addColumn<QStringList>("shown");
+    const QString french = QStringLiteral("SLOTWRIGHT_FRANCAIS.LANG");
+    const QString english = QStringLiteral("slotwright_english.lang");
+    const QString catalan = QStringLiteral("SLOTWRIGHT_CATALA.LANG");
+    QTest::newRow("fr_FR") << QStringLiteral("fr_FR") << QStringList{french, catalan, english};
+    QTest::newRow("fr_CA") << QStringLiteral("fr_CA") << QStringList{french, catalan, english};
+    QTest::newRow("en_GB") << QStringLiteral("en_GB") << QStringList{english, catalan, french};
+    QTest::newRow("en_US") << QStringLiteral("en_US") << QStringList{english, catalan, french};
+    QTest::newRow("C") << QStringLiteral("C") << QStringList{english, catalan, french};
+    QTest::newRow("de_DE") << QStringLiteral("de_DE") << QStringList{english, catalan, french};
+}
+
+void TestSelectLanguage::systemLanguageComesFirst()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, shown);
+    QVERIFY(TestSupport::writeBytes(file(QStringLiteral("SLOTWRIGHT_CATALA.LANG")), "Label1=Carpeta\r\n"));
+    const QLocale system;
+    QLocale::setDefault(QLocale(locale));
+    SelectLanguage dialog(folder(), LanguageFiles::slotwright());
+    QLocale::setDefault(system);
+
+    auto *list = dialog.findChild<QListWidget *>(QStringLiteral("FileListBox1"));
+    QStringList names;
+    for (int row = 0; row < list->count(); ++row)
+        names.append(list->item(row)->text());
+    QCOMPARE(names, shown);
+    // The first file is the one OK or Enter takes.
+    QCOMPARE(list->selectedItems().value(0), list->item(0));
 }
 
 void TestSelectLanguage::okStoresChoice_data()

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalServer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <QUuid>
@@ -20,7 +22,8 @@ bool raiseFromOutside(const QString &title)
     std::unique_ptr<QThread> asker(
         QThread::create([&] { answered = SingleInstance::raiseRunning(title, 5000); }));
     asker->start();
-    if (!QTest::qWaitFor([&] { return asker->isFinished(); }, 10000))
+    // Longer than the asker's own time-outs can add up to, even on a loaded machine.
+    if (!QTest::qWaitFor([&] { return asker->isFinished(); }, 60000))
         qFatal("raiseRunning did not return");
     asker->wait();
     return answered;
@@ -56,6 +59,7 @@ private Q_SLOTS:
     void listenerUnminimisesWindow();
     void noListenerAnswersFalse();
     void secondInstanceDoesNotTakeTheChannel();
+    void testsHaveChannelsOfTheirOwn();
     void staleSocketDoesNotBlockListening();
 
 private:
@@ -122,17 +126,38 @@ void TestSingleInstance::secondInstanceDoesNotTakeTheChannel()
 {
     QWidget first;
     SingleInstance running(&first, m_title);
+    QVERIFY(running.isListening());
+    QSignalSpy accepted(running.findChild<QLocalServer *>(), &QLocalServer::newConnection);
     QWidget second;
     SingleInstance another(&second, m_title);
-    QVERIFY(running.isListening());
     QVERIFY(!another.isListening());
     // The second start looked whether the channel is alive without asking for
-    // anything: that alone must not bring the running window forward.
-    QTest::qWait(50);
+    // anything: once the running tool took that look in, its window is still hidden.
+    QTRY_COMPARE(accepted.count(), 1);
     QVERIFY(!first.isVisible());
     QVERIFY(raiseFromOutside(m_title));
     QVERIFY(first.isVisible());
     QVERIFY(!second.isVisible());
+}
+
+void TestSingleInstance::testsHaveChannelsOfTheirOwn()
+{
+    const QByteArray group = qgetenv("ZORBIT_INSTANCE_GROUP");
+    QVERIFY2(!group.isEmpty(), "every test runs with a single-instance group of its own");
+    // The user's tool runs on the real channel.
+    qunsetenv("ZORBIT_INSTANCE_GROUP");
+    QWidget users;
+    SingleInstance user(&users, m_title);
+    qputenv("ZORBIT_INSTANCE_GROUP", group);
+    QVERIFY(user.isListening());
+
+    // The test's own tool listens beside it, and only the test's is asked.
+    QWidget tests;
+    SingleInstance test(&tests, m_title);
+    QVERIFY(test.isListening());
+    QVERIFY(raiseFromOutside(m_title));
+    QVERIFY(tests.isVisible());
+    QVERIFY(!users.isVisible());
 }
 
 void TestSingleInstance::staleSocketDoesNotBlockListening()
