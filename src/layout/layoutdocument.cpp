@@ -62,6 +62,21 @@ const TLayoutObject &LayoutDocument::object(int slot) const
     return m_objects.at(size_t(slot));
 }
 
+LayoutSettings LayoutDocument::settings() const
+{
+    return {m_resolutionX, m_resolutionY, m_transparentColor, m_controlType};
+}
+
+void LayoutDocument::setSettings(const LayoutSettings &settings)
+{
+    m_resolutionX = settings.resolutionX;
+    m_resolutionY = settings.resolutionY;
+    m_transparentColor = settings.transparentColor;
+    m_controlType = settings.controlType;
+    for (TLayoutObject &object : m_objects)
+        object.transparentcolor = m_transparentColor;
+}
+
 QString LayoutDocument::layoutFilePath() const
 {
     return FrontEndPath::join(m_layoutFolder, QStringLiteral("layout.cfg"));
@@ -107,7 +122,7 @@ bool LayoutDocument::LoadLayout(const QString &path, QString *error, QString *wa
     m_generation = generation;
     if (warning)
         *warning = generation == 1 ? oldGenerationMessage() : QString();
-    LayoutScript::read(QFileInfo(path).absolutePath(), &m_script);
+    m_scriptRead = LayoutScript::read(QFileInfo(path).absolutePath(), &m_script);
     return true;
 }
 

@@ -548,7 +548,7 @@ void TestPalette::listEditorAppliesIntoThePalette()
     button("ButtonOffsetEditor")->click();
     QCOMPARE(int(mode), int(ListEditorItems::Mode::Offset));
     QCOMPARE(control<QLineEdit>("EditDynamicOffset")->text(), QStringLiteral("0,10,20,"));
-    QCOMPARE(list.offsets[1], 10);
+    QCOMPARE(list.dynamicoffset, QStringLiteral("0,10,20,")); // opening the editor is no change
 
     // Free mode, from the object's place: one group per memo line.
     list.listitemspositions.clear();

@@ -14,15 +14,14 @@ DesignCanvas::DesignCanvas(QWidget *parent) : QWidget(parent), m_image(1600, 120
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void DesignCanvas::enlarge(QSize size)
+void DesignCanvas::fit(QSize size)
 {
-    const QSize wanted = m_image.size().expandedTo(size);
-    if (wanted == m_image.size())
+    if (size == m_image.size())
         return;
-    QImage larger(wanted, QImage::Format_RGB32);
-    larger.fill(LayoutRenderer::MoneyGreen);
-    m_image = larger;
-    setFixedSize(wanted);
+    QImage fitted(size, QImage::Format_RGB32);
+    fitted.fill(LayoutRenderer::MoneyGreen);
+    m_image = fitted;
+    setFixedSize(size);
 }
 
 void DesignCanvas::paintEvent(QPaintEvent *event)

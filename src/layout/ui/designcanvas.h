@@ -13,8 +13,8 @@ public:
     explicit DesignCanvas(QWidget *parent = nullptr);
 
     QImage &image() { return m_image; }
-    // Makes the canvas at least this large; it never shrinks.
-    void enlarge(QSize size);
+    // Makes the canvas this large; a smaller layout gives back what a larger one took.
+    void fit(QSize size);
 
 Q_SIGNALS:
     void mouseMoved(QPoint position);

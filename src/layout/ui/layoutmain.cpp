@@ -10,6 +10,7 @@
 #include "layout/layoutfolders.h"
 #include "layout/layoutobject.h"
 #include "layout/layoutscript.h"
+#include "layout/layoutsession.h"
 #include "layout/layoutslots.h"
 #include "layout/render/canvasfonts.h"
 #include "layout/trajectory.h"
@@ -48,8 +49,6 @@ namespace {
 constexpr int rowHeight = 50;
 constexpr int thumbnailWidth = 50;
 constexpr int leftPanelWidth = 161;
-// Resizing stops at this size, so that an object can always be grabbed again.
-constexpr int smallestSide = 5;
 // The canvas is at least as large as this, and larger for larger layouts.
 constexpr QSize canvasSize(1600, 1200);
 constexpr int canvasMargin = 30;
@@ -101,16 +100,10 @@ QWidget *blackPanel(QWidget *parent, const char *name)
     return panel;
 }
 
-QRect boundsOf(const TLayoutObject &object)
-{
-    const LayoutRect bounds = object.GetBounds();
-    return QRect(QPoint(bounds.left, bounds.top), QPoint(bounds.right - 1, bounds.bottom - 1));
-}
-
 } // namespace
 
 TEditorMain::TEditorMain(const QString &startFolder, QWidget *parent)
-    : QMainWindow(parent), m_startFolder(startFolder), m_document(std::make_unique<LayoutDocument>())
+    : QMainWindow(parent), m_startFolder(startFolder), m_session(new LayoutSession(startFolder, this))
 {
     setObjectName(QStringLiteral("TEditorMain"));
     setWindowTitle(caption());
@@ -137,17 +130,15 @@ TEditorMain::TEditorMain(const QString &startFolder, QWidget *parent)
     m_newLayoutDlg = new TNewLayoutDlg(this);
     m_helpBox = new THelpBox(this);
     m_trajectoryTool = new TTrajectoryToolDlg(this);
-    m_palette->setDocument(m_document.get());
+    m_palette->setSession(m_session);
     m_palette->setHelpBox(m_helpBox);
     m_palette->setListEditor(m_listEditor);
-    connect(m_palette, &TPalette::objectChanged, this, [this] {
-        RedrawDesign();
-        repaintObjectList();
-    });
-    connect(m_propertyDlg, &TPropertyDlg::applied, this, [this] {
-        fitCanvas();
-        RedrawDesign();
-    });
+    connect(m_propertyDlg, &TPropertyDlg::applied, this,
+            [this](const LayoutSettings &settings) { m_session->setProperties(settings); });
+    connect(m_session, &LayoutSession::documentReplaced, this, &TEditorMain::documentReplaced);
+    connect(m_session, &LayoutSession::changed, this, &TEditorMain::layoutChanged);
+    connect(m_session, &LayoutSession::selectionChanged, this, &TEditorMain::selectionChanged);
+    connect(m_session, &LayoutSession::restored, m_palette, &TPalette::FillPalette);
 
     resize(933, 751);
 }
@@ -159,9 +150,24 @@ QString TEditorMain::caption()
     return SuiteTools::caption(SuiteTools::Tool::Scenewright);
 }
 
-TLayoutObject *TEditorMain::currentObject()
+LayoutDocument &TEditorMain::document()
 {
-    return m_current < 0 ? nullptr : &m_document->object(m_current);
+    return m_session->document();
+}
+
+bool TEditorMain::layoutOpen() const
+{
+    return m_session->isOpen();
+}
+
+const TLayoutObject *TEditorMain::currentObject() const
+{
+    return m_session->current();
+}
+
+const QStringList &TEditorMain::trajectoryPoints() const
+{
+    return m_session->trajectoryPoints();
 }
 
 QAction *TEditorMain::addAction(QMenu *menu, const char *name, const QString &text,
@@ -455,7 +461,7 @@ void TEditorMain::placePalette()
 void TEditorMain::closeEvent(QCloseEvent *event)
 {
     // The front end had its time to read the preview copy.
-    m_document->removePreviewFile();
+    m_session->document().removePreviewFile();
     m_palette->close();
     event->accept();
 }
@@ -463,54 +469,60 @@ void TEditorMain::closeEvent(QCloseEvent *event)
 void TEditorMain::RedrawDesign()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    m_renderer.setLayoutFolder(m_document->layoutFolder());
-    m_renderer.RedrawDesign(m_canvas->image(), *m_document);
+    m_renderer.setLayoutFolder(m_session->document().layoutFolder());
+    m_renderer.RedrawDesign(m_canvas->image(), m_session->document());
+    const TLayoutObject *current = m_session->current();
+    m_marked = current && current->selected && current->visible ? m_session->currentSlot() : -1;
     m_canvas->update();
     QGuiApplication::restoreOverrideCursor();
 }
 
-void TEditorMain::toggleMarker(const TLayoutObject &object)
+void TEditorMain::toggleMarker(int slot)
 {
+    if (slot < 0)
+        return;
+    const TLayoutObject &object = m_session->document().object(slot);
     QPainter painter(&m_canvas->image());
     LayoutRenderer::DrawMarker(painter, object);
     painter.end();
-    m_canvas->update(boundsOf(object).adjusted(-8, -8, 8, 8));
+    m_canvas->update(LayoutSession::boundsOf(object).adjusted(-8, -8, 8, 8));
 }
 
 void TEditorMain::fitCanvas()
 {
-    const int width = m_document->resolutionX();
-    const int height = m_document->resolutionY();
-    m_canvas->enlarge(QSize(width > canvasSize.width() ? width + canvasMargin : 0,
-                            height > canvasSize.height() ? height + canvasMargin : 0));
+    const LayoutDocument &document = m_session->document();
+    const int width = document.resolutionX();
+    const int height = document.resolutionY();
+    m_canvas->fit(QSize(width > canvasSize.width() ? width + canvasMargin : canvasSize.width(),
+                        height > canvasSize.height() ? height + canvasMargin : canvasSize.height()));
     m_paintBox->setGeometry(m_canvas->rect());
 }
 
 void TEditorMain::FillPalette()
 {
-    m_palette->FillPalette(currentObject());
+    m_palette->FillPalette();
 }
 
 void TEditorMain::ShowGeometryInPalette()
 {
-    if (const TLayoutObject *object = currentObject())
+    if (const TLayoutObject *object = m_session->current())
         m_palette->showGeometry(*object);
 }
 
 void TEditorMain::RebuildObjectList()
 {
-    m_document->RebuildObjectList();
+    m_session->document().RebuildObjectList();
     repaintObjectList();
 }
 
 void TEditorMain::LayersFromObjectList()
 {
-    m_document->LayersFromObjectList();
+    m_session->document().LayersFromObjectList();
 }
 
 void TEditorMain::repaintObjectList()
 {
-    const QStringList &rows = m_document->objectList();
+    const QStringList &rows = m_session->document().objectList();
     for (int row = 0; row < m_list->count() && row < rows.size(); ++row)
         m_list->item(row)->setText(rows.at(row));
     m_list->viewport()->update();
@@ -519,8 +531,8 @@ void TEditorMain::repaintObjectList()
 void TEditorMain::SyncObjectMenu()
 {
     for (int slot = 0; slot < LayoutSlots::Count; ++slot)
-        m_objectItems[slot]->setChecked(m_document->object(slot).visible);
-    setImageItemsFor(nullptr);
+        m_objectItems[slot]->setChecked(m_session->document().object(slot).visible);
+    setImageItemsFor(m_session->current());
 }
 
 void TEditorMain::setImageItemsFor(const TLayoutObject *object)
@@ -542,23 +554,52 @@ void TEditorMain::enableLayoutControls()
         action->setEnabled(true);
 }
 
-void TEditorMain::openLayout()
+void TEditorMain::documentReplaced()
 {
-    m_palette->setDocument(m_document.get());
-    m_layoutOpen = true;
-    m_current = -1;
-    m_selectionActive = false;
-    m_dragging = false;
-    m_listIndex = -1;
+    m_marked = -1;
     {
         const QSignalBlocker blocker(m_list);
         m_list->setCurrentRow(-1);
     }
+    m_list->scrollToTop();
     repaintObjectList();
     SyncObjectMenu();
     fitCanvas();
     RedrawDesign();
     enableLayoutControls();
+    m_palette->FillPalette();
+}
+
+void TEditorMain::layoutChanged()
+{
+    fitCanvas();
+    RedrawDesign();
+    repaintObjectList();
+    SyncObjectMenu();
+    showListRow();
+    m_palette->objectChanged();
+}
+
+void TEditorMain::selectionChanged()
+{
+    // Only the marker moves; the layout itself did not change.
+    toggleMarker(m_marked);
+    m_marked = -1;
+    const TLayoutObject *current = m_session->current();
+    if (current && current->visible) {
+        m_marked = m_session->currentSlot();
+        toggleMarker(m_marked);
+    }
+    setImageItemsFor(current);
+    showListRow();
+    repaintObjectList();
+    m_palette->FillPalette();
+}
+
+void TEditorMain::showListRow()
+{
+    const QSignalBlocker blocker(m_list);
+    m_list->setCurrentRow(m_session->listIndex());
 }
 
 void TEditorMain::btNewClick()
@@ -571,58 +612,49 @@ void TEditorMain::btNewClick()
             this, QStringLiteral("Invalid Layout folder, you must specify a folder to store the layout"));
         return;
     }
-    m_palette->FillPalette(nullptr);
-    m_document->setLayoutFolder(folder);
-    m_document->setResolutionX(m_newLayoutDlg->resolutionX());
-    m_document->setResolutionY(m_newLayoutDlg->resolutionY());
-    m_document->CreateNewObjects();
-    openLayout();
+    QString error;
+    if (!m_session->newLayout(folder, m_newLayoutDlg->resolutionX(), m_newLayoutDlg->resolutionY(), &error))
+        MessageBox::error(this, error);
 }
 
 void TEditorMain::btLoadClick()
 {
     const QString start =
-        m_layoutOpen ? m_document->layoutFolder() : LayoutFolders::startFolder(m_startFolder);
+        layoutOpen() ? m_session->document().layoutFolder() : LayoutFolders::startFolder(m_startFolder);
     const QString path = FileDialog::open(this, QStringLiteral("Load Layout"), start,
                                           QStringLiteral("Zorbit Layout (layout.cfg Layout.cfg LAYOUT.CFG)"));
     if (path.isEmpty())
         return;
-
-    // The layout is read aside: one that does not load leaves the open layout as
-    // it was, so that a Save cannot write half a layout over the file.
-    auto loaded = std::make_unique<LayoutDocument>();
-    loaded->setLayoutFolder(QFileInfo(path).absolutePath());
     QString error;
     QString warning;
-    if (!loaded->LoadLayout(path, &error, &warning)) {
-        MessageBox::error(this, error);
-        return;
-    }
+    const bool loaded = m_session->load(path, &error, &warning);
     if (!warning.isEmpty())
         MessageBox::warning(this, warning);
-    m_loadedLines->clear();
-    m_loadedLines->addItems(loaded->loadedLines());
-    if (!FrontEndPath::listFiles(loaded->layoutFolder(), QStringLiteral("Zorbit.vbs")).isEmpty()) {
-        for (int i = 0; i < LayoutScript::SectionCount && i < m_memos.size(); ++i)
-            m_memos[i]->setPlainText(loaded->script()[size_t(i)].join(QLatin1Char('\n')));
-    }
-    if (!loaded->BuildObjectsFromLines(&error)) {
+    if (!loaded) {
         MessageBox::error(this, error);
         return;
     }
-    loaded->rememberUsedFiles(m_document->usedFiles());
-    m_document->removePreviewFile();
-    m_palette->FillPalette(nullptr);
-    m_document = std::move(loaded);
-    openLayout();
+    showScript();
+}
+
+void TEditorMain::showScript()
+{
+    const LayoutDocument &document = m_session->document();
+    m_loadedLines->clear();
+    m_loadedLines->addItems(document.loadedLines());
+    // A layout without Zorbit.vbs leaves the scripts shown as they were.
+    if (!document.scriptRead())
+        return;
+    for (int i = 0; i < LayoutScript::SectionCount && i < m_memos.size(); ++i)
+        m_memos[i]->setPlainText(document.script()[size_t(i)].join(QLatin1Char('\n')));
 }
 
 void TEditorMain::btSaveClick()
 {
-    if (!MessageBox::confirm(this, m_document->saveQuestion()))
+    if (!MessageBox::confirm(this, m_session->document().saveQuestion()))
         return;
     QString error;
-    if (!m_document->Save(&error)) {
+    if (!m_session->save(&error)) {
         MessageBox::error(this, error);
         return;
     }
@@ -631,10 +663,10 @@ void TEditorMain::btSaveClick()
 
 void TEditorMain::CleanAndSaveClick()
 {
-    if (!MessageBox::confirm(this, m_document->cleanAndSaveQuestion()))
+    if (!MessageBox::confirm(this, m_session->document().cleanAndSaveQuestion()))
         return;
     QString error;
-    if (!m_document->CleanAndSave(
+    if (!m_session->cleanAndSave(
             [this](const QString &question) { return MessageBox::confirm(this, question); }, &error))
         MessageBox::error(this, error);
     repaintObjectList();
@@ -643,242 +675,124 @@ void TEditorMain::CleanAndSaveClick()
 
 void TEditorMain::btPropertiesClick()
 {
-    m_propertyDlg->run(m_document.get());
-    for (int slot = 0; slot < LayoutSlots::Count; ++slot)
-        m_document->object(slot).transparentcolor = m_document->transparentColor();
-    RedrawDesign();
-    repaintObjectList();
+    m_session->beginProperties();
+    m_propertyDlg->run(m_session->document().settings(), m_session->document().layoutFolder());
+    m_session->endProperties();
 }
 
 void TEditorMain::btImageClick()
 {
-    defineImage(false);
+    defineImage(&TLayoutObject::imagefilename);
 }
 
 void TEditorMain::btImageSelectionClick()
 {
-    defineImage(true);
+    defineImage(&TLayoutObject::selectionfilename);
 }
 
 void TEditorMain::btImageMissingClick()
 {
-    defineImage(false);
+    defineImage(&TLayoutObject::imagefilename);
 }
 
-void TEditorMain::defineImage(bool selectionPicture)
+void TEditorMain::defineImage(QString TLayoutObject::*member)
 {
-    TLayoutObject *object = currentObject();
-    if (!object)
+    if (!m_session->current())
         return;
-    const QString name = LayoutFileChooser::copyIn(this, m_document->layoutFolder(),
+    const QString name = LayoutFileChooser::copyIn(this, m_session->document().layoutFolder(),
                                                    QStringLiteral("picture"), pictureFilter());
-    if (name.isEmpty())
-        return;
-    if (selectionPicture) {
-        object->selectionfilename = name;
-    } else {
-        object->imagefilename = name;
-        repaintObjectList();
-    }
-    RedrawDesign();
-    FillPalette();
+    if (!name.isEmpty())
+        m_session->setFile(member, name);
 }
 
 void TEditorMain::PreviewClick(LayoutPreview::Orientation orientation)
 {
     QString error;
-    if (!m_document->Preview(orientation, m_startFolder, &error))
+    if (!m_session->preview(orientation, &error))
         MessageBox::error(this, error);
 }
 
 void TEditorMain::ObjectMenuClick(int slot, bool checked)
 {
-    m_document->setShown(slot, checked);
-    // The two lists exclude each other: the other one's item follows.
-    for (int other = 0; other < LayoutSlots::Count; ++other)
-        m_objectItems[other]->setChecked(m_document->object(other).visible);
-    repaintObjectList();
-    SelectObject(slot);
+    m_session->setShown(slot, checked);
 }
 
 void TEditorMain::SelectObject(int slot)
 {
-    if (TLayoutObject *previous = currentObject()) {
-        previous->selected = false;
-        toggleMarker(*previous);
-    }
-    m_current = slot;
-    TLayoutObject &object = m_document->object(slot);
-    object.selected = true;
-    toggleMarker(object);
-    m_selectionActive = true;
-    setImageItemsFor(&object);
-    FillPalette();
-    m_listIndex = object.layer;
-    {
-        const QSignalBlocker blocker(m_list);
-        m_list->setCurrentRow(object.layer);
-    }
-    repaintObjectList();
-    RedrawDesign();
+    m_session->select(slot);
 }
 
 void TEditorMain::ListObjectsClick(int row)
 {
-    if (row == m_listIndex || !m_layoutOpen)
-        return;
-    m_listIndex = row;
-    m_current = -1;
-    m_selectionActive = false;
-    for (int slot = 0; slot < LayoutSlots::Count; ++slot) {
-        TLayoutObject &object = m_document->object(slot);
-        if (object.visible && object.layer == row) {
-            if (!object.selected) {
-                object.selected = true;
-                toggleMarker(object);
-            }
-            m_current = slot;
-            m_selectionActive = true;
-        } else if (object.selected) {
-            toggleMarker(object);
-            object.selected = false;
-        }
-    }
-    setImageItemsFor(currentObject());
-    FillPalette();
+    m_session->selectRow(row);
 }
 
 void TEditorMain::btShowClick()
 {
-    const int row = m_list->currentRow();
-    if (row < 0 || !m_layoutOpen)
-        return;
-    const int slot = LayoutSlots::find(m_document->objectList().value(row));
-    if (slot < 0)
-        return;
-    QAction *item = m_objectItems[slot];
-    item->setChecked(!item->isChecked());
-    ObjectMenuClick(slot, item->isChecked());
+    m_session->toggleRow(m_list->currentRow());
 }
 
 void TEditorMain::BtIncLayerClick()
 {
-    swapLayer(1);
+    m_session->moveLayer(1);
 }
 
 void TEditorMain::BtDecLayerClick()
 {
-    swapLayer(-1);
-}
-
-void TEditorMain::swapLayer(int step)
-{
-    const int row = m_list->currentRow();
-    if (row < 0 || !m_document->swapRows(row, row + step))
-        return;
-    // The row moves with its object, and stays the selected row.
-    m_listIndex = row + step;
-    {
-        const QSignalBlocker blocker(m_list);
-        m_list->setCurrentRow(row + step);
-    }
-    LayersFromObjectList();
-    repaintObjectList();
-    RedrawDesign();
+    m_session->moveLayer(-1);
 }
 
 void TEditorMain::baseMouseMove(QPoint at)
 {
     m_labelXY->setText(QStringLiteral("( %1 , %2 )").arg(at.x()).arg(at.y()));
-    TLayoutObject *object = currentObject();
-    if (!object)
-        return;
-    if (m_dragging) {
+    if (m_session->dragging()) {
         // Only the marker follows the mouse; the object is drawn again on release.
-        toggleMarker(*object);
-        if (m_resizing) {
-            object->width = std::max(smallestSide, at.x() - object->left);
-            object->height = std::max(smallestSide, at.y() - object->top);
-        } else {
-            object->left = at.x() - m_grab.x();
-            object->top = at.y() - m_grab.y();
-        }
-        toggleMarker(*object);
+        toggleMarker(m_marked);
+        m_session->dragTo(at);
+        toggleMarker(m_marked);
         ShowGeometryInPalette();
         return;
     }
-    if (!m_selectionActive)
+    if (!m_session->selectionActive())
         return;
-    const QRect bounds = boundsOf(*object);
-    if (bounds.adjusted(smallestSide, smallestSide, -smallestSide, -smallestSide).contains(at))
+    switch (m_session->zoneAt(at)) {
+    case LayoutSession::Zone::Inside:
         m_canvas->setCursor(Qt::OpenHandCursor);
-    else if (bounds.contains(at))
+        break;
+    case LayoutSession::Zone::Border:
         m_canvas->setCursor(Qt::SizeFDiagCursor);
-    else
+        break;
+    case LayoutSession::Zone::Outside:
         m_canvas->setCursor(Qt::ArrowCursor);
+        break;
+    }
 }
 
 void TEditorMain::baseMouseDown(QPoint at, Qt::MouseButton button)
 {
-    if (button != Qt::LeftButton || !m_layoutOpen)
+    if (button != Qt::LeftButton || !m_session->press(at))
         return;
-    TLayoutObject *object = currentObject();
-    if (!m_selectionActive || !object || !boundsOf(*object).contains(at)) {
-        // Elsewhere, the press takes the object the designer sees there.
-        const int slot = topmostAt(at);
-        if (slot < 0)
-            return;
-        SelectObject(slot);
-        object = currentObject();
-    }
-    const QRect bounds = boundsOf(*object);
-    m_dragging = true;
-    m_resizing = !bounds.adjusted(smallestSide, smallestSide, -smallestSide, -smallestSide).contains(at);
-    if (m_resizing) {
-        m_canvas->setCursor(Qt::SizeFDiagCursor);
-    } else {
-        m_grab = at - QPoint(object->left, object->top);
-        m_canvas->setCursor(Qt::ClosedHandCursor);
-    }
-}
-
-int TEditorMain::topmostAt(QPoint at) const
-{
-    const auto under = [&](int slot) {
-        const TLayoutObject &object = m_document->object(slot);
-        return object.visible && boundsOf(object).contains(at);
-    };
-    // Click zones are drawn over everything, the last one on top; then the layers.
-    for (int slot = LayoutSlots::Count - 1; slot >= 0; --slot) {
-        if (LayoutSlots::at(slot).kind == LayoutKind::ClickZone && under(slot))
-            return slot;
-    }
-    for (int layer = LayoutSlots::Count - 1; layer >= 0; --layer) {
-        const int slot = m_document->slotOnLayer(layer);
-        if (slot >= 0 && under(slot))
-            return slot;
-    }
-    return -1;
+    m_canvas->setCursor(m_session->resizing() ? Qt::SizeFDiagCursor : Qt::ClosedHandCursor);
 }
 
 void TEditorMain::baseMouseUp(QPoint, Qt::MouseButton)
 {
-    if (!m_dragging)
+    if (!m_session->dragging())
         return;
-    m_dragging = false;
-    RedrawDesign();
+    m_session->release();
     m_canvas->setCursor(Qt::ArrowCursor);
 }
 
 void TEditorMain::ListObjectsDrawItem(QPainter *painter, int row, const QRect &rect, bool selected)
 {
     painter->fillRect(rect, selected ? QColor(40, 70, 150) : QColor(Qt::black));
-    if (!m_layoutOpen)
+    if (!layoutOpen())
         return;
-    const int slot = m_document->slotOnLayer(row);
+    LayoutDocument &document = m_session->document();
+    const int slot = document.slotOnLayer(row);
     if (slot < 0)
         return;
-    TLayoutObject &object = m_document->object(slot);
+    TLayoutObject &object = document.object(slot);
     const QRect thumbnail(rect.left(), rect.top(), thumbnailWidth, rect.height());
     const QString picture = m_renderer.filePath(object.imagefilename);
     const LayoutKind kind = LayoutSlots::at(slot).kind;
@@ -903,13 +817,12 @@ void TEditorMain::ListObjectsDrawItem(QPainter *painter, int row, const QRect &r
     painter->setPen(Qt::white);
     const QFontMetrics metrics(painter->font());
     painter->drawText(QPoint(rect.left() + thumbnailWidth + 1, rect.top() + 15 + metrics.ascent()),
-                      rowLabel(m_document->objectList().value(row)));
+                      rowLabel(document.objectList().value(row)));
 }
 
 void TEditorMain::StartEditionClick()
 {
-    m_trajectoryEdition = true;
-    m_trajectoryPoints = {Trajectory::drawnHeader()};
+    m_session->startTrajectory();
     m_paintBox->clearMarks();
     m_paintBox->setGeometry(m_canvas->rect());
     m_paintBox->show();
@@ -924,9 +837,9 @@ void TEditorMain::StartEditionClick()
 
 void TEditorMain::PaintBox1MouseDown(QPoint at, Qt::MouseButton button)
 {
-    if (!m_trajectoryEdition || button != Qt::LeftButton)
+    if (!m_session->recordingTrajectory() || button != Qt::LeftButton)
         return;
-    m_trajectoryPoints.append(Trajectory::drawnPoint(at.x(), at.y()));
+    m_session->addTrajectoryPoint(at);
     m_paintBox->addMark(at);
 }
 
@@ -943,13 +856,13 @@ void TEditorMain::StopEditionClick()
 
 void TEditorMain::SaveTrajectoryClick()
 {
-    const QString start = m_layoutOpen ? m_document->layoutFolder() : m_startFolder;
+    const QString start = layoutOpen() ? m_session->document().layoutFolder() : m_startFolder;
     const QString path = FileDialog::save(this, QStringLiteral("Save Trajectory"), start,
                                           QStringLiteral("Trajectory File (*.traj)"));
     // A cancelled dialog keeps the points: Save can be chosen again, or Cancel.
     if (path.isEmpty())
         return;
-    if (!TTrajectoryToolDlg::writeTrajectory(this, path, m_trajectoryPoints))
+    if (!TTrajectoryToolDlg::writeTrajectory(this, path, m_session->trajectoryPoints()))
         return;
     MessageBox::information(this, QStringLiteral("Trajectory Saved in :") + QDir::toNativeSeparators(path));
     endTrajectoryEdition();
@@ -972,5 +885,5 @@ void TEditorMain::endTrajectoryEdition()
 
 void TEditorMain::TrajectoryHelperToolClick()
 {
-    m_trajectoryTool->run(m_layoutOpen ? m_document->layoutFolder() : m_startFolder);
+    m_trajectoryTool->run(layoutOpen() ? m_session->document().layoutFolder() : m_startFolder);
 }

@@ -4,7 +4,9 @@
 #include "common/safename.h"
 #include "common/ui/messagebox.h"
 #include "layout/layoutdocument.h"
+#include "layout/layoutmessages.h"
 #include "layout/layoutobject.h"
+#include "layout/layoutsession.h"
 #include "layout/layoutslots.h"
 #include "layout/paletteapply.h"
 #include "layout/render/canvasfonts.h"
@@ -171,14 +173,36 @@ void TPalette::setListEditor(TListEditorDlg *listEditor)
     connect(listEditor, &TListEditorDlg::applied, this, &TPalette::listEditorApplied);
 }
 
+void TPalette::setSession(LayoutSession *session)
+{
+    m_session = session;
+}
+
+const TLayoutObject *TPalette::object() const
+{
+    return m_session ? m_session->current() : nullptr;
+}
+
 bool TPalette::editing() const
 {
-    return m_object && !m_filling;
+    return object() && !m_filling;
+}
+
+bool TPalette::change(const QString &step, const std::function<bool(TLayoutObject &, QString *)> &edit,
+                      QString *error)
+{
+    // The window follows the session's change; this window's own fields already
+    // show it.
+    const bool filling = m_filling;
+    m_filling = true;
+    const bool done = m_session->changeCurrent(step, edit, error);
+    m_filling = filling;
+    return done;
 }
 
 QString TPalette::folder() const
 {
-    return m_document ? m_document->layoutFolder() : QString();
+    return m_session ? m_session->document().layoutFolder() : QString();
 }
 
 QString TPalette::filePath(const QString &name) const
@@ -217,16 +241,12 @@ void TPalette::connectControls()
     connect(m_c.alphaPerItem, &QCheckBox::toggled, this, &TPalette::alphaPerItemToggled);
     connect(m_c.fontPerItem, &QCheckBox::toggled, this, &TPalette::fontPerItemToggled);
     connect(m_c.alphaItem, &QComboBox::currentIndexChanged, this, [this] {
-        if (editing()) {
+        if (editing())
             showAlphaState();
-            Q_EMIT objectChanged();
-        }
     });
     connect(m_c.fontItem, &QComboBox::currentIndexChanged, this, [this] {
-        if (editing()) {
+        if (editing())
             showFontState();
-            Q_EMIT objectChanged();
-        }
     });
     connect(m_c.useImageMask, &QCheckBox::toggled, this, &TPalette::useImageMaskToggled);
     connect(m_c.speed, &QSpinBox::valueChanged, this, &TPalette::speedChanged);
@@ -267,84 +287,88 @@ void TPalette::connectControls()
 void TPalette::bindImmediate()
 {
     // Controls that change the object as soon as they change.
+    const auto step = [](const char *key) {
+        return LayoutMessages::text(LayoutMessages::stepChange).arg(QLatin1String(key));
+    };
     const struct
     {
         QSpinBox *spin;
         int TLayoutObject::*member;
+        const char *key;
     } spins[] = {
-        {m_c.scrollDelay, &TLayoutObject::scrolldelay},
-        {m_c.selectionShift[0], &TLayoutObject::listhseloffset},
-        {m_c.selectionShift[1], &TLayoutObject::listvseloffset},
-        {m_c.selectionShift[2], &TLayoutObject::listrseloffset},
-        {m_c.selectionShift[3], &TLayoutObject::listbseloffset},
-        {m_c.visibleBlink, &TLayoutObject::visibleblink},
-        {m_c.hiddenBlink, &TLayoutObject::hiddenblink},
-        {m_c.textScrollDelay, &TLayoutObject::txtscrolldelay},
-        {m_c.startIndex, &TLayoutObject::trajectorystartindex},
-        {m_c.xToAdd, &TLayoutObject::trajectoryxtoadd},
-        {m_c.yToAdd, &TLayoutObject::trajectoryytoadd},
-        {m_c.replication, &TLayoutObject::trajectoryreplication},
-        {m_c.replicationIndex, &TLayoutObject::trajectoryreplicationIndex},
-        {m_c.trajectoryDelay, &TLayoutObject::trajectorydelay},
+        {m_c.scrollDelay, &TLayoutObject::scrolldelay, "scrolldelay"},
+        {m_c.selectionShift[0], &TLayoutObject::listhseloffset, "listhseloffset"},
+        {m_c.selectionShift[1], &TLayoutObject::listvseloffset, "listvseloffset"},
+        {m_c.selectionShift[2], &TLayoutObject::listrseloffset, "listrseloffset"},
+        {m_c.selectionShift[3], &TLayoutObject::listbseloffset, "listbseloffset"},
+        {m_c.visibleBlink, &TLayoutObject::visibleblink, "visibleblink"},
+        {m_c.hiddenBlink, &TLayoutObject::hiddenblink, "hiddenblink"},
+        {m_c.textScrollDelay, &TLayoutObject::txtscrolldelay, "txtscrolldelay"},
+        {m_c.startIndex, &TLayoutObject::trajectorystartindex, "trajectorystartindex"},
+        {m_c.xToAdd, &TLayoutObject::trajectoryxtoadd, "trajectoryxtoadd"},
+        {m_c.yToAdd, &TLayoutObject::trajectoryytoadd, "trajectoryytoadd"},
+        {m_c.replication, &TLayoutObject::trajectoryreplication, "trajectoryreplication"},
+        {m_c.replicationIndex, &TLayoutObject::trajectoryreplicationIndex, "trajectoryreplicationIndex"},
+        {m_c.trajectoryDelay, &TLayoutObject::trajectorydelay, "trajectorydelay"},
     };
     for (const auto &bound : spins) {
         const auto member = bound.member;
-        connect(bound.spin, &QSpinBox::valueChanged, this, [this, member](int value) {
-            if (!editing())
-                return;
-            m_object->*member = value;
-            Q_EMIT objectChanged();
+        const QString text = step(bound.key);
+        connect(bound.spin, &QSpinBox::valueChanged, this, [this, member, text](int value) {
+            if (editing())
+                change(text, [&](TLayoutObject &o, QString *) { return (o.*member = value, true); });
         });
     }
     const struct
     {
         QCheckBox *check;
         bool TLayoutObject::*member;
+        const char *key;
     } checks[] = {
-        {m_c.transparent, &TLayoutObject::usetransparentcolor},
-        {m_c.mirrored, &TLayoutObject::mirrored},
-        {m_c.flipped, &TLayoutObject::flipped},
-        {m_c.videoSound, &TLayoutObject::videosound},
-        {m_c.gradualMask, &TLayoutObject::gradualmask},
-        {m_c.blink, &TLayoutObject::blink},
-        {m_c.useTrajectory, &TLayoutObject::usetrajectory},
-        {m_c.onePass, &TLayoutObject::trajectoryonepass},
-        {m_c.ignoreResize, &TLayoutObject::trajectoryignoreresize},
+        {m_c.transparent, &TLayoutObject::usetransparentcolor, "usetransparentcolor"},
+        {m_c.mirrored, &TLayoutObject::mirrored, "mirrored"},
+        {m_c.flipped, &TLayoutObject::flipped, "flipped"},
+        {m_c.videoSound, &TLayoutObject::videosound, "videosound"},
+        {m_c.gradualMask, &TLayoutObject::gradualmask, "gradualmask"},
+        {m_c.blink, &TLayoutObject::blink, "blink"},
+        {m_c.useTrajectory, &TLayoutObject::usetrajectory, "usetrajectory"},
+        {m_c.onePass, &TLayoutObject::trajectoryonepass, "trajectoryonepass"},
+        {m_c.ignoreResize, &TLayoutObject::trajectoryignoreresize, "trajectoryignoreresize"},
     };
     for (const auto &bound : checks) {
         const auto member = bound.member;
-        connect(bound.check, &QCheckBox::toggled, this, [this, member](bool on) {
-            if (!editing())
-                return;
-            m_object->*member = on;
-            Q_EMIT objectChanged();
+        const QString text = step(bound.key);
+        connect(bound.check, &QCheckBox::toggled, this, [this, member, text](bool on) {
+            if (editing())
+                change(text, [&](TLayoutObject &o, QString *) { return (o.*member = on, true); });
         });
     }
-    connect(m_c.action, &QComboBox::currentIndexChanged, this, [this](int index) {
+    connect(m_c.action, &QComboBox::currentIndexChanged, this, [this, step](int index) {
         if (editing() && index >= 0 && index < int(std::size(actionKeywords))) {
-            m_object->action = QLatin1String(actionKeywords[index]);
-            Q_EMIT objectChanged();
+            change(step("action"), [&](TLayoutObject &o, QString *) {
+                o.action = QLatin1String(actionKeywords[index]);
+                return true;
+            });
         }
     });
-    connect(m_c.displayEvent, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (editing() && index >= 0) {
-            m_object->displayevent = index;
-            Q_EMIT objectChanged();
-        }
+    connect(m_c.displayEvent, &QComboBox::currentIndexChanged, this, [this, step](int index) {
+        if (editing() && index >= 0)
+            change(step("displayevent"),
+                   [&](TLayoutObject &o, QString *) { return (o.displayevent = index, true); });
     });
 }
 
-void TPalette::FillPalette(TLayoutObject *object)
+void TPalette::FillPalette()
 {
-    m_object = object;
-    if (!object) {
+    const TLayoutObject *selected = object();
+    if (!selected) {
         hideAllTabs();
         setWindowTitle(noObjectCaption());
         return;
     }
-    setWindowTitle(captionFor(object->name));
+    setWindowTitle(captionFor(selected->name));
     m_filling = true;
-    const TLayoutObject &o = *object;
+    const TLayoutObject &o = *selected;
     showGeometry(o);
     m_c.text->setText(o.text);
     m_c.nbItems->setValue(o.nbitems);
@@ -425,8 +449,33 @@ void TPalette::FillPalette(TLayoutObject *object)
 
     refillChooser(m_c.alphaItem);
     refillChooser(m_c.fontItem);
-    const int slot = LayoutSlots::find(o.name);
-    if (!o.visible || slot < 0) {
+    showTabsAndRules();
+}
+
+void TPalette::objectChanged()
+{
+    const TLayoutObject *selected = object();
+    if (!selected || m_filling) {
+        if (!selected)
+            FillPalette();
+        return;
+    }
+    m_filling = true;
+    showGeometry(*selected);
+    showPreview(m_c.imagePreview, selected->imagefilename);
+    showPreview(m_c.selectionPreview, selected->selectionfilename);
+    showPreview(m_c.imageMaskPreview, selected->imagemaskfilename);
+    showPreview(m_c.selectionMaskPreview, selected->selectionmaskfilename);
+    m_c.trajectoryFile->setText(selected->trajectoryFile);
+    m_filling = false;
+    showTabsAndRules();
+}
+
+void TPalette::showTabsAndRules()
+{
+    const TLayoutObject *selected = object();
+    const int slot = selected ? LayoutSlots::find(selected->name) : -1;
+    if (!selected || !selected->visible || slot < 0) {
         hideAllTabs();
         return;
     }
@@ -511,7 +560,7 @@ void TPalette::refillChooser(QComboBox *chooser)
         chooser->addItem(PaletteApply::chooserEntry(i));
     chooser->setCurrentIndex(chosen < count ? chosen : -1);
     m_filling = filling;
-    if (m_object)
+    if (object())
         chooser == m_c.alphaItem ? showAlphaState() : showFontState();
 }
 
@@ -523,9 +572,9 @@ void TPalette::showAlphaState()
         if (m_c.alphaItem->currentIndex() < 0 && m_c.alphaItem->count() > 0)
             m_c.alphaItem->setCurrentIndex(0);
         const int item = std::clamp(m_c.alphaItem->currentIndex(), 0, TLayoutObject::TableSize - 1);
-        m_c.alpha->setValue(m_object->itemalphas[size_t(item)]);
+        m_c.alpha->setValue(object()->itemalphas[size_t(item)]);
     } else {
-        m_c.alpha->setValue(m_object->alpha);
+        m_c.alpha->setValue(object()->alpha);
     }
     m_filling = filling;
 }
@@ -538,9 +587,10 @@ void TPalette::showFontState()
         if (m_c.fontItem->currentIndex() < 0 && m_c.fontItem->count() > 0)
             m_c.fontItem->setCurrentIndex(0);
         const int item = std::clamp(m_c.fontItem->currentIndex(), 0, TLayoutObject::TableSize - 1);
-        showSample(m_object->itemfonts[size_t(item)]);
+        showSample(object()->itemfonts[size_t(item)]);
     } else {
-        showSample({m_object->font_sizex, m_object->font_sizey, m_object->font_color, m_object->fontname});
+        const TLayoutObject &o = *object();
+        showSample({o.font_sizex, o.font_sizey, o.font_color, o.fontname});
     }
     m_filling = filling;
 }
@@ -548,11 +598,12 @@ void TPalette::showFontState()
 void TPalette::showSample(const LayoutItemFont &font)
 {
     QFont shown = CanvasFonts::font(font.name, font.size, 0, CanvasFonts::Last::Size);
-    if (!m_c.fontPerItem->isChecked() && m_object) {
-        shown.setBold(m_object->fontstyle.testFlag(TLayoutObject::Bold));
-        shown.setItalic(m_object->fontstyle.testFlag(TLayoutObject::Italic));
-        shown.setUnderline(m_object->fontstyle.testFlag(TLayoutObject::Underline));
-        shown.setStrikeOut(m_object->fontstyle.testFlag(TLayoutObject::StrikeOut));
+    if (!m_c.fontPerItem->isChecked() && object()) {
+        const TLayoutObject::FontStyle style = object()->fontstyle;
+        shown.setBold(style.testFlag(TLayoutObject::Bold));
+        shown.setItalic(style.testFlag(TLayoutObject::Italic));
+        shown.setUnderline(style.testFlag(TLayoutObject::Underline));
+        shown.setStrikeOut(style.testFlag(TLayoutObject::StrikeOut));
     }
     m_c.fontSample->setFont(shown);
     // On black, as on the layout screen.
@@ -576,7 +627,7 @@ void TPalette::showPreview(QLabel *preview, const QString &file)
 
 void TPalette::Apply()
 {
-    if (!m_object)
+    if (!object())
         return;
     PaletteFields f;
     f.nbItems = m_c.nbItems->value();
@@ -608,42 +659,51 @@ void TPalette::Apply()
     if (m_c.align->currentIndex() >= 0)
         f.textAlign = m_c.align->currentText();
     QString error;
-    const bool applied = PaletteApply::apply(*m_object, f, &error);
-    // What was written shows, even when a field stopped the rest.
-    Q_EMIT objectChanged();
+    // What was written shows, even when a field stopped the rest; the fields keep
+    // what the user typed.
+    const bool filling = m_filling;
+    m_filling = true;
+    const bool applied = m_session->apply(f, &error);
+    m_filling = filling;
     if (!applied)
         MessageBox::error(this, error);
 }
 
 void TPalette::ApplyScrollText()
 {
-    if (!m_object)
+    if (!object())
         return;
-    m_object->nbcharbyrow = m_c.charsByRow->value();
-    m_object->bitmapfontwitdth = m_c.bitmapFontWidth->value();
-    m_object->bitmapfontheight = m_c.bitmapFontHeight->value();
-    m_object->txtscrollspeed = m_c.textScrollSpeed->value();
-    m_object->defaultext = m_c.scrollText->text();
-    Q_EMIT objectChanged();
+    change(LayoutMessages::text(LayoutMessages::stepApply), [this](TLayoutObject &o, QString *) {
+        o.nbcharbyrow = m_c.charsByRow->value();
+        o.bitmapfontwitdth = m_c.bitmapFontWidth->value();
+        o.bitmapfontheight = m_c.bitmapFontHeight->value();
+        o.txtscrollspeed = m_c.textScrollSpeed->value();
+        o.defaultext = m_c.scrollText->text();
+        return true;
+    });
 }
 
 void TPalette::ApplyReflection()
 {
-    if (!m_object)
+    if (!object())
         return;
     QString error;
-    const bool applied = PaletteApply::applySource(*m_object, m_c.sourceX->text(), m_c.sourceY->text(),
-                                                   m_c.sourceW->text(), m_c.sourceH->text(), &error);
-    Q_EMIT objectChanged();
-    if (!applied)
+    if (!change(
+            LayoutMessages::text(LayoutMessages::stepApply),
+            [this](TLayoutObject &o, QString *why) {
+                return PaletteApply::applySource(o, m_c.sourceX->text(), m_c.sourceY->text(),
+                                                 m_c.sourceW->text(), m_c.sourceH->text(), why);
+            },
+            &error))
         MessageBox::error(this, error);
 }
 
 void TPalette::ChangeFontClick()
 {
-    if (!m_object)
+    if (!object())
         return;
-    TLayoutObject &o = *m_object;
+    const TLayoutObject &o = *object();
+    const QString step = LayoutMessages::text(LayoutMessages::stepFont);
     QFont chosen;
     const int item = m_c.fontItem->currentIndex();
     if (m_c.fontPerItem->isChecked() && item >= 0 && item < TLayoutObject::TableSize) {
@@ -654,65 +714,74 @@ void TPalette::ChangeFontClick()
         font.name = chosen.family();
         font.size = pointsOf(chosen);
         font.height = CanvasFonts::pixelsOfPoints(font.size);
-        PaletteApply::setItemFont(o, item, font, m_c.fontItem->count());
+        const int count = m_c.fontItem->count();
+        change(step, [&](TLayoutObject &edited, QString *) {
+            PaletteApply::setItemFont(edited, item, font, count);
+            return true;
+        });
         showSample(font);
     } else {
         if (!FontChooser::pick(this, dialogFont(o.fontname, o.font_sizex, o.fontstyle), &chosen))
             return;
-        o.fontname = chosen.family();
-        o.font_sizex = pointsOf(chosen);
-        o.font_sizey = CanvasFonts::pixelsOfPoints(o.font_sizex);
-        TLayoutObject::FontStyle style;
-        style.setFlag(TLayoutObject::Bold, chosen.bold());
-        style.setFlag(TLayoutObject::Italic, chosen.italic());
-        style.setFlag(TLayoutObject::Underline, chosen.underline());
-        style.setFlag(TLayoutObject::StrikeOut, chosen.strikeOut());
-        o.fontstyle = style;
+        change(step, [&](TLayoutObject &edited, QString *) {
+            edited.fontname = chosen.family();
+            edited.font_sizex = pointsOf(chosen);
+            edited.font_sizey = CanvasFonts::pixelsOfPoints(edited.font_sizex);
+            TLayoutObject::FontStyle style;
+            style.setFlag(TLayoutObject::Bold, chosen.bold());
+            style.setFlag(TLayoutObject::Italic, chosen.italic());
+            style.setFlag(TLayoutObject::Underline, chosen.underline());
+            style.setFlag(TLayoutObject::StrikeOut, chosen.strikeOut());
+            edited.fontstyle = style;
+            return true;
+        });
         showSample({o.font_sizex, o.font_sizey, o.font_color, o.fontname});
     }
-    Q_EMIT objectChanged();
 }
 
 void TPalette::ChangeColorClick()
 {
-    if (!m_object)
+    if (!object())
         return;
-    TLayoutObject &o = *m_object;
+    const TLayoutObject &o = *object();
     const int item = m_c.fontItem->currentIndex();
     const bool perItem = m_c.fontPerItem->isChecked() && item >= 0 && item < TLayoutObject::TableSize;
     QColor chosen;
     if (!ColorChooser::pick(
             this, CanvasFonts::colour(perItem ? o.itemfonts[size_t(item)].color : o.font_color), &chosen))
         return;
-    if (perItem) {
-        LayoutItemFont font = o.itemfonts[size_t(item)];
-        font.color = CanvasFonts::stored(chosen);
-        PaletteApply::setItemFont(o, item, font, m_c.fontItem->count());
-    } else {
-        o.font_color = CanvasFonts::stored(chosen);
-    }
+    const int count = m_c.fontItem->count();
+    change(LayoutMessages::text(LayoutMessages::stepColor), [&](TLayoutObject &edited, QString *) {
+        if (perItem) {
+            LayoutItemFont font = edited.itemfonts[size_t(item)];
+            font.color = CanvasFonts::stored(chosen);
+            PaletteApply::setItemFont(edited, item, font, count);
+        } else {
+            edited.font_color = CanvasFonts::stored(chosen);
+        }
+        return true;
+    });
     showFontState();
-    Q_EMIT objectChanged();
 }
 
 void TPalette::alphaPerItemToggled(bool on)
 {
     if (!editing())
         return;
-    m_object->listalphadef = on;
+    change(LayoutMessages::text(LayoutMessages::stepChange).arg(QStringLiteral("listalphadef")),
+           [on](TLayoutObject &o, QString *) { return (o.listalphadef = on, true); });
     m_c.alphaHint->setVisible(on);
     showAlphaState();
-    Q_EMIT objectChanged();
 }
 
 void TPalette::fontPerItemToggled(bool on)
 {
     if (!editing())
         return;
-    m_object->listfontdef = on;
+    change(LayoutMessages::text(LayoutMessages::stepChange).arg(QStringLiteral("listfontdef")),
+           [on](TLayoutObject &o, QString *) { return (o.listfontdef = on, true); });
     m_c.fontHint->setVisible(on);
     showFontState();
-    Q_EMIT objectChanged();
 }
 
 void TPalette::useImageMaskToggled(bool on)
@@ -737,39 +806,36 @@ void TPalette::speedChanged(int speed)
 
 void TPalette::choosePicture(QString TLayoutObject::*member, QWidget *tab, const QString &what)
 {
-    if (!m_object)
+    if (!object())
         return;
     const QString name =
         LayoutFileChooser::copyIn(this, folder(), what, QStringLiteral("Png Image (*.png *.PNG)"));
     if (name.isEmpty())
         return;
-    m_object->*member = name;
-    Q_EMIT objectChanged();
-    FillPalette(m_object);
+    m_session->setFile(member, name);
+    FillPalette();
     showTab(tab);
 }
 
 void TPalette::chooseTrajectory()
 {
-    if (!m_object)
+    if (!object())
         return;
     const QString name = LayoutFileChooser::copyIn(this, folder(), QStringLiteral("trajectory"),
                                                    QStringLiteral("Trajectory (*.traj)"));
-    if (name.isEmpty())
-        return;
-    m_object->trajectoryFile = name;
-    m_c.trajectoryFile->setText(name);
+    if (!name.isEmpty())
+        m_session->setFile(&TLayoutObject::trajectoryFile, name);
 }
 
 QString TPalette::videoName(bool selection) const
 {
     // The front end plays a video of a fixed name: layout.avi, image1.avi ... image7.avi.
-    return selection ? QStringLiteral("selection.avi") : m_object->name + QStringLiteral(".avi");
+    return selection ? QStringLiteral("selection.avi") : object()->name + QStringLiteral(".avi");
 }
 
 void TPalette::importVideo(bool selection)
 {
-    if (!m_object)
+    if (!object())
         return;
     LayoutFileChooser::copyIn(this, folder(), QStringLiteral("video"),
                               QStringLiteral("AVI Video (*.avi *.AVI)"), videoName(selection));
@@ -777,7 +843,7 @@ void TPalette::importVideo(bool selection)
 
 void TPalette::deleteVideo(bool selection)
 {
-    if (!m_object)
+    if (!object())
         return;
     const QString path = filePath(videoName(selection));
     const QString shown = QDir::toNativeSeparators(path);
@@ -798,16 +864,20 @@ void TPalette::deleteVideo(bool selection)
 
 void TPalette::openListEditor(ListEditorItems::Mode mode)
 {
-    if (!m_object || !m_listEditor || !m_document)
+    if (!object() || !m_listEditor)
         return;
+    // The editor starts from the object's own list, parsed as it stands; parsing
+    // changes no stored value, so it is no step of the history.
+    TLayoutObject list = *object();
     QString error;
-    const bool parsed = mode == ListEditorItems::Mode::Free ? m_object->ParseListItemsPositions(&error)
-                                                            : m_object->ParseDynamicOffset(&error);
+    const bool parsed = mode == ListEditorItems::Mode::Free ? list.ParseListItemsPositions(&error)
+                                                            : list.ParseDynamicOffset(&error);
     if (!parsed) {
         MessageBox::error(this, error + QLatin1Char('.'));
         return;
     }
-    m_listEditor->run(*m_object, mode, m_document->resolutionX(), m_document->resolutionY());
+    const LayoutDocument &document = m_session->document();
+    m_listEditor->run(list, mode, document.resolutionX(), document.resolutionY());
 }
 
 void TPalette::listEditorApplied(ListEditorItems::Mode mode, const QString &text, bool runApply)

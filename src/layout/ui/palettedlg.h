@@ -3,10 +3,11 @@
 #include "layout/listeditoritems.h"
 #include "layout/ui/palettecontrols.h"
 
+#include <functional>
 #include <QList>
 #include <QWidget>
 
-class LayoutDocument;
+class LayoutSession;
 class QTabWidget;
 class THelpBox;
 class TLayoutObject;
@@ -27,14 +28,18 @@ public:
     static QString noObjectCaption(); // "No Object Selected."
     static QString captionFor(const QString &objectName);
 
-    // The open layout (its folder, its resolution); the quick help; the list editor.
-    void setDocument(LayoutDocument *document) { m_document = document; }
+    // The editing session, whose selected object the window shows; the quick help;
+    // the list editor.
+    void setSession(LayoutSession *session);
     void setHelpBox(THelpBox *helpBox) { m_helpBox = helpBox; }
     void setListEditor(TListEditorDlg *listEditor);
 
-    // Copies the object into every control and shows the tabs and controls of
-    // its kind; null (no current object) shows no tab and "No Object Selected.".
-    void FillPalette(TLayoutObject *object);
+    // Copies the selected object into every control and shows the tabs and
+    // controls of its kind; without one, no tab and "No Object Selected.".
+    void FillPalette();
+    // After a change made elsewhere (a drag, a show or hide, a picture): what the
+    // change can touch follows; fields waiting for Apply keep what the user typed.
+    void objectChanged();
     void hideAllTabs();
     // The X, Y, W, H fields of the "General" tab, kept up to date during a drag.
     void showGeometry(const TLayoutObject &object);
@@ -49,10 +54,6 @@ public:
     void ChangeFontClick();
     void ChangeColorClick();
 
-Q_SIGNALS:
-    // The current object changed: the canvas and the object list show it.
-    void objectChanged();
-
 private:
     struct KindRule
     {
@@ -64,6 +65,11 @@ private:
     void connectControls();
     void bindImmediate();
     bool editing() const;
+    const TLayoutObject *object() const;
+    // One change of the selected object, as a step of the history.
+    bool change(const QString &step, const std::function<bool(TLayoutObject &, QString *)> &edit,
+                QString *error = nullptr);
+    void showTabsAndRules();
     void showTabsFor(LayoutKind kind);
     void applyKindRules(LayoutKind kind);
     void showTab(QWidget *tab);
@@ -91,8 +97,7 @@ private:
     QTabWidget *m_tabs;
     PaletteControls m_c{};
     QList<KindRule> m_kindRules;
-    TLayoutObject *m_object = nullptr;
-    LayoutDocument *m_document = nullptr;
+    LayoutSession *m_session = nullptr;
     THelpBox *m_helpBox = nullptr;
     TListEditorDlg *m_listEditor = nullptr;
     // Set while the controls are being filled: their change handlers stay quiet.

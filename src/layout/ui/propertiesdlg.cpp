@@ -4,7 +4,7 @@
 #include "common/textfile.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
-#include "layout/layoutdocument.h"
+#include "layout/layoutsession.h"
 #include "layout/render/canvasfonts.h"
 #include "layout/ui/colorchooser.h"
 
@@ -50,10 +50,6 @@ const struct
      "(mp3 file) (*.mp3)", "bkmusic.mp3"},
 };
 
-// The highest resolution the fields take: far above any cabinet screen, low
-// enough for the canvas to hold.
-constexpr int largestResolution = 16384;
-
 std::function<void(TPropertyDlg &)> &testDriver()
 {
     static std::function<void(TPropertyDlg &)> driver;
@@ -80,7 +76,7 @@ TPropertyDlg::TPropertyDlg(QWidget *parent)
     resolutionLabel->setBuddy(m_resolutionX);
     resolution->addWidget(resolutionLabel);
     for (QSpinBox *spin : {m_resolutionX, m_resolutionY}) {
-        spin->setRange(0, largestResolution);
+        spin->setRange(0, LayoutSession::LargestResolution);
         spin->setParent(general);
     }
     m_resolutionX->setObjectName(QStringLiteral("SpinEditResoX"));
@@ -156,38 +152,39 @@ void TPropertyDlg::setTestDriver(std::function<void(TPropertyDlg &)> driver)
     testDriver() = std::move(driver);
 }
 
-void TPropertyDlg::run(LayoutDocument *document)
+void TPropertyDlg::run(const LayoutSettings &settings, const QString &folder)
 {
-    m_document = document;
-    showColor(document->transparentColor());
+    m_settings = settings;
+    m_folder = folder;
+    showColor(settings.transparentColor);
     // A control type other than 1 (a damaged file) shows as the second one.
-    (document->controlType() == 1 ? m_upDown : m_leftRight)->setChecked(true);
-    m_resolutionX->setValue(document->resolutionX());
-    m_resolutionY->setValue(document->resolutionY());
+    (settings.controlType == 1 ? m_upDown : m_leftRight)->setChecked(true);
+    m_resolutionX->setValue(settings.resolutionX);
+    m_resolutionY->setValue(settings.resolutionY);
     if (parentWidget())
         move(parentWidget()->geometry().center() - rect().center());
     if (testDriver())
         testDriver()(*this);
     else
         exec();
-    m_document = nullptr;
 }
 
 void TPropertyDlg::ButtonApplyClick()
 {
-    m_document->setResolutionX(m_resolutionX->value());
-    m_document->setResolutionY(m_resolutionY->value());
-    m_document->setControlType(m_upDown->isChecked() ? 1 : 2);
-    Q_EMIT applied();
+    m_settings.resolutionX = m_resolutionX->value();
+    m_settings.resolutionY = m_resolutionY->value();
+    m_settings.controlType = m_upDown->isChecked() ? 1 : 2;
+    Q_EMIT applied(m_settings);
 }
 
 void TPropertyDlg::ButtonColorClick()
 {
     QColor chosen;
-    if (!ColorChooser::pick(this, CanvasFonts::colour(m_document->transparentColor()), &chosen))
+    if (!ColorChooser::pick(this, CanvasFonts::colour(m_settings.transparentColor), &chosen))
         return;
-    m_document->setTransparentColor(CanvasFonts::stored(chosen));
-    showColor(m_document->transparentColor());
+    m_settings.transparentColor = CanvasFonts::stored(chosen);
+    showColor(m_settings.transparentColor);
+    Q_EMIT applied(m_settings);
 }
 
 void TPropertyDlg::showColor(int stored)
@@ -200,7 +197,7 @@ void TPropertyDlg::showColor(int stored)
 void TPropertyDlg::soundClick(int index)
 {
     const auto &sound = sounds[index];
-    const QString folder = m_document->layoutFolder();
+    const QString folder = m_folder;
     const QString chosen =
         FileDialog::open(this, QString::fromUtf8(sound.title), folder, QLatin1String(sound.filter));
     if (chosen.isEmpty())
