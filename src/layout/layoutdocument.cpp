@@ -3,6 +3,7 @@
 #include "common/frontendpath.h"
 #include "common/textfile.h"
 #include "common/wholenumber.h"
+#include "layout/fixedfiles.h"
 #include "layout/layoutattributes.h"
 #include "layout/layoutfile.h"
 #include "layout/layoutobject.h"
@@ -16,26 +17,6 @@
 #include <QFileInfo>
 
 namespace {
-
-// Files a layout folder keeps whether objects name them or not: the front end's
-// event sounds, background music and videos.
-const char *const fixedFiles[] = {
-    "bkmusic.mp3",    "gameexit.wav",       "navigatepage.wav", "navigate.wav", "intro.wav",
-    "gamelaunch.wav", "removefromlist.wav", "addtolist.wav",    "layout.avi",   "image1.avi",
-    "image2.avi",     "image3.avi",         "image4.avi",       "image5.avi",   "image6.avi",
-    "image7.avi",     "selection.avi",
-};
-
-bool isKeptAlways(const QString &fileName)
-{
-    const QString lower = fileName.toLower();
-    // Protected pictures (".zor") belong to the front end: the editor cannot open
-    // them, so it never judges them unused.
-    if (lower.contains(QLatin1String(".zor")))
-        return true;
-    return std::any_of(std::begin(fixedFiles), std::end(fixedFiles),
-                       [&](const char *fixed) { return lower == QLatin1String(fixed); });
-}
 
 QString nativePath(const QString &folder, const QString &fileName)
 {
@@ -244,7 +225,7 @@ void LayoutDocument::cleanFolder(const QString &folder)
 {
     const QStringList files = FrontEndPath::listFiles(folder, QStringLiteral("*"));
     for (const QString &file : files) {
-        if (isKeptAlways(file) || m_usedFiles.contains(file, Qt::CaseInsensitive))
+        if (FixedFiles::keptByCleaning(file) || m_usedFiles.contains(file, Qt::CaseInsensitive))
             continue;
         const QString path = nativePath(folder, file);
         if (m_confirmDelete &&

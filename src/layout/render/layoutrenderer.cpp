@@ -353,7 +353,8 @@ QImage LayoutRenderer::preparedPicture(const QString &path, int opacity, int tra
         if (useTransparentColour)
             leaveOutColour(image, transparent);
         // An opaque picture is copied, not blended: the most common case draws fastest.
-        return image.convertToFormat(isOpaque(image) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        return image.convertToFormat(isOpaque(image) ? QImage::Format_RGB32
+                                                     : QImage::Format_ARGB32_Premultiplied);
     });
 }
 
@@ -467,10 +468,7 @@ void LayoutRenderer::DrawTextList(QPainter &canvas, const TLayoutObject &object,
     canvas.save();
     QFont font =
         CanvasFonts::font(object.fontname, object.font_sizex, object.font_sizey, CanvasFonts::Last::Height);
-    font.setBold(object.fontstyle.testFlag(TLayoutObject::Bold));
-    font.setItalic(object.fontstyle.testFlag(TLayoutObject::Italic));
-    font.setUnderline(object.fontstyle.testFlag(TLayoutObject::Underline));
-    font.setStrikeOut(object.fontstyle.testFlag(TLayoutObject::StrikeOut));
+    CanvasFonts::applyStyle(font, object.fontstyle);
     canvas.setFont(font);
     canvas.setPen(CanvasFonts::colour(object.font_color));
     const Qt::Alignment alignment = alignmentOf(object.textalign);

@@ -3,6 +3,7 @@
 #include "common/frontendpath.h"
 #include "common/safename.h"
 #include "common/ui/messagebox.h"
+#include "layout/fixedfiles.h"
 #include "layout/layoutdocument.h"
 #include "layout/layoutmessages.h"
 #include "layout/layoutobject.h"
@@ -34,45 +35,6 @@
 
 namespace {
 
-using K = LayoutKind;
-
-// The tabs in their order, each with the kinds of object that use it.
-const struct
-{
-    const char *caption;
-    std::initializer_list<LayoutKind> kinds;
-} tabTable[] = {
-    {"General",
-     {K::Snap, K::TextList, K::PictureList, K::Marquee, K::InfoZone, K::StaticCustom, K::DynamicCustom,
-      K::Background, K::ClickZone, K::Picture, K::ScrollText, K::Reflection}},
-    {"Effects",
-     {K::Snap, K::TextList, K::PictureList, K::Marquee, K::StaticCustom, K::DynamicCustom, K::Background,
-      K::Picture, K::ScrollText, K::Reflection}},
-    {"Images",
-     {K::Snap, K::TextList, K::PictureList, K::Marquee, K::StaticCustom, K::DynamicCustom, K::Background,
-      K::Picture, K::ScrollText, K::Reflection}},
-    {"Font", {K::TextList, K::InfoZone}},
-    {"Mask",
-     {K::Snap, K::TextList, K::PictureList, K::Marquee, K::StaticCustom, K::DynamicCustom, K::Background,
-      K::Picture, K::ScrollText, K::Reflection}},
-    {"List Editor", {K::TextList, K::PictureList}},
-    {"Action", {K::ClickZone}},
-    {"Display Event",
-     {K::Snap, K::Marquee, K::StaticCustom, K::DynamicCustom, K::Background, K::Picture, K::ScrollText}},
-    {"Scroll Text", {K::ScrollText}},
-    {"Trajectory", {K::Snap, K::StaticCustom, K::Background, K::Picture, K::ScrollText, K::Reflection}},
-    {"Reflection", {K::Reflection}},
-};
-
-bool usedBy(const QString &caption, LayoutKind kind)
-{
-    for (const auto &entry : tabTable) {
-        if (caption == QLatin1String(entry.caption))
-            return std::find(entry.kinds.begin(), entry.kinds.end(), kind) != entry.kinds.end();
-    }
-    return false;
-}
-
 // The click zones' actions, in the order of their chooser; its last item, empty,
 // is no action.
 const char *const actionKeywords[] = {"NEXTGAME", "PREVGAME", "NEXTPAGE", "PREVPAGE",
@@ -87,10 +49,7 @@ QFont dialogFont(const QString &name, int points, TLayoutObject::FontStyle style
 {
     QFont font(CanvasFonts::face(name));
     font.setPointSize(points > 0 ? points : 10);
-    font.setBold(style.testFlag(TLayoutObject::Bold));
-    font.setItalic(style.testFlag(TLayoutObject::Italic));
-    font.setUnderline(style.testFlag(TLayoutObject::Underline));
-    font.setStrikeOut(style.testFlag(TLayoutObject::StrikeOut));
+    CanvasFonts::applyStyle(font, style);
     return font;
 }
 
@@ -128,27 +87,22 @@ TPalette::TPalette(QWidget *parent)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_tabs);
 
-    const QList<LayoutKind> lists{K::TextList, K::PictureList};
+    using G = PaletteGroup;
     m_kindRules = {
         {{m_c.nbItems, m_c.selectionPos, m_c.fixSelection, m_c.offset, m_c.selectionForeground,
           m_c.includeOffset, m_c.selectionPreview, m_c.changeSelection, m_c.selectionMaskPreview,
           m_c.changeSelectionMask, m_c.useSelectionMask, m_c.importSelectionVideo, m_c.deleteSelectionVideo,
           m_c.helpSelectionVideo},
-         lists,
+         G::ListControls,
          false},
-        {{m_c.alphaSelection}, lists, true},
-        {{m_c.align}, {K::TextList, K::InfoZone}, false},
-        {{m_c.text}, {K::DynamicCustom}, false},
-        {{m_c.scroll, m_c.speed}, {K::StaticCustom, K::Picture}, true},
-        {{m_c.importVideo, m_c.deleteVideo, m_c.helpVideo, m_c.videoSound},
-         {K::Background, K::Picture},
-         false},
-        {{m_c.mirrored, m_c.flipped, m_c.gradualMask},
-         {K::Snap, K::Marquee, K::StaticCustom, K::DynamicCustom, K::Background, K::Picture, K::ScrollText,
-          K::Reflection},
-         false},
-        {{m_c.fontPerItem, m_c.fontItem, m_c.fontHint}, {K::TextList}, false},
-        {{m_c.alphaPerItem, m_c.alphaItem, m_c.alphaHint}, {K::PictureList}, false},
+        {{m_c.alphaSelection}, G::ListControls, true},
+        {{m_c.align}, G::Alignment, false},
+        {{m_c.text}, G::ConfigText, false},
+        {{m_c.scroll, m_c.speed}, G::Scrolling, true},
+        {{m_c.importVideo, m_c.deleteVideo, m_c.helpVideo, m_c.videoSound}, G::Video, false},
+        {{m_c.mirrored, m_c.flipped, m_c.gradualMask}, G::MirrorFlip, false},
+        {{m_c.fontPerItem, m_c.fontItem, m_c.fontHint}, G::FontPerItem, false},
+        {{m_c.alphaPerItem, m_c.alphaItem, m_c.alphaHint}, G::AlphaPerItem, false},
     };
 
     connectControls();
@@ -495,10 +449,10 @@ void TPalette::showTabsFor(LayoutKind kind)
 {
     const int active = m_tabs->currentIndex();
     const bool activeStays =
-        active >= 0 && m_tabs->isTabVisible(active) && usedBy(m_tabs->tabText(active), kind);
+        active >= 0 && m_tabs->isTabVisible(active) && LayoutSlots::hasTab(kind, PaletteTab(active));
     int first = -1;
     for (int i = 0; i < m_tabs->count(); ++i) {
-        const bool shown = usedBy(m_tabs->tabText(i), kind);
+        const bool shown = LayoutSlots::hasTab(kind, PaletteTab(i));
         m_tabs->setTabVisible(i, shown);
         if (shown && first < 0)
             first = i;
@@ -510,8 +464,9 @@ void TPalette::showTabsFor(LayoutKind kind)
 
 void TPalette::applyKindRules(LayoutKind kind)
 {
+    using G = PaletteGroup;
     for (const KindRule &rule : std::as_const(m_kindRules)) {
-        const bool applies = rule.kinds.contains(kind);
+        const bool applies = LayoutSlots::uses(kind, rule.group);
         for (QWidget *control : rule.controls) {
             if (rule.enableOnly)
                 control->setEnabled(applies);
@@ -520,8 +475,8 @@ void TPalette::applyKindRules(LayoutKind kind)
         }
     }
     // The hints show only while their item mode is on.
-    m_c.alphaHint->setVisible(kind == K::PictureList && m_c.alphaPerItem->isChecked());
-    m_c.fontHint->setVisible(kind == K::TextList && m_c.fontPerItem->isChecked());
+    m_c.alphaHint->setVisible(LayoutSlots::uses(kind, G::AlphaPerItem) && m_c.alphaPerItem->isChecked());
+    m_c.fontHint->setVisible(LayoutSlots::uses(kind, G::FontPerItem) && m_c.fontPerItem->isChecked());
 }
 
 void TPalette::showTab(QWidget *tab)
@@ -598,13 +553,8 @@ void TPalette::showFontState()
 void TPalette::showSample(const LayoutItemFont &font)
 {
     QFont shown = CanvasFonts::font(font.name, font.size, 0, CanvasFonts::Last::Size);
-    if (!m_c.fontPerItem->isChecked() && object()) {
-        const TLayoutObject::FontStyle style = object()->fontstyle;
-        shown.setBold(style.testFlag(TLayoutObject::Bold));
-        shown.setItalic(style.testFlag(TLayoutObject::Italic));
-        shown.setUnderline(style.testFlag(TLayoutObject::Underline));
-        shown.setStrikeOut(style.testFlag(TLayoutObject::StrikeOut));
-    }
+    if (!m_c.fontPerItem->isChecked() && object())
+        CanvasFonts::applyStyle(shown, object()->fontstyle);
     m_c.fontSample->setFont(shown);
     // On black, as on the layout screen.
     QPalette colours = m_c.fontSample->palette();
@@ -727,12 +677,7 @@ void TPalette::ChangeFontClick()
             edited.fontname = chosen.family();
             edited.font_sizex = pointsOf(chosen);
             edited.font_sizey = CanvasFonts::pixelsOfPoints(edited.font_sizex);
-            TLayoutObject::FontStyle style;
-            style.setFlag(TLayoutObject::Bold, chosen.bold());
-            style.setFlag(TLayoutObject::Italic, chosen.italic());
-            style.setFlag(TLayoutObject::Underline, chosen.underline());
-            style.setFlag(TLayoutObject::StrikeOut, chosen.strikeOut());
-            edited.fontstyle = style;
+            edited.fontstyle = CanvasFonts::styleOf(chosen);
             return true;
         });
         showSample({o.font_sizex, o.font_sizey, o.font_color, o.fontname});
@@ -829,13 +774,13 @@ void TPalette::chooseTrajectory()
 
 QString TPalette::videoName(bool selection) const
 {
-    // The front end plays a video of a fixed name: layout.avi, image1.avi ... image7.avi.
-    return selection ? QStringLiteral("selection.avi") : object()->name + QStringLiteral(".avi");
+    const FixedFile *video = FixedFiles::video(selection ? QString() : object()->name);
+    return video ? QLatin1String(video->name) : QString();
 }
 
 void TPalette::importVideo(bool selection)
 {
-    if (!object())
+    if (!object() || videoName(selection).isEmpty())
         return;
     LayoutFileChooser::copyIn(this, folder(), QStringLiteral("video"),
                               QStringLiteral("AVI Video (*.avi *.AVI)"), videoName(selection));
@@ -843,7 +788,7 @@ void TPalette::importVideo(bool selection)
 
 void TPalette::deleteVideo(bool selection)
 {
-    if (!object())
+    if (!object() || videoName(selection).isEmpty())
         return;
     const QString path = filePath(videoName(selection));
     const QString shown = QDir::toNativeSeparators(path);

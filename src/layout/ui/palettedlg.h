@@ -14,6 +14,7 @@ class TLayoutObject;
 class TListEditorDlg;
 struct LayoutItemFont;
 enum class LayoutKind;
+enum class PaletteGroup;
 
 // The "Tools" window beside the editor: every attribute of the current object,
 // on the tabs that its kind uses. A hidden object shows no tab at all. Some
@@ -58,8 +59,8 @@ private:
     struct KindRule
     {
         QList<QWidget *> controls;
-        QList<LayoutKind> kinds;
-        bool enableOnly; // enabled for the kinds, else shown for them
+        PaletteGroup group;
+        bool enableOnly; // enabled for the kinds of the group, else shown for them
     };
 
     void connectControls();

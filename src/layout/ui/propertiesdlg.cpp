@@ -4,6 +4,7 @@
 #include "common/textfile.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
+#include "layout/fixedfiles.h"
 #include "layout/layoutsession.h"
 #include "layout/render/canvasfonts.h"
 #include "layout/ui/colorchooser.h"
@@ -22,33 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The front end's event sounds and background music: a fixed file name each.
-const struct
-{
-    const char *control;
-    const char *caption;
-    const char *title;
-    const char *filter;
-    const char *file;
-} sounds[] = {
-    {"ButtonAddToList", "Change \"Add To List\" Sound", "Select sound for the \"add to list\" event",
-     "(wav file) (*.wav)", "addtolist.wav"},
-    {"ButtonRemoveFromList", "Change \"Remove From List\" Sound",
-     "Select sound for the \"Remove From List\" event", "(wav file) (*.wav)", "RemoveFromList.wav"},
-    {"ButtonGameLaunch", "Change \"Game Launch\" Sound", "Select sound for the \"game launch\" event",
-     "(wav file) (*.wav)", "gamelaunch.wav"},
-    {"ButtonIntro", "Change  \"Intro\" Sound", "Select sound for the \"intro\" event", "(wav file) (*.wav)",
-     "intro.wav"},
-    {"ButtonNavigate", "Change  \"Navigate\" Sound", "Select sound for the \"navigate\" event",
-     "(wav file) (*.wav)", "navigate.wav"},
-    {"ButtonNavigatePage", "Change  \"Navigate Page\" Sound", "Select sound for the \"navigate page\" event",
-     "(wav file) (*.wav)", "navigatepage.wav"},
-    {"ButtonGameExit", "Change \"Game Exit\" Sound", "Select sound for the \"Game Exit\" event",
-     "(wav file) (*.wav)", "gameexit.wav"},
-    {"ButtonBackgroundMusic", "Change \"Background Music\"", "Select music for the \"Background\" music",
-     "(mp3 file) (*.mp3)", "bkmusic.mp3"},
-};
 
 std::function<void(TPropertyDlg &)> &testDriver()
 {
@@ -126,11 +100,15 @@ TPropertyDlg::TPropertyDlg(QWidget *parent)
     auto *sound = new QWidget(m_tabs);
     sound->setObjectName(QStringLiteral("TabSound"));
     auto *soundLayout = new QGridLayout(sound);
-    for (int i = 0; i < int(std::size(sounds)); ++i) {
-        auto *button = new QPushButton(QString::fromUtf8(sounds[i].caption), sound);
-        button->setObjectName(QLatin1String(sounds[i].control));
-        connect(button, &QPushButton::clicked, this, [this, i] { soundClick(i); });
-        soundLayout->addWidget(button, i / 2, i % 2);
+    int placed = 0;
+    for (const FixedFile &file : FixedFiles::all()) {
+        if (file.role != FixedFileRole::Sound)
+            continue;
+        auto *button = new QPushButton(QString::fromUtf8(file.caption), sound);
+        button->setObjectName(QLatin1String(file.control));
+        connect(button, &QPushButton::clicked, this, [this, &file] { soundClick(file); });
+        soundLayout->addWidget(button, placed / 2, placed % 2);
+        ++placed;
     }
 
     m_tabs->addTab(general, QStringLiteral("General"));
@@ -194,15 +172,14 @@ void TPropertyDlg::showColor(int stored)
     m_swatch->setPalette(colours);
 }
 
-void TPropertyDlg::soundClick(int index)
+void TPropertyDlg::soundClick(const FixedFile &sound)
 {
-    const auto &sound = sounds[index];
     const QString folder = m_folder;
     const QString chosen =
         FileDialog::open(this, QString::fromUtf8(sound.title), folder, QLatin1String(sound.filter));
     if (chosen.isEmpty())
         return;
-    const QString target = FrontEndPath::join(folder, QLatin1String(sound.file));
+    const QString target = FrontEndPath::join(folder, QLatin1String(sound.name));
     // A sound already in the layout is the designer's: it is never replaced.
     const QString existing = FrontEndPath::findCaseInsensitive(target);
     if (QFileInfo::exists(existing)) {

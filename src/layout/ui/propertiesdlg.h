@@ -5,6 +5,7 @@
 #include <functional>
 #include <QDialog>
 
+struct FixedFile;
 class QFrame;
 class QRadioButton;
 class QSpinBox;
@@ -36,7 +37,7 @@ Q_SIGNALS:
 private:
     void ButtonApplyClick();
     void ButtonColorClick();
-    void soundClick(int index);
+    void soundClick(const FixedFile &sound);
     void showColor(int stored);
 
     LayoutSettings m_settings;
