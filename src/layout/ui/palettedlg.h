@@ -1,24 +1,29 @@
 #pragma once
 
+#include "layout/layoutslots.h"
 #include "layout/listeditoritems.h"
-#include "layout/ui/palettecontrols.h"
+#include "layout/paletteapply.h"
+#include "layout/ui/helpbox.h"
 
 #include <functional>
 #include <QList>
 #include <QWidget>
 
+class ControlBinder;
 class LayoutSession;
+class PalettePage;
+class QLabel;
 class QTabWidget;
-class THelpBox;
 class TLayoutObject;
 class TListEditorDlg;
-struct LayoutItemFont;
-enum class LayoutKind;
-enum class PaletteGroup;
 
-// The "Tools" window beside the editor: every attribute of the current object,
-// on the tabs that its kind uses. A hidden object shows no tab at all. Some
-// controls change the object at once; the others wait for an Apply button.
+// The "Tools" window beside the editor: every attribute of the selected object, on
+// the tabs that its kind uses. A hidden object shows no tab at all. Its eleven
+// tabs are pages of their own; one binding table ties their controls to the
+// object (controls that change it at once) or to the fields of the Apply group
+// (written by Apply in the group's fixed order). The window keeps no pointer into
+// the layout: it asks the session for the selected object and changes it through
+// the session.
 class TPalette : public QWidget
 {
     Q_OBJECT
@@ -35,72 +40,57 @@ public:
     void setHelpBox(THelpBox *helpBox) { m_helpBox = helpBox; }
     void setListEditor(TListEditorDlg *listEditor);
 
-    // Copies the selected object into every control and shows the tabs and
-    // controls of its kind; without one, no tab and "No Object Selected.".
+    // Shows the selected object in every control, and the tabs and controls of its
+    // kind; without one, no tab and "No Object Selected.".
     void FillPalette();
     // After a change made elsewhere (a drag, a show or hide, a picture): what the
     // change can touch follows; fields waiting for Apply keep what the user typed.
     void objectChanged();
-    void hideAllTabs();
     // The X, Y, W, H fields of the "General" tab, kept up to date during a drag.
     void showGeometry(const TLayoutObject &object);
 
     QTabWidget *tabs() const { return m_tabs; }
-    const PaletteControls &controls() const { return m_c; }
+    // The bound controls that the window lacks (empty when the table is complete).
+    QStringList missingControls() const;
 
-    // The buttons' handlers.
+    // The Apply buttons: the Apply group, and the tabs' own.
     void Apply();
     void ApplyScrollText();
     void ApplyReflection();
-    void ChangeFontClick();
-    void ChangeColorClick();
 
-private:
-    struct KindRule
-    {
-        QList<QWidget *> controls;
-        PaletteGroup group;
-        bool enableOnly; // enabled for the kinds of the group, else shown for them
-    };
-
-    void connectControls();
-    void bindImmediate();
-    bool editing() const;
+    // What the pages use.
+    LayoutSession *session() const { return m_session; }
     const TLayoutObject *object() const;
+    PaletteFields &fields() { return m_fields; }
+    // True while the controls are being filled: their change handlers stay quiet.
+    bool filling() const { return m_filling; }
     // One change of the selected object, as a step of the history.
     bool change(const QString &step, const std::function<bool(TLayoutObject &, QString *)> &edit,
-                QString *error = nullptr);
-    void showTabsAndRules();
-    void showTabsFor(LayoutKind kind);
-    void applyKindRules(LayoutKind kind);
-    void showTab(QWidget *tab);
-    void showMode(bool freeMode);
-    void refillChooser(QComboBox *chooser);
-    void showAlphaState();
-    void showFontState();
-    void showSample(const LayoutItemFont &font);
-    void showPreview(QLabel *preview, const QString &file);
-    QString filePath(const QString &name) const;
+                QString *error = nullptr, const QString &mergeKey = {});
     QString folder() const;
+    // The file `name` of the layout folder, found without regard to case.
+    QString filePath(const QString &name) const;
+    void showPreview(QLabel *preview, const QString &file) const;
+    void showHelp(THelpBox::Topic topic);
+    TListEditorDlg *listEditor() const { return m_listEditor; }
+    void showTab(PaletteTab tab);
+    // Copies a chosen file into the layout folder and names it in the attribute;
+    // the tab stays in front.
+    void chooseFile(QString TLayoutObject::*member, const QString &what, const QString &filter,
+                    PaletteTab tab);
 
-    void alphaPerItemToggled(bool on);
-    void fontPerItemToggled(bool on);
-    void useImageMaskToggled(bool on);
-    void speedChanged(int speed);
-    void choosePicture(QString TLayoutObject::*member, QWidget *tab, const QString &what);
-    void chooseTrajectory();
-    void importVideo(bool selection);
-    void deleteVideo(bool selection);
-    QString videoName(bool selection) const;
-    void openListEditor(ListEditorItems::Mode mode);
-    void listEditorApplied(ListEditorItems::Mode mode, const QString &text, bool runApply);
+private:
+    void bind();
+    void showTabsFor(LayoutKind kind);
+    void hideAllTabs();
+    void showFields();
 
     QTabWidget *m_tabs;
-    PaletteControls m_c{};
-    QList<KindRule> m_kindRules;
+    QList<PalettePage *> m_pages; // in tab order
+    ControlBinder *m_binder = nullptr;
+    PaletteFields m_fields;
     LayoutSession *m_session = nullptr;
     THelpBox *m_helpBox = nullptr;
     TListEditorDlg *m_listEditor = nullptr;
-    // Set while the controls are being filled: their change handlers stay quiet.
     bool m_filling = false;
 };
