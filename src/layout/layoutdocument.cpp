@@ -1,6 +1,7 @@
 #include "layout/layoutdocument.h"
 
 #include "common/frontendpath.h"
+#include "common/showntext.h"
 #include "common/textfile.h"
 #include "common/wholenumber.h"
 #include "layout/fixedfiles.h"
@@ -166,8 +167,8 @@ bool LayoutDocument::BuildObjectsFromLines(QString *error)
             built = apply(slot, name);
 
         if (!built && error)
-            *error = WholeNumber::place(m_loadedPath, int(n + 1), head) + QStringLiteral(": ") + why +
-                     QLatin1Char('.');
+            *error = WholeNumber::place(m_loadedPath, int(n + 1), ShownText::cut(head)) +
+                     QStringLiteral(": ") + why + QLatin1Char('.');
     }
 
     // Even a build stopped by a bad value leaves every object its own layer, so the

@@ -49,6 +49,7 @@ private Q_SLOTS:
     void loadAndNewStartANewHistory();
     void historyKeepsManySteps();
     void layoutThatCannotBeDrawnIsRefused();
+    void loadErrorShowsControlCharactersEscaped();
 
 private:
     QString layoutFolder() const { return m_temp->filePath(QStringLiteral("Arcade")); }
@@ -361,6 +362,19 @@ void TestLayoutSession::layoutThatCannotBeDrawnIsRefused()
     QCOMPARE(replaced.count(), 0);
     QCOMPARE(m_session->document().layoutFolder(), layoutFolder());
     QCOMPARE(m_session->document().resolutionX(), 640);
+}
+
+void TestLayoutSession::loadErrorShowsControlCharactersEscaped()
+{
+    // A file cut short in the middle of a value.
+    const QString folder = m_temp->filePath(QStringLiteral("Cut"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(TestSupport::writeBytes(folder + QStringLiteral("/layout.cfg"), "snap_top=1\x04\x04\r\n"));
+    QString error;
+    QVERIFY(!m_session->load(folder + QStringLiteral("/layout.cfg"), &error));
+    QVERIFY2(error.endsWith(QStringLiteral("snap_top: \"1\\x04\\x04\" is not a valid whole number.")),
+             qPrintable(error));
+    QCOMPARE(m_session->document().layoutFolder(), layoutFolder());
 }
 
 QTEST_GUILESS_MAIN(TestLayoutSession)

@@ -3,6 +3,7 @@
 #include "common/frontendpath.h"
 #include "common/safename.h"
 #include "layout/layoutdocument.h"
+#include "layout/layoutmessages.h"
 #include "layout/layoutobject.h"
 #include "layout/layoutslots.h"
 #include "layout/render/canvasfonts.h"
@@ -180,6 +181,19 @@ QStringList LayoutRenderer::unreadableNotice(const QString &objectName, const QS
 {
     return {objectName + QStringLiteral(":Picture cannot be read."),
             file + QStringLiteral(" is not a PNG picture."), QStringLiteral("Go to Images Menu to define.")};
+}
+
+QStringList LayoutRenderer::tooLargeNotice(const QString &objectName, const QString &file)
+{
+    return {objectName + QStringLiteral(":Picture cannot be read."),
+            LayoutMessages::text(LayoutMessages::pictureTooLarge).arg(file),
+            QStringLiteral("Go to Images Menu to define.")};
+}
+
+QStringList LayoutRenderer::failedNotice(const QString &objectName, const QString &file, const QString &path)
+{
+    return PictureCache::tooLarge(path) ? tooLargeNotice(objectName, file)
+                                        : unreadableNotice(objectName, file);
 }
 
 QString LayoutRenderer::filePath(const QString &name) const
@@ -374,7 +388,7 @@ void LayoutRenderer::DrawPicture(QPainter &canvas, TLayoutObject &object, const 
         const QImage picture = preparedPicture(path, object.alpha, object.transparentcolor, mask,
                                                MaskWhite::SeeThrough, object.usetransparentcolor);
         if (picture.isNull())
-            drawNotice(canvas, r, unreadableNotice(object.name, file));
+            drawNotice(canvas, r, failedNotice(object.name, file, path));
         else if (!r.isEmpty())
             canvas.drawImage(r, picture);
     }
@@ -421,7 +435,7 @@ void LayoutRenderer::DrawListItemPicture(QPainter &canvas, const TLayoutObject &
     const QImage picture = preparedPicture(path, opacity == 0 ? 1 : opacity, object.transparentcolor, mask,
                                            MaskWhite::SeeThrough, object.usetransparentcolor);
     if (picture.isNull())
-        drawNotice(canvas, cell, unreadableNotice(object.name, file));
+        drawNotice(canvas, cell, failedNotice(object.name, file, path));
     else if (!cell.isEmpty())
         canvas.drawImage(cell, picture);
 }

@@ -65,6 +65,8 @@ public:
     static QStringList protectedNotice();
     static QStringList missingNotice(const QString &objectName);
     static QStringList unreadableNotice(const QString &objectName, const QString &file);
+    // A picture larger than the canvas decodes (a poster at print resolution).
+    static QStringList tooLargeNotice(const QString &objectName, const QString &file);
 
     // The file `name` of the layout folder, found without regard to case; empty
     // for a name that is not a bare file name.
@@ -85,6 +87,8 @@ private:
                            MaskWhite maskWhite, bool useTransparentColour);
     void drawLayoutObjects(QPainter &canvas, LayoutDocument &document);
     static void drawNotice(QPainter &canvas, const QRect &r, const QStringList &lines);
+    // The notice for the picture `file` (at `path`) that did not decode.
+    static QStringList failedNotice(const QString &objectName, const QString &file, const QString &path);
 
     QString m_folder;
     PictureCache m_cache;

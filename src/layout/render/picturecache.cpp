@@ -39,6 +39,14 @@ QImage PictureCache::picture(const QString &path)
     return image;
 }
 
+bool PictureCache::tooLarge(const QString &path)
+{
+    const int limit = QImageReader::allocationLimit(); // megabytes, 0 for none
+    const QSize size = QImageReader(path).size();
+    return limit > 0 && size.isValid() &&
+           qint64(size.width()) * size.height() * 4 > qint64(limit) * 1024 * 1024;
+}
+
 QImage PictureCache::prepared(const QString &key, const std::function<QImage()> &make)
 {
     auto found = m_prepared.find(key);

@@ -34,6 +34,10 @@ public:
     // file cannot be read or decoded.
     QImage picture(const QString &path);
 
+    // True when the picture at `path` is larger than pictures are decoded
+    // (QImageReader's allocation limit).
+    static bool tooLarge(const QString &path);
+
     // The picture kept under `key`, made by `make` when there is none.
     QImage prepared(const QString &key, const std::function<QImage()> &make);
 

@@ -88,6 +88,8 @@ void TNewLayoutDlg::setTestDriver(std::function<void(TNewLayoutDlg &)> driver)
 bool TNewLayoutDlg::run()
 {
     setResult(QDialog::Rejected);
+    // Its own size first: before the first showing, the dialog has none yet.
+    adjustSize();
     if (parentWidget())
         move(parentWidget()->geometry().center() - rect().center());
     if (testDriver()) {
