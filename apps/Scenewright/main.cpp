@@ -3,11 +3,11 @@
 #include "common/ui/singleinstance.h"
 #include "common/ui/suiteapplication.h"
 #include "common/ui/toolstart.h"
+#include "common/ui/windowplacement.h"
 #include "layout/ui/layoutmain.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QScreen>
 
 int main(int argc, char *argv[])
 {
@@ -24,9 +24,9 @@ int main(int argc, char *argv[])
     // ZorbitManager's "Outils" button brings this window forward instead of
     // starting a second Scenewright.
     new SingleInstance(&window, SuiteTools::channel(SuiteTools::Tool::Scenewright));
-    if (const QScreen *screen = window.screen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
+    centreOnScreen(&window);
     window.show();
     ToolStart::shown(&window);
+    window.openStartupLayout();
     return app.exec();
 }

@@ -85,6 +85,7 @@ private Q_SLOTS:
     void listEditorAppliesIntoThePalette();
     void listEditorMouseAndAutoApply();
     void drawTrajectoryOnTheCanvas();
+    void trajectoryFilesGetTheirExtension();
     void trajectoryCancelledSaveKeepsThePoints();
     void trajectoryTool();
 
@@ -754,6 +755,28 @@ void TestPalette::drawTrajectoryOnTheCanvas()
     action("Cancel1")->trigger();
     QVERIFY(overlay->isHidden());
     QVERIFY(action("StartEdition1")->isEnabled());
+}
+
+void TestPalette::trajectoryFilesGetTheirExtension()
+{
+    // Pickers show "*.traj" only: a name typed without it gets it.
+    action("StartEdition1")->trigger();
+    QTest::mouseClick(control<QWidget>("PaintBox1"), Qt::LeftButton, {}, QPoint(7, 8));
+    action("StopEdition1")->trigger();
+    FileDialog::setNextPath(layoutFolder() + QStringLiteral("/walk"));
+    action("SaveTrajectory1")->trigger();
+    QVERIFY(QFile::exists(layoutFolder() + QStringLiteral("/walk.traj")));
+    QVERIFY(!QFile::exists(layoutFolder() + QStringLiteral("/walk")));
+
+    TTrajectoryToolDlg::setTestDriver([this](TTrajectoryToolDlg &dialog) {
+        FileDialog::setNextPath(layoutFolder() + QStringLiteral("/line.TRAJ"));
+        dialog.findChild<QPushButton *>(QStringLiteral("ButtonSaveGenerated"))->click();
+        FileDialog::setNextPath(layoutFolder() + QStringLiteral("/line2"));
+        dialog.findChild<QPushButton *>(QStringLiteral("ButtonSaveGenerated"))->click();
+    });
+    action("TrajectoryHelperTool1")->trigger();
+    QVERIFY(QFile::exists(layoutFolder() + QStringLiteral("/line.TRAJ")));
+    QVERIFY(QFile::exists(layoutFolder() + QStringLiteral("/line2.traj")));
 }
 
 void TestPalette::trajectoryCancelledSaveKeepsThePoints()

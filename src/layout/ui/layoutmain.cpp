@@ -2,16 +2,19 @@
 
 #include "common/frontendpath.h"
 #include "common/safename.h"
+#include "common/showntext.h"
 #include "common/suitetools.h"
 #include "common/textfile.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
 #include "layout/layoutdocument.h"
 #include "layout/layoutfolders.h"
+#include "layout/layoutmessages.h"
 #include "layout/layoutobject.h"
 #include "layout/layoutscript.h"
 #include "layout/layoutsession.h"
 #include "layout/layoutslots.h"
+#include "layout/recentlayouts.h"
 #include "layout/render/canvasfonts.h"
 #include "layout/trajectory.h"
 #include "layout/ui/designcanvas.h"
@@ -40,6 +43,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -123,6 +127,14 @@ TEditorMain::TEditorMain(const QString &startFolder, QWidget *parent)
     body->addWidget(buildCentre(), 1);
     layout->addLayout(body, 1);
     setCentralWidget(central);
+    // The open layout's file and whether it differs from it; the title stays the caption.
+    m_pathLabel = new QLabel(LayoutMessages::text(LayoutMessages::noLayout), this);
+    m_pathLabel->setObjectName(QStringLiteral("LabelLayoutPath"));
+    m_modifiedLabel = new QLabel(this);
+    m_modifiedLabel->setObjectName(QStringLiteral("LabelModified"));
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->addWidget(m_pathLabel, 1);
+    statusBar()->addPermanentWidget(m_modifiedLabel);
 
     m_palette = new TPalette(this);
     m_propertyDlg = new TPropertyDlg(this);
@@ -139,6 +151,9 @@ TEditorMain::TEditorMain(const QString &startFolder, QWidget *parent)
     connect(m_session, &LayoutSession::changed, this, &TEditorMain::layoutChanged);
     connect(m_session, &LayoutSession::selectionChanged, this, &TEditorMain::selectionChanged);
     connect(m_session, &LayoutSession::restored, m_palette, &TPalette::FillPalette);
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &TEditorMain::fillRecentMenu);
+    fillRecentMenu();
+    showHistory();
 
     resize(933, 751);
 }
@@ -198,11 +213,36 @@ void TEditorMain::buildMenus()
     m_save->setIcon(EditorIcons::saveLayout());
     m_cleanAndSave = addAction(layout, "CleanandSave1", QStringLiteral("Clean and Save..."),
                                &TEditorMain::CleanAndSaveClick);
+    m_recentMenu = layout->addMenu(QStringLiteral("Recent"));
+    m_recentMenu->setObjectName(QStringLiteral("MenuRecent"));
     layout->addSeparator();
     m_properties =
         addAction(layout, "Properties1", QStringLiteral("Properties"), &TEditorMain::btPropertiesClick);
     m_properties->setToolTip(QStringLiteral("Layout properties"));
     m_properties->setIcon(EditorIcons::layoutProperties());
+    layout->addSeparator();
+    QAction *exit = addAction(layout, "Exit1", QStringLiteral("Exit"), nullptr);
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    // The keys every editor has.
+    m_new->setShortcut(QKeySequence::New);
+    m_load->setShortcut(QKeySequence::Open);
+    m_save->setShortcut(QKeySequence::Save);
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("MenuEdit"));
+    m_undo = addAction(edit, "Undo1", QString(), &TEditorMain::UndoClick);
+    m_undo->setShortcut(QKeySequence::Undo);
+    m_redo = addAction(edit, "Redo1", QString(), &TEditorMain::RedoClick);
+    m_redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // From the Tools window too, where most changes are made.
+    for (QAction *action : {m_undo, m_redo, m_save})
+        action->setShortcutContext(Qt::ApplicationShortcut);
+    edit->addSeparator();
+    m_hideSelected = addAction(edit, "HideSelected1", QStringLiteral("Hide Selected Object"),
+                               &TEditorMain::HideSelectedClick);
+    m_hideSelected->setShortcut(QKeySequence::Delete);
 
     m_objectsMenu = menuBar()->addMenu(QStringLiteral("&Objects"));
     m_objectsMenu->setObjectName(QStringLiteral("MenuObjects"));
@@ -270,6 +310,12 @@ void TEditorMain::buildMenus()
     m_trajectoryHelper =
         addAction(trajectory, "TrajectoryHelperTool1", QStringLiteral("Trajectory Helper Tool"),
                   &TEditorMain::TrajectoryHelperToolClick);
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("MenuHelp"));
+    QAction *quickHelp =
+        addAction(help, "QuickHelp1", QStringLiteral("Quick Help"), &TEditorMain::QuickHelpClick);
+    quickHelp->setShortcut(QKeySequence::HelpContents);
 
     for (QAction *action :
          {m_save, m_cleanAndSave, m_properties, m_defineImage, m_defineSelection, m_defineMissing})
@@ -397,6 +443,7 @@ QWidget *TEditorMain::buildCentre()
     connect(m_canvas, &DesignCanvas::mouseMoved, this, &TEditorMain::baseMouseMove);
     connect(m_canvas, &DesignCanvas::mousePressed, this, &TEditorMain::baseMouseDown);
     connect(m_canvas, &DesignCanvas::mouseReleased, this, &TEditorMain::baseMouseUp);
+    connect(m_canvas, &DesignCanvas::keyPressed, this, &TEditorMain::baseKeyPress);
     // The transparent overlay on which trajectories are drawn point by point.
     m_paintBox = new TrajectoryOverlay(m_canvas);
     connect(m_paintBox, &TrajectoryOverlay::pressed, this, &TEditorMain::PaintBox1MouseDown);
@@ -447,19 +494,17 @@ void TEditorMain::showEvent(QShowEvent *event)
 
 void TEditorMain::placePalette()
 {
-    // Beside the window's right edge when the screen has room, else inside it.
-    const QRect frame = frameGeometry();
-    QPoint at(frame.right() + 4, frame.top() + 60);
-    if (const QScreen *screen = this->screen()) {
-        const QRect available = screen->availableGeometry();
-        if (at.x() + m_palette->width() > available.right())
-            at.setX(std::max(available.left(), frame.right() - m_palette->width() - 24));
-    }
-    m_palette->move(at);
+    if (const QScreen *screen = this->screen())
+        m_palette->move(TPalette::placeBeside(frameGeometry(), m_palette->frameGeometry().size(),
+                                              screen->availableGeometry()));
 }
 
 void TEditorMain::closeEvent(QCloseEvent *event)
 {
+    if (!maybeSave()) {
+        event->ignore();
+        return;
+    }
     // The front end had its time to read the preview copy.
     m_session->document().removePreviewFile();
     m_palette->close();
@@ -568,6 +613,7 @@ void TEditorMain::documentReplaced()
     RedrawDesign();
     enableLayoutControls();
     m_palette->FillPalette();
+    showHistory();
 }
 
 void TEditorMain::layoutChanged()
@@ -578,6 +624,7 @@ void TEditorMain::layoutChanged()
     SyncObjectMenu();
     showListRow();
     m_palette->objectChanged();
+    showHistory();
 }
 
 void TEditorMain::selectionChanged()
@@ -594,6 +641,7 @@ void TEditorMain::selectionChanged()
     showListRow();
     repaintObjectList();
     m_palette->FillPalette();
+    showHistory();
 }
 
 void TEditorMain::showListRow()
@@ -604,7 +652,7 @@ void TEditorMain::showListRow()
 
 void TEditorMain::btNewClick()
 {
-    if (!m_newLayoutDlg->run())
+    if (!maybeSave() || !m_newLayoutDlg->run())
         return;
     const QString folder = m_newLayoutDlg->folder();
     if (folder.size() < 2) {
@@ -619,12 +667,18 @@ void TEditorMain::btNewClick()
 
 void TEditorMain::btLoadClick()
 {
+    if (!maybeSave())
+        return;
     const QString start =
         layoutOpen() ? m_session->document().layoutFolder() : LayoutFolders::startFolder(m_startFolder);
     const QString path = FileDialog::open(this, QStringLiteral("Load Layout"), start,
                                           QStringLiteral("Zorbit Layout (layout.cfg Layout.cfg LAYOUT.CFG)"));
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        openLayout(path);
+}
+
+bool TEditorMain::openLayout(const QString &path)
+{
     QString error;
     QString warning;
     const bool loaded = m_session->load(path, &error, &warning);
@@ -632,9 +686,130 @@ void TEditorMain::btLoadClick()
         MessageBox::warning(this, warning);
     if (!loaded) {
         MessageBox::error(this, error);
-        return;
+        return false;
     }
+    RecentLayouts::add(path);
     showScript();
+    return true;
+}
+
+void TEditorMain::openStartupLayout()
+{
+    const QString path = LayoutFolders::startupLayout(m_startFolder);
+    if (!path.isEmpty())
+        openLayout(path);
+}
+
+void TEditorMain::fillRecentMenu()
+{
+    m_recentMenu->clear();
+    const QStringList paths = RecentLayouts::list();
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString path = paths.at(i);
+        QAction *item = m_recentMenu->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(ShownText::cut(QDir::toNativeSeparators(path), 120)));
+        item->setObjectName(QStringLiteral("Recent%1").arg(i + 1));
+        connect(item, &QAction::triggered, this, [this, path] {
+            if (!maybeSave())
+                return;
+            if (!QFileInfo(path).isFile()) {
+                MessageBox::error(
+                    this,
+                    LayoutMessages::text(LayoutMessages::recentMissing).arg(QDir::toNativeSeparators(path)));
+                RecentLayouts::remove(path);
+                fillRecentMenu();
+                return;
+            }
+            openLayout(path);
+        });
+    }
+    m_recentMenu->setEnabled(!paths.isEmpty());
+}
+
+bool TEditorMain::maybeSave()
+{
+    if (!m_session->isModified())
+        return true;
+    const QString question = LayoutMessages::text(LayoutMessages::saveChanges)
+                                 .arg(QDir::toNativeSeparators(m_session->filePath()));
+    switch (MessageBox::askToSave(this, question)) {
+    case MessageBox::Ok:
+        return saveNow();
+    case MessageBox::Discard:
+        return true;
+    case MessageBox::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool TEditorMain::saveNow()
+{
+    QString error;
+    if (!m_session->save(&error)) {
+        MessageBox::error(this, error);
+        return false;
+    }
+    RecentLayouts::add(m_session->filePath());
+    return true;
+}
+
+void TEditorMain::showHistory()
+{
+    const auto stepText = [](QLatin1String key, QLatin1String none, const QString &step) {
+        return step.isEmpty() ? LayoutMessages::text(none) : LayoutMessages::text(key).arg(step);
+    };
+    m_undo->setText(stepText(LayoutMessages::undo, LayoutMessages::undoNothing, m_session->undoText()));
+    m_redo->setText(stepText(LayoutMessages::redo, LayoutMessages::redoNothing, m_session->redoText()));
+    m_undo->setEnabled(m_session->canUndo());
+    m_redo->setEnabled(m_session->canRedo());
+    m_hideSelected->setEnabled(m_session->current() != nullptr);
+    m_pathLabel->setText(layoutOpen() ? QDir::toNativeSeparators(m_session->filePath())
+                                      : LayoutMessages::text(LayoutMessages::noLayout));
+    m_modifiedLabel->setText(m_session->isModified() ? LayoutMessages::text(LayoutMessages::modified)
+                                                     : QString());
+}
+
+void TEditorMain::UndoClick()
+{
+    m_session->undo();
+}
+
+void TEditorMain::RedoClick()
+{
+    m_session->redo();
+}
+
+void TEditorMain::HideSelectedClick()
+{
+    if (const TLayoutObject *current = m_session->current(); current && current->visible)
+        m_session->setShown(m_session->currentSlot(), false);
+}
+
+void TEditorMain::QuickHelpClick()
+{
+    m_helpBox->showTopic(THelpBox::Topic::Editor);
+}
+
+void TEditorMain::baseKeyPress(int key, Qt::KeyboardModifiers modifiers)
+{
+    const int step = modifiers.testFlag(Qt::ShiftModifier) ? 10 : 1;
+    switch (key) {
+    case Qt::Key_Left:
+        m_session->nudge(-step, 0);
+        break;
+    case Qt::Key_Right:
+        m_session->nudge(step, 0);
+        break;
+    case Qt::Key_Up:
+        m_session->nudge(0, -step);
+        break;
+    case Qt::Key_Down:
+        m_session->nudge(0, step);
+        break;
+    default:
+        break;
+    }
 }
 
 void TEditorMain::showScript()
@@ -651,14 +826,8 @@ void TEditorMain::showScript()
 
 void TEditorMain::btSaveClick()
 {
-    if (!MessageBox::confirm(this, m_session->document().saveQuestion()))
-        return;
-    QString error;
-    if (!m_session->save(&error)) {
-        MessageBox::error(this, error);
-        return;
-    }
-    MessageBox::information(this, QStringLiteral("Done!"));
+    if (layoutOpen() && MessageBox::confirm(this, m_session->document().saveQuestion()) && saveNow())
+        MessageBox::information(this, QStringLiteral("Done!"));
 }
 
 void TEditorMain::CleanAndSaveClick()
@@ -666,8 +835,12 @@ void TEditorMain::CleanAndSaveClick()
     if (!MessageBox::confirm(this, m_session->document().cleanAndSaveQuestion()))
         return;
     QString error;
+    // Enter never deletes: keeping the file is the default answer.
     if (!m_session->cleanAndSave(
-            [this](const QString &question) { return MessageBox::confirm(this, question); }, &error))
+            [this](const QString &question) {
+                return MessageBox::confirm(this, question, MessageBox::Cancel);
+            },
+            &error))
         MessageBox::error(this, error);
     repaintObjectList();
     RedrawDesign();
@@ -857,8 +1030,8 @@ void TEditorMain::StopEditionClick()
 void TEditorMain::SaveTrajectoryClick()
 {
     const QString start = layoutOpen() ? m_session->document().layoutFolder() : m_startFolder;
-    const QString path = FileDialog::save(this, QStringLiteral("Save Trajectory"), start,
-                                          QStringLiteral("Trajectory File (*.traj)"));
+    const QString path = Trajectory::withExtension(FileDialog::save(
+        this, QStringLiteral("Save Trajectory"), start, QStringLiteral("Trajectory File (*.traj)")));
     // A cancelled dialog keeps the points: Save can be chosen again, or Cancel.
     if (path.isEmpty())
         return;

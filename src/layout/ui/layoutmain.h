@@ -96,6 +96,18 @@ public:
     // The trajectory being drawn on the canvas: its lines as they will be saved.
     const QStringList &trajectoryPoints() const;
 
+    // Opens the layout of the front end's start-up configuration, when there is one.
+    void openStartupLayout();
+    // Opens a layout file, as Load does once its file is chosen; false when it did not open.
+    bool openLayout(const QString &path);
+
+    // Edit menu and keys.
+    void UndoClick();
+    void RedoClick();
+    void HideSelectedClick();
+    void QuickHelpClick();
+    void baseKeyPress(int key, Qt::KeyboardModifiers modifiers);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -114,6 +126,12 @@ private:
     void layoutChanged();
     void selectionChanged();
 
+    // Before unsaved changes are closed or replaced: Save, Discard or Cancel.
+    // False when the user cancels or the save fails: nothing is replaced then.
+    bool maybeSave();
+    bool saveNow();
+    void showHistory();
+    void fillRecentMenu();
     void enableLayoutControls();
     void setImageItemsFor(const TLayoutObject *object);
     void showListRow();
@@ -156,6 +174,12 @@ private:
     QAction *m_saveTrajectory = nullptr;
     QAction *m_cancelTrajectory = nullptr;
     QAction *m_trajectoryHelper = nullptr;
+    QAction *m_undo = nullptr;
+    QAction *m_redo = nullptr;
+    QAction *m_hideSelected = nullptr;
+    QMenu *m_recentMenu = nullptr;
+    QLabel *m_pathLabel = nullptr;
+    QLabel *m_modifiedLabel = nullptr;
     QToolButton *m_increaseLayer = nullptr;
     QToolButton *m_decreaseLayer = nullptr;
     QToolButton *m_show = nullptr;

@@ -23,9 +23,11 @@
 #include "layout/ui/scrolltextpage.h"
 #include "layout/ui/trajectorypage.h"
 
+#include <algorithm>
 #include <limits>
 #include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -360,7 +362,42 @@ void TPalette::showTabsFor(LayoutKind kind)
     if (!activeStays && first >= 0)
         m_tabs->setCurrentIndex(first);
     // Every tab of the object in view, without scroll arrows.
-    resize(size().expandedTo(minimumSizeHint()));
+    if (width() < minimumSizeHint().width() || height() < minimumSizeHint().height()) {
+        resize(size().expandedTo(minimumSizeHint()));
+        keepOnScreen();
+    }
+}
+
+void TPalette::keepOnScreen()
+{
+    const QScreen *shownOn = screen();
+    if (!shownOn || !isVisible())
+        return;
+    const QRect available = shownOn->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int x = std::clamp(frame.left(), available.left(),
+                             std::max(available.left(), available.right() - frame.width() + 1));
+    const int y = std::clamp(frame.top(), available.top(),
+                             std::max(available.top(), available.bottom() - frame.height() + 1));
+    if (QPoint(x, y) != frame.topLeft())
+        move(QPoint(x, y));
+}
+
+QPoint TPalette::placeBeside(const QRect &mainFrame, QSize size, const QRect &available)
+{
+    constexpr int gap = 4;
+    constexpr int belowMenu = 60; // level with the top of the canvas
+    int x = mainFrame.right() + 1 + gap;
+    if (x + size.width() - 1 > available.right()) {
+        const int left = mainFrame.left() - gap - size.width();
+        // Beside on the left, or, with no room on either side, over the main
+        // window's right edge, far from the object list.
+        x = left >= available.left() ? left : available.right() - size.width() + 1;
+    }
+    int y = mainFrame.top() + belowMenu;
+    x = std::clamp(x, available.left(), std::max(available.left(), available.right() - size.width() + 1));
+    y = std::clamp(y, available.top(), std::max(available.top(), available.bottom() - size.height() + 1));
+    return {x, y};
 }
 
 void TPalette::Apply()

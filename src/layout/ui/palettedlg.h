@@ -50,6 +50,11 @@ public:
     void showGeometry(const TLayoutObject &object);
 
     QTabWidget *tabs() const { return m_tabs; }
+
+    // Where the window of size `size` starts beside the main window `mainFrame`:
+    // right of it where the screen has room, else left of it, else over its right
+    // edge; always within `available`, the screen without its task bar.
+    static QPoint placeBeside(const QRect &mainFrame, QSize size, const QRect &available);
     // The bound controls that the window lacks (empty when the table is complete).
     QStringList missingControls() const;
 
@@ -84,6 +89,8 @@ private:
     void showTabsFor(LayoutKind kind);
     void hideAllTabs();
     void showFields();
+    // After growing for its tabs, the window stays on the screen.
+    void keepOnScreen();
 
     QTabWidget *m_tabs;
     QList<PalettePage *> m_pages; // in tab order
