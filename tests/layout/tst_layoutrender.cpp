@@ -111,6 +111,7 @@ private Q_SLOTS:
     void noticesStandInForPictures_data();
     void noticesStandInForPictures();
     void redrawShowsPictureChangedOnDisk();
+    void manyPicturesAreDecodedTogether();
     void markerDrawnTwiceRestoresCanvas();
     void missingFaceFallsBack();
     void screenIsTheCanvasWithoutMarker();
@@ -414,6 +415,27 @@ void TestLayoutRender::noticesStandInForPictures()
             painter.drawText(QPointF(10, 20 * i + painter.fontMetrics().ascent()), lines.at(i));
     }
     QCOMPARE(drawn, expected);
+}
+
+void TestLayoutRender::manyPicturesAreDecodedTogether()
+{
+    // Seven pictures, one a copy of another's name: each file is decoded once, on
+    // the first redraw, and every object shows its own.
+    const QRgb colours[] = {green,           magenta,           qRgb(200, 0, 0),
+                            qRgb(0, 0, 200), qRgb(200, 200, 0), qRgb(0, 200, 200)};
+    m_document->setResolutionX(80);
+    for (int i = 0; i < 7; ++i) {
+        TLayoutObject &object = show(image1Slot + i, 10 * i, 0, 8, 8);
+        object.imagefilename = QStringLiteral("pic%1.png").arg(i % 6);
+        if (i < 6)
+            QVERIFY(writePicture(path(object.imagefilename), filled(8, 8, colours[i])));
+    }
+    const QImage drawn = screen();
+    QCOMPARE(m_renderer.cache().decodeCount(), 6);
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(QColor(drawn.pixel(10 * i + 4, 4)), QColor(colours[i % 6]));
+    screen();
+    QCOMPARE(m_renderer.cache().decodeCount(), 6);
 }
 
 void TestLayoutRender::redrawShowsPictureChangedOnDisk()

@@ -250,6 +250,18 @@ QImage LayoutRenderer::screen(LayoutDocument &document)
 
 void LayoutRenderer::drawLayoutObjects(QPainter &canvas, LayoutDocument &document)
 {
+    QStringList pictures;
+    for (int slot = 0; slot < LayoutSlots::Count; ++slot) {
+        const TLayoutObject &object = document.object(slot);
+        if (!object.visible)
+            continue;
+        for (const QString &name : {object.imagefilename, object.selectionfilename})
+            if (!isProtected(name))
+                pictures.append(filePath(name));
+    }
+    pictures.removeAll(QString());
+    m_cache.preload(pictures);
+
     for (int layer = 0; layer < LayoutSlots::Count; ++layer) {
         for (int slot = 0; slot < LayoutSlots::Count; ++slot) {
             if (document.object(slot).layer == layer)

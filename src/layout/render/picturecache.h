@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 // The pictures a layout shows, decoded once. The canvas is redrawn after every
 // edit; reading and decoding every picture again each time would make a layout of
@@ -34,6 +35,11 @@ public:
     // file cannot be read or decoded.
     QImage picture(const QString &path);
 
+    // Decodes the pictures of these files that are not decoded yet, side by side
+    // on the machine's cores: the first drawing of a layout of many large pictures
+    // waits for decoding more than for anything else.
+    void preload(const QStringList &paths);
+
     // True when the picture at `path` is larger than pictures are decoded
     // (QImageReader's allocation limit).
     static bool tooLarge(const QString &path);
@@ -60,6 +66,8 @@ private:
         QImage image;
         bool used = true;
     };
+
+    static QImage decode(const QString &path);
 
     QHash<QString, Decoded> m_decoded;
     QHash<QString, Prepared> m_prepared;
