@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -21,6 +22,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThread>
 #include <vector>
 
 namespace {
@@ -84,8 +86,11 @@ int main(int argc, char *argv[])
 
     QElapsedTimer timer;
     timer.start();
+    const std::clock_t cpuBefore = std::clock();
     renderer.RedrawDesign(canvas, document);
     const double first = timer.nsecsElapsed() / 1e6;
+    // Decoding goes to every core: CPU time over wall time tells how many worked.
+    const double cores = 1000.0 * double(std::clock() - cpuBefore) / CLOCKS_PER_SEC / first;
 
     std::vector<double> redraws;
     for (int i = 0; i < rounds; ++i) {
@@ -112,6 +117,7 @@ int main(int argc, char *argv[])
     const double redraw = median(redraws);
     const double baseline = median(plain);
     std::printf("first redraw (decoding every picture): %8.1f ms\n", first);
+    std::printf("cores busy during the first redraw:    %8.2f (of %d)\n", cores, QThread::idealThreadCount());
     std::printf("full redraw, median of %d:             %8.1f ms\n", rounds, redraw);
     std::printf("plain drawImage of %zu pictures:        %8.1f ms\n", drawings.size(), baseline);
     std::printf("ratio redraw / plain:                  %8.2f (target: 2 or less)\n", redraw / baseline);

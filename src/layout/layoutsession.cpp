@@ -117,7 +117,7 @@ bool LayoutSession::save(QString *error)
     if (!m_document->Save(error))
         return false;
     m_history.markClean();
-    Q_EMIT changed();
+    Q_EMIT saved();
     return true;
 }
 
@@ -126,7 +126,7 @@ bool LayoutSession::cleanAndSave(const LayoutDocument::ConfirmDelete &confirm, Q
     if (!m_document->CleanAndSave(confirm, error))
         return false;
     m_history.markClean();
-    Q_EMIT changed();
+    Q_EMIT saved();
     return true;
 }
 

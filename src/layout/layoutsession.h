@@ -148,6 +148,8 @@ Q_SIGNALS:
     void changed();
     // An undo or a redo put objects back as they were: every field shows them anew.
     void restored();
+    // The layout was saved: it no longer differs from its file.
+    void saved();
     // Another object became current, or none.
     void selectionChanged();
 

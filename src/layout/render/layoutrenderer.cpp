@@ -250,17 +250,25 @@ QImage LayoutRenderer::screen(LayoutDocument &document)
 
 void LayoutRenderer::drawLayoutObjects(QPainter &canvas, LayoutDocument &document)
 {
-    QStringList pictures;
+    // The pictures of a layout are decoded together the first time they show;
+    // afterwards each drawing finds them decoded, or decodes the one that changed.
+    QStringList names;
     for (int slot = 0; slot < LayoutSlots::Count; ++slot) {
         const TLayoutObject &object = document.object(slot);
-        if (!object.visible)
-            continue;
-        for (const QString &name : {object.imagefilename, object.selectionfilename})
+        if (object.visible)
+            names << object.imagefilename << object.selectionfilename;
+    }
+    if (names != m_preloaded || m_folder != m_preloadedFolder) {
+        m_preloaded = names;
+        m_preloadedFolder = m_folder;
+        QStringList pictures;
+        for (const QString &name : std::as_const(names)) {
             if (!isProtected(name))
                 pictures.append(filePath(name));
+        }
+        pictures.removeAll(QString());
+        m_cache.preload(pictures);
     }
-    pictures.removeAll(QString());
-    m_cache.preload(pictures);
 
     for (int layer = 0; layer < LayoutSlots::Count; ++layer) {
         for (int slot = 0; slot < LayoutSlots::Count; ++slot) {

@@ -92,4 +92,7 @@ private:
 
     QString m_folder;
     PictureCache m_cache;
+    // The picture names of the last layout drawn, whose pictures were decoded together.
+    QStringList m_preloaded;
+    QString m_preloadedFolder;
 };

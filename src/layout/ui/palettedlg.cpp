@@ -9,6 +9,7 @@
 #include "layout/layoutobject.h"
 #include "layout/layoutsession.h"
 #include "layout/palettebindings.h"
+#include "layout/render/picturecache.h"
 #include "layout/ui/actionpage.h"
 #include "layout/ui/displayeventpage.h"
 #include "layout/ui/effectspage.h"
@@ -232,16 +233,29 @@ QString TPalette::filePath(const QString &name) const
     return FrontEndPath::findCaseInsensitive(FrontEndPath::join(folder(), name));
 }
 
-void TPalette::showPreview(QLabel *preview, const QString &file) const
+void TPalette::showPreview(QLabel *preview, const QString &file)
 {
     const QString path = filePath(file);
-    const QImage picture = path.isEmpty() ? QImage() : QImage(path);
-    if (picture.isNull()) {
+    const std::optional<PictureCache::Stamp> stamp =
+        path.isEmpty() ? std::nullopt : PictureCache::stampOf(path);
+    if (!stamp) {
         preview->setPixmap(QPixmap());
         return;
     }
-    preview->setPixmap(QPixmap::fromImage(
-        picture.scaled(preview->size() - QSize(2, 2), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    // A preview is made once per picture: decoding a large picture again at every
+    // change of the object would make each change wait for it.
+    const QString key = path + QLatin1Char('|') + PictureCache::stampText(*stamp) +
+                        QStringLiteral("|%1x%2").arg(preview->width()).arg(preview->height());
+    auto found = m_previews.constFind(key);
+    if (found == m_previews.constEnd()) {
+        const QImage picture(path);
+        found = m_previews.insert(
+            key, picture.isNull()
+                     ? QPixmap()
+                     : QPixmap::fromImage(picture.scaled(preview->size() - QSize(2, 2), Qt::KeepAspectRatio,
+                                                         Qt::SmoothTransformation)));
+    }
+    preview->setPixmap(*found);
 }
 
 void TPalette::showHelp(THelpBox::Topic topic)

@@ -6,7 +6,9 @@
 #include "layout/ui/helpbox.h"
 
 #include <functional>
+#include <QHash>
 #include <QList>
+#include <QPixmap>
 #include <QWidget>
 
 class ControlBinder;
@@ -75,7 +77,7 @@ public:
     QString folder() const;
     // The file `name` of the layout folder, found without regard to case.
     QString filePath(const QString &name) const;
-    void showPreview(QLabel *preview, const QString &file) const;
+    void showPreview(QLabel *preview, const QString &file);
     void showHelp(THelpBox::Topic topic);
     TListEditorDlg *listEditor() const { return m_listEditor; }
     void showTab(PaletteTab tab);
@@ -96,6 +98,7 @@ private:
     QList<PalettePage *> m_pages; // in tab order
     ControlBinder *m_binder = nullptr;
     PaletteFields m_fields;
+    QHash<QString, QPixmap> m_previews; // by file, stamp and size
     LayoutSession *m_session = nullptr;
     THelpBox *m_helpBox = nullptr;
     TListEditorDlg *m_listEditor = nullptr;
