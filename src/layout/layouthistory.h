@@ -56,6 +56,9 @@ public:
     bool canRedo() const { return m_index < int(m_steps.size()); }
     QString undoText() const;
     QString redoText() const;
+    // The step the next undo (or redo) puts back, or null.
+    const Step *nextUndo() const { return canUndo() ? &m_steps[size_t(m_index - 1)] : nullptr; }
+    const Step *nextRedo() const { return canRedo() ? &m_steps[size_t(m_index)] : nullptr; }
     // Puts the document back as before the last step done (after the next step
     // undone); false when there is none.
     bool undo(LayoutDocument &document);

@@ -408,6 +408,17 @@ bool LayoutSession::redo()
     return true;
 }
 
+LayoutSession::Reach LayoutSession::reachOf(const LayoutHistory::Step *step)
+{
+    Reach reach;
+    if (!step)
+        return reach;
+    reach.layoutWide = step->before.settings.has_value();
+    for (const auto &[slot, object] : step->before.objects)
+        reach.touched.push_back(slot);
+    return reach;
+}
+
 void LayoutSession::followCurrentRow()
 {
     // A layer step undone moves the object back: its row goes with it.

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <span>
+#include <vector>
 
 class TLayoutObject;
 struct PaletteFields;
@@ -134,6 +135,15 @@ public:
     QString redoText() const { return m_history.redoText(); }
     bool undo();
     bool redo();
+    // What the next undo (or redo) changes: the slots of its objects, or every
+    // object when it changes the layout-wide settings.
+    struct Reach
+    {
+        std::vector<int> touched;
+        bool layoutWide = false;
+    };
+    Reach undoReach() const { return reachOf(m_history.nextUndo()); }
+    Reach redoReach() const { return reachOf(m_history.nextRedo()); }
 
     // A trajectory drawn point by point on the canvas, as it will be saved.
     void startTrajectory();
@@ -161,6 +171,7 @@ private:
                 const std::function<bool(QString *)> &change, QString *error = nullptr,
                 const QString &mergeKey = {});
     void followCurrentRow();
+    static Reach reachOf(const LayoutHistory::Step *step);
     QString stepText(QLatin1String key, const QString &objectName) const;
 
     QString m_startFolder;

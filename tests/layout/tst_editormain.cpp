@@ -823,6 +823,12 @@ void TestEditorMain::editMenuNamesTheStep()
     const QImage moved = canvas->image();
     action("Undo1")->trigger();
     QCOMPARE(document().object(snapSlot).left, 30);
+    // Drawn again where the snap was and is: the canvas a full redraw gives.
+    LayoutRenderer renderer;
+    renderer.setLayoutFolder(layoutFolder());
+    QImage full(canvas->image().size(), QImage::Format_RGB32);
+    renderer.RedrawDesign(full, document());
+    QCOMPARE(canvas->image(), full);
     QCOMPARE(action("Redo1")->text(), QStringLiteral("Redo Move snap"));
     QCOMPARE(control<QLineEdit>("EditX")->text(), QStringLiteral("30")); // the Tools window follows
     action("Redo1")->trigger();

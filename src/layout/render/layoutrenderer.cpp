@@ -216,7 +216,28 @@ bool LayoutRenderer::isProtected(const QString &name) const
 
 void LayoutRenderer::RedrawDesign(QImage &base, LayoutDocument &document)
 {
+    RedrawDesign(base, document, base.rect());
+}
+
+std::optional<QRect> LayoutRenderer::extent(const TLayoutObject &object)
+{
+    switch (kindOf(object)) {
+    case LayoutKind::TextList:
+    case LayoutKind::PictureList:
+    case LayoutKind::InfoZone:
+    case LayoutKind::ClickZone:
+    case LayoutKind::Reflection:
+        return std::nullopt;
+    default:
+        // The marker's pen and corner squares reach a few pixels out.
+        return boundsOf(object).adjusted(-8, -8, 8, 8);
+    }
+}
+
+void LayoutRenderer::RedrawDesign(QImage &base, LayoutDocument &document, const QRect &clip)
+{
     QPainter canvas(&base);
+    canvas.setClipRect(clip);
     const int width = document.resolutionX();
     const int height = document.resolutionY();
     canvas.fillRect(base.rect(), MoneyGreen);
@@ -250,25 +271,27 @@ QImage LayoutRenderer::screen(LayoutDocument &document)
 
 void LayoutRenderer::drawLayoutObjects(QPainter &canvas, LayoutDocument &document)
 {
-    // The pictures of a layout are decoded together the first time they show;
-    // afterwards each drawing finds them decoded, or decodes the one that changed.
+    // The pictures a layout names are decoded together the first time it is drawn,
+    // and kept while it names them, those of hidden objects too: showing an object
+    // again, or undoing its hiding, finds its picture decoded.
     QStringList names;
     for (int slot = 0; slot < LayoutSlots::Count; ++slot) {
         const TLayoutObject &object = document.object(slot);
-        if (object.visible)
-            names << object.imagefilename << object.selectionfilename;
+        names << object.imagefilename << object.selectionfilename;
     }
     if (names != m_preloaded || m_folder != m_preloadedFolder) {
         m_preloaded = names;
         m_preloadedFolder = m_folder;
-        QStringList pictures;
+        m_preloadedPaths.clear();
         for (const QString &name : std::as_const(names)) {
             if (!isProtected(name))
-                pictures.append(filePath(name));
+                m_preloadedPaths.append(filePath(name));
         }
-        pictures.removeAll(QString());
-        m_cache.preload(pictures);
+        m_preloadedPaths.removeAll(QString());
+        m_preloadedPaths.removeDuplicates();
+        m_cache.preload(m_preloadedPaths);
     }
+    m_cache.keep(m_preloadedPaths);
 
     for (int layer = 0; layer < LayoutSlots::Count; ++layer) {
         for (int slot = 0; slot < LayoutSlots::Count; ++slot) {

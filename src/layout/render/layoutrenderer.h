@@ -2,6 +2,7 @@
 
 #include "layout/render/picturecache.h"
 
+#include <optional>
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -40,6 +41,13 @@ public:
     // every visible object by layer, the click zones once more on top, the marker
     // of the selected object and the dashed edge of the screen.
     void RedrawDesign(QImage &base, LayoutDocument &document);
+    // The same, within `clip` alone: what lies outside stays as it is.
+    void RedrawDesign(QImage &base, LayoutDocument &document, const QRect &clip);
+
+    // Where drawing the object (with its marker) can change the canvas, for an
+    // object drawn as a picture; nothing for one whose texts or items may reach
+    // beyond its rectangle (lists, info zone, click zones, reflections).
+    static std::optional<QRect> extent(const TLayoutObject &object);
 
     // The layout screen alone (resolution X by Y), drawn as on the canvas without
     // the selection marker.
@@ -95,4 +103,5 @@ private:
     // The picture names of the last layout drawn, whose pictures were decoded together.
     QStringList m_preloaded;
     QString m_preloadedFolder;
+    QStringList m_preloadedPaths;
 };

@@ -81,6 +81,15 @@ void PictureCache::preload(const QStringList &paths)
     }
 }
 
+void PictureCache::keep(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        const auto found = m_decoded.find(path);
+        if (found != m_decoded.end())
+            found->used = true;
+    }
+}
+
 QImage PictureCache::decode(const QString &path)
 {
     QImageReader reader(path);

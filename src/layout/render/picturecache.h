@@ -39,6 +39,8 @@ public:
     // on the machine's cores: the first drawing of a layout of many large pictures
     // waits for decoding more than for anything else.
     void preload(const QStringList &paths);
+    // The decoded pictures of these files stay at the next sweep, drawn or not.
+    void keep(const QStringList &paths);
 
     // True when the picture at `path` is larger than pictures are decoded
     // (QImageReader's allocation limit).

@@ -523,6 +523,15 @@ void TEditorMain::RedrawDesign()
     QGuiApplication::restoreOverrideCursor();
 }
 
+void TEditorMain::redrawWithin(const QRect &damage)
+{
+    m_renderer.setLayoutFolder(m_session->document().layoutFolder());
+    m_renderer.RedrawDesign(m_canvas->image(), m_session->document(), damage);
+    const TLayoutObject *current = m_session->current();
+    m_marked = current && current->selected && current->visible ? m_session->currentSlot() : -1;
+    m_canvas->update(damage);
+}
+
 void TEditorMain::toggleMarker(int slot)
 {
     if (slot < 0)
@@ -620,7 +629,11 @@ void TEditorMain::documentReplaced()
 void TEditorMain::layoutChanged()
 {
     fitCanvas();
-    RedrawDesign();
+    const std::optional<QRect> after = m_restoring ? reachOnCanvas(m_restoringReach) : std::nullopt;
+    if (m_restoring && after)
+        redrawWithin(*m_restoring | *after);
+    else
+        RedrawDesign();
     repaintObjectList();
     SyncObjectMenu();
     showListRow();
@@ -773,12 +786,36 @@ void TEditorMain::showHistory()
 
 void TEditorMain::UndoClick()
 {
-    m_session->undo();
+    restoreStep(m_session->undoReach(), [this] { m_session->undo(); });
 }
 
 void TEditorMain::RedoClick()
 {
-    m_session->redo();
+    restoreStep(m_session->redoReach(), [this] { m_session->redo(); });
+}
+
+std::optional<QRect> TEditorMain::reachOnCanvas(const LayoutSession::Reach &reach) const
+{
+    if (reach.layoutWide)
+        return std::nullopt;
+    QRect damage;
+    for (int slot : reach.touched) {
+        const std::optional<QRect> drawn = LayoutRenderer::extent(m_session->document().object(slot));
+        if (!drawn)
+            return std::nullopt;
+        damage |= *drawn;
+    }
+    return damage;
+}
+
+void TEditorMain::restoreStep(const LayoutSession::Reach &reach, const std::function<void()> &restore)
+{
+    // An undo or a redo draws again only where its objects were and are, so that
+    // it shows within a frame on a layout of large pictures.
+    m_restoring = reachOnCanvas(reach);
+    m_restoringReach = reach;
+    restore();
+    m_restoring.reset();
 }
 
 void TEditorMain::HideSelectedClick()

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "layout/layoutpreview.h"
+#include "layout/layoutsession.h"
 #include "layout/render/layoutrenderer.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPoint>
@@ -131,6 +134,11 @@ private:
     bool maybeSave();
     bool saveNow();
     void showHistory();
+    // Where the objects an undo or redo changes lie on the canvas; nothing when
+    // the whole canvas must be drawn again.
+    std::optional<QRect> reachOnCanvas(const LayoutSession::Reach &reach) const;
+    void restoreStep(const LayoutSession::Reach &reach, const std::function<void()> &restore);
+    void redrawWithin(const QRect &damage);
     void fillRecentMenu();
     void enableLayoutControls();
     void setImageItemsFor(const TLayoutObject *object);
@@ -148,6 +156,10 @@ private:
     LayoutRenderer m_renderer;
     // The object whose marker is on the canvas, or -1.
     int m_marked = -1;
+    // While an undo or redo runs: where its objects lay before it, or nothing
+    // for a full redraw.
+    std::optional<QRect> m_restoring;
+    LayoutSession::Reach m_restoringReach;
     bool m_palettePlaced = false;
 
     DesignCanvas *m_canvas = nullptr;
