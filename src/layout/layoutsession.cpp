@@ -117,7 +117,7 @@ bool LayoutSession::save(QString *error)
     if (!m_document->Save(error))
         return false;
     m_history.markClean();
-    Q_EMIT saved();
+    Q_EMIT historyChanged();
     return true;
 }
 
@@ -126,7 +126,7 @@ bool LayoutSession::cleanAndSave(const LayoutDocument::ConfirmDelete &confirm, Q
     if (!m_document->CleanAndSave(confirm, error))
         return false;
     m_history.markClean();
-    Q_EMIT saved();
+    Q_EMIT historyChanged();
     return true;
 }
 
@@ -372,7 +372,8 @@ void LayoutSession::endProperties()
                         std::move(after)});
     }
     m_propertiesBefore.reset();
-    Q_EMIT changed();
+    // Each change of the dialog was shown as it was made.
+    Q_EMIT historyChanged();
 }
 
 bool LayoutSession::record(const QString &text, std::span<const int> touched, bool withSettings,

@@ -158,8 +158,9 @@ Q_SIGNALS:
     void changed();
     // An undo or a redo put objects back as they were: every field shows them anew.
     void restored();
-    // The layout was saved: it no longer differs from its file.
-    void saved();
+    // The history alone changed (a save, the properties dialog's closing): the
+    // layout itself is drawn as it was.
+    void historyChanged();
     // Another object became current, or none.
     void selectionChanged();
 

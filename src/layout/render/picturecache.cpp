@@ -111,7 +111,7 @@ QImage PictureCache::prepared(const QString &key, const std::function<QImage()> 
 {
     auto found = m_prepared.find(key);
     if (found != m_prepared.end()) {
-        found->used = true;
+        found->unusedSweeps = 0;
         return found->image;
     }
     const QImage image = make();
@@ -121,16 +121,18 @@ QImage PictureCache::prepared(const QString &key, const std::function<QImage()> 
 
 void PictureCache::sweep()
 {
-    auto sweepMap = [](auto &map) {
-        for (auto it = map.begin(); it != map.end();) {
-            if (!it->used) {
-                it = map.erase(it);
-            } else {
-                it->used = false;
-                ++it;
-            }
+    for (auto it = m_decoded.begin(); it != m_decoded.end();) {
+        if (!it->used) {
+            it = m_decoded.erase(it);
+        } else {
+            it->used = false;
+            ++it;
         }
-    };
-    sweepMap(m_decoded);
-    sweepMap(m_prepared);
+    }
+    for (auto it = m_prepared.begin(); it != m_prepared.end();) {
+        if (++it->unusedSweeps > 2)
+            it = m_prepared.erase(it);
+        else
+            ++it;
+    }
 }

@@ -49,8 +49,10 @@ public:
     // The picture kept under `key`, made by `make` when there is none.
     QImage prepared(const QString &key, const std::function<QImage()> &make);
 
-    // Forgets every picture that was not asked for since the last sweep: the
-    // cache holds what the layout shows, not what it once showed.
+    // Forgets every decoded picture that was not asked for since the last sweep,
+    // and every prepared one not asked for in the last two: the cache holds what
+    // the layout shows, not what it once showed, but a change undone at once
+    // (a colour, an object hidden) finds its pictures still prepared.
     void sweep();
 
     // How many times a file was decoded since the cache was made.
@@ -66,7 +68,7 @@ private:
     struct Prepared
     {
         QImage image;
-        bool used = true;
+        int unusedSweeps = 0;
     };
 
     static QImage decode(const QString &path);

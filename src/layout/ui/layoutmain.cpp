@@ -151,7 +151,7 @@ TEditorMain::TEditorMain(const QString &startFolder, QWidget *parent)
     connect(m_session, &LayoutSession::changed, this, &TEditorMain::layoutChanged);
     connect(m_session, &LayoutSession::selectionChanged, this, &TEditorMain::selectionChanged);
     connect(m_session, &LayoutSession::restored, m_palette, &TPalette::FillPalette);
-    connect(m_session, &LayoutSession::saved, this, &TEditorMain::showHistory);
+    connect(m_session, &LayoutSession::historyChanged, this, &TEditorMain::showHistory);
     connect(m_recentMenu, &QMenu::aboutToShow, this, &TEditorMain::fillRecentMenu);
     fillRecentMenu();
     showHistory();
