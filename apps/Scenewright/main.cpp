@@ -24,5 +24,6 @@ int main(int argc, char *argv[])
     // starting a second Scenewright.
     new SingleInstance(&window, SuiteTools::channel(SuiteTools::Tool::Scenewright));
     ToolStart::show(&window);
+    window.openStartupLayout();
     return app.exec();
 }

@@ -5,6 +5,7 @@
 //
 // Usage: bench_layoutredraw [rounds]   (built with the suite; run a release build)
 
+#include "largelayout.h"
 #include "layout/layoutdocument.h"
 #include "layout/layoutobject.h"
 #include "layout/layoutslots.h"
@@ -13,66 +14,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThread>
 #include <vector>
 
 namespace {
-
-constexpr int screenWidth = 1920;
-constexpr int screenHeight = 1080;
-
-// A colourful picture without black, the layout's transparent colour.
-QImage makePicture(int variant)
-{
-    QImage image(screenWidth, screenHeight, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, screenWidth, screenHeight);
-    gradient.setColorAt(0, QColor::fromHsv((variant * 37) % 360, 200, 230));
-    gradient.setColorAt(1, QColor::fromHsv((variant * 37 + 120) % 360, 160, 120));
-    painter.fillRect(image.rect(), gradient);
-    painter.setPen(Qt::white);
-    for (int x = 0; x < screenWidth; x += 64)
-        painter.drawLine(x, 0, screenWidth - x, screenHeight);
-    return image;
-}
-
-// Every object visible with a picture of its own: the background over the whole
-// screen, the others on a grid of tiles, the lists with items and a selection.
-void makeLayout(LayoutDocument &document)
-{
-    document.setResolutionX(screenWidth);
-    document.setResolutionY(screenHeight);
-    document.CreateNewObjects();
-    for (int slot = 0; slot < LayoutSlots::Count; ++slot) {
-        TLayoutObject &object = document.object(slot);
-        object.visible = true;
-        object.imagefilename = QStringLiteral("picture%1.png").arg(slot);
-        object.selectionfilename = QStringLiteral("picture%1.png").arg((slot + 1) % LayoutSlots::Count);
-        object.left = (slot % 5) * 384;
-        object.top = (slot / 5) * 135;
-        object.width = 480;
-        object.height = 270;
-        object.nbitems = 5;
-        object.font_sizey = 40;
-        object.fontname = QStringLiteral("DejaVu Sans");
-        object.font_color = 0xFFFFFF;
-    }
-    TLayoutObject &background = document.object(LayoutSlots::BackgroundSlot);
-    background.left = background.top = 0;
-    background.width = screenWidth;
-    background.height = screenHeight;
-    // A few with opacity, as layouts have.
-    for (int slot : {5, 18, 19})
-        document.object(slot).alpha = 180;
-    document.RebuildObjectList();
-}
 
 // The pictures the canvas draws for the layout, each with its rectangle.
 struct Drawing
@@ -120,22 +73,24 @@ int main(int argc, char *argv[])
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
 
     QTemporaryDir folder;
-    std::printf("Writing 39 pictures of %d x %d...\n", screenWidth, screenHeight);
+    std::printf("Writing 39 pictures of %d x %d...\n", LargeLayout::ScreenWidth, LargeLayout::ScreenHeight);
     std::fflush(stdout);
-    for (int slot = 0; slot < LayoutSlots::Count; ++slot)
-        makePicture(slot).save(folder.filePath(QStringLiteral("picture%1.png").arg(slot)), "PNG");
+    LargeLayout::writePictures(folder.path());
 
     LayoutDocument document;
     document.setLayoutFolder(folder.path());
-    makeLayout(document);
+    LargeLayout::make(document);
     LayoutRenderer renderer;
     renderer.setLayoutFolder(folder.path());
-    QImage canvas(screenWidth + 30, 1200, QImage::Format_RGB32);
+    QImage canvas(LargeLayout::ScreenWidth + 30, 1200, QImage::Format_RGB32);
 
     QElapsedTimer timer;
     timer.start();
+    const std::clock_t cpuBefore = std::clock();
     renderer.RedrawDesign(canvas, document);
     const double first = timer.nsecsElapsed() / 1e6;
+    // Decoding goes to every core: CPU time over wall time tells how many worked.
+    const double cores = 1000.0 * double(std::clock() - cpuBefore) / CLOCKS_PER_SEC / first;
 
     std::vector<double> redraws;
     for (int i = 0; i < rounds; ++i) {
@@ -162,6 +117,7 @@ int main(int argc, char *argv[])
     const double redraw = median(redraws);
     const double baseline = median(plain);
     std::printf("first redraw (decoding every picture): %8.1f ms\n", first);
+    std::printf("cores busy during the first redraw:    %8.2f (of %d)\n", cores, QThread::idealThreadCount());
     std::printf("full redraw, median of %d:             %8.1f ms\n", rounds, redraw);
     std::printf("plain drawImage of %zu pictures:        %8.1f ms\n", drawings.size(), baseline);
     std::printf("ratio redraw / plain:                  %8.2f (target: 2 or less)\n", redraw / baseline);

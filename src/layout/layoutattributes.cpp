@@ -1,6 +1,7 @@
 #include "layout/layoutattributes.h"
 
 #include "common/settingsline.h"
+#include "common/showntext.h"
 #include "common/wholenumber.h"
 #include "layout/layoutobject.h"
 
@@ -206,8 +207,9 @@ bool toInteger(const QString &text, int *value, QString *error)
 {
     if (WholeNumber::read(WholeNumber::Rule::Decimal, text, value))
         return true;
+    // A value of a file cut short can hold anything: it shows escaped, and cut.
     if (error)
-        *error = WholeNumber::notValid(text);
+        *error = WholeNumber::notValid(ShownText::cut(text));
     return false;
 }
 

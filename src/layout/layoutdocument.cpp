@@ -1,8 +1,10 @@
 #include "layout/layoutdocument.h"
 
 #include "common/frontendpath.h"
+#include "common/showntext.h"
 #include "common/textfile.h"
 #include "common/wholenumber.h"
+#include "layout/fixedfiles.h"
 #include "layout/layoutattributes.h"
 #include "layout/layoutfile.h"
 #include "layout/layoutobject.h"
@@ -16,26 +18,6 @@
 #include <QFileInfo>
 
 namespace {
-
-// Files a layout folder keeps whether objects name them or not: the front end's
-// event sounds, background music and videos.
-const char *const fixedFiles[] = {
-    "bkmusic.mp3",    "gameexit.wav",       "navigatepage.wav", "navigate.wav", "intro.wav",
-    "gamelaunch.wav", "removefromlist.wav", "addtolist.wav",    "layout.avi",   "image1.avi",
-    "image2.avi",     "image3.avi",         "image4.avi",       "image5.avi",   "image6.avi",
-    "image7.avi",     "selection.avi",
-};
-
-bool isKeptAlways(const QString &fileName)
-{
-    const QString lower = fileName.toLower();
-    // Protected pictures (".zor") belong to the front end: the editor cannot open
-    // them, so it never judges them unused.
-    if (lower.contains(QLatin1String(".zor")))
-        return true;
-    return std::any_of(std::begin(fixedFiles), std::end(fixedFiles),
-                       [&](const char *fixed) { return lower == QLatin1String(fixed); });
-}
 
 QString nativePath(const QString &folder, const QString &fileName)
 {
@@ -60,6 +42,21 @@ TLayoutObject &LayoutDocument::object(int slot)
 const TLayoutObject &LayoutDocument::object(int slot) const
 {
     return m_objects.at(size_t(slot));
+}
+
+LayoutSettings LayoutDocument::settings() const
+{
+    return {m_resolutionX, m_resolutionY, m_transparentColor, m_controlType};
+}
+
+void LayoutDocument::setSettings(const LayoutSettings &settings)
+{
+    m_resolutionX = settings.resolutionX;
+    m_resolutionY = settings.resolutionY;
+    m_transparentColor = settings.transparentColor;
+    m_controlType = settings.controlType;
+    for (TLayoutObject &object : m_objects)
+        object.transparentcolor = m_transparentColor;
 }
 
 QString LayoutDocument::layoutFilePath() const
@@ -107,7 +104,7 @@ bool LayoutDocument::LoadLayout(const QString &path, QString *error, QString *wa
     m_generation = generation;
     if (warning)
         *warning = generation == 1 ? oldGenerationMessage() : QString();
-    LayoutScript::read(QFileInfo(path).absolutePath(), &m_script);
+    m_scriptRead = LayoutScript::read(QFileInfo(path).absolutePath(), &m_script);
     return true;
 }
 
@@ -170,8 +167,8 @@ bool LayoutDocument::BuildObjectsFromLines(QString *error)
             built = apply(slot, name);
 
         if (!built && error)
-            *error = WholeNumber::place(m_loadedPath, int(n + 1), head) + QStringLiteral(": ") + why +
-                     QLatin1Char('.');
+            *error = WholeNumber::place(m_loadedPath, int(n + 1), ShownText::cut(head)) +
+                     QStringLiteral(": ") + why + QLatin1Char('.');
     }
 
     // Even a build stopped by a bad value leaves every object its own layer, so the
@@ -229,7 +226,7 @@ void LayoutDocument::cleanFolder(const QString &folder)
 {
     const QStringList files = FrontEndPath::listFiles(folder, QStringLiteral("*"));
     for (const QString &file : files) {
-        if (isKeptAlways(file) || m_usedFiles.contains(file, Qt::CaseInsensitive))
+        if (FixedFiles::keptByCleaning(file) || m_usedFiles.contains(file, Qt::CaseInsensitive))
             continue;
         const QString path = nativePath(folder, file);
         if (m_confirmDelete &&

@@ -10,6 +10,17 @@
 
 class TLayoutObject;
 
+// The layout-wide settings of the properties dialog.
+struct LayoutSettings
+{
+    int resolutionX = 640;
+    int resolutionY = 480;
+    int transparentColor = 0;
+    int controlType = 1; // 1 up/down, 2 left/right
+
+    friend bool operator==(const LayoutSettings &, const LayoutSettings &) = default;
+};
+
 // An open layout: the 39 objects, the layout-wide settings and the layout folder,
 // with reading and writing layout.cfg, cleaning the folder and previews. The
 // editor's main window shows and edits it; zorbitctl works on it without a window.
@@ -36,6 +47,9 @@ public:
     int controlType() const { return m_controlType; } // 1 up/down, 2 left/right
     void setControlType(int value) { m_controlType = value; }
     int generation() const { return m_generation; } // of the last file read
+    LayoutSettings settings() const;
+    // The settings, and the transparent colour given to every object for drawing.
+    void setSettings(const LayoutSettings &settings);
 
     // The folder of layout.cfg and of every file the objects name.
     QString layoutFolder() const { return m_layoutFolder; }
@@ -48,6 +62,8 @@ public:
     // cleaning never deletes them.
     const QStringList &usedFiles() const { return m_usedFiles; }
     const LayoutScript::Sections &script() const { return m_script; }
+    // The last read found a Zorbit.vbs (a layout without one leaves the scripts shown).
+    bool scriptRead() const { return m_scriptRead; }
 
     // The object list: one row per layer holding the name of the object drawn on
     // it, "[UNDEF]" for a row nobody took.
@@ -132,6 +148,7 @@ private:
     QStringList m_usedFiles;
     QStringList m_objectList;
     LayoutScript::Sections m_script;
+    bool m_scriptRead = false;
     bool m_cleaning = false;
     ConfirmDelete m_confirmDelete;
 };

@@ -4,6 +4,7 @@
 #include "common/frontendpath.h"
 #include "common/safename.h"
 #include "common/settingsline.h"
+#include "common/showntext.h"
 #include "common/textfile.h"
 
 #include <QDir>
@@ -12,7 +13,10 @@
 
 namespace LayoutFolders {
 
-QString startFolder(const QString &frontEndFolder)
+namespace {
+
+// The layout folder of the start-up configuration, or empty.
+QString startupFolder(const QString &frontEndFolder)
 {
     QString configuration;
     QStringList lines;
@@ -26,7 +30,25 @@ QString startFolder(const QString &frontEndFolder)
                 return folder;
         }
     }
-    return frontEndFolder;
+    return {};
+}
+
+} // namespace
+
+QString startFolder(const QString &frontEndFolder)
+{
+    const QString folder = startupFolder(frontEndFolder);
+    return folder.isEmpty() ? frontEndFolder : folder;
+}
+
+QString startupLayout(const QString &frontEndFolder)
+{
+    const QString folder = startupFolder(frontEndFolder);
+    if (folder.isEmpty())
+        return {};
+    const QString layout =
+        FrontEndPath::findCaseInsensitive(FrontEndPath::join(folder, QStringLiteral("layout.cfg")));
+    return QFileInfo(layout).isFile() ? layout : QString();
 }
 
 bool copyIn(const QString &source, const QString &folder, const QString &name, const QString &what,
@@ -35,8 +57,8 @@ bool copyIn(const QString &source, const QString &folder, const QString &name, c
     QString why;
     // The name becomes a file of the layout folder, and a value of layout.cfg.
     if (!SafeName::isSafe(name, &why)) {
-        *error =
-            QStringLiteral("The %1 \"%2\" cannot be used in a layout: its name %3.").arg(what, name, why);
+        *error = QStringLiteral("The %1 \"%2\" cannot be used in a layout: %3.")
+                     .arg(what, ShownText::cut(name), why);
         return false;
     }
     QFile file(source);

@@ -10,6 +10,10 @@ namespace LayoutFolders {
 // exists, else the front-end folder itself.
 QString startFolder(const QString &frontEndFolder);
 
+// The layout.cfg of the start-up configuration's layout folder, when the front
+// end has a start-up configuration whose TEMPLATEDIR holds one; else empty.
+QString startupLayout(const QString &frontEndFolder);
+
 // Copies the file `source` into the layout folder `folder` as `name`, replacing a
 // file of that name. The front end finds pictures, masks, trajectories and videos
 // by their bare name in the layout folder, so `name` must be one file name there:

@@ -2,6 +2,7 @@
 
 #include "common/frontendpath.h"
 #include "common/textfile.h"
+#include "layout/fixedfiles.h"
 
 #include <optional>
 #include <QFileInfo>
@@ -65,7 +66,7 @@ Sections split(const QStringList &lines)
 bool read(const QString &layoutFolder, Sections *sections)
 {
     const QString path =
-        FrontEndPath::findCaseInsensitive(FrontEndPath::join(layoutFolder, QStringLiteral("Zorbit.vbs")));
+        FrontEndPath::findCaseInsensitive(FrontEndPath::join(layoutFolder, FixedFiles::scriptName()));
     QStringList lines;
     if (!QFileInfo(path).isFile() || !TextFile::read(path, &lines))
         return false;

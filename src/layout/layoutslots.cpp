@@ -1,5 +1,8 @@
 #include "layout/layoutslots.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace LayoutSlots {
 
 namespace {
@@ -49,7 +52,67 @@ const LayoutSlot slotTable[] = {
 };
 static_assert(std::size(slotTable) == Count);
 
+using T = PaletteTab;
+using G = PaletteGroup;
+
+// The Tools window by kind: its tabs, and the groups of controls it uses.
+const struct
+{
+    LayoutKind kind;
+    std::initializer_list<PaletteTab> tabs;
+    PaletteGroups groups;
+} kindTable[] = {
+    {K::Snap, {T::General, T::Effects, T::Images, T::Mask, T::DisplayEvent, T::Trajectory}, G::MirrorFlip},
+    {K::TextList,
+     {T::General, T::Effects, T::Images, T::Font, T::Mask, T::ListEditor},
+     G::ListControls | G::Alignment | G::FontPerItem},
+    {K::PictureList,
+     {T::General, T::Effects, T::Images, T::Mask, T::ListEditor},
+     G::ListControls | G::AlphaPerItem},
+    {K::Marquee, {T::General, T::Effects, T::Images, T::Mask, T::DisplayEvent}, G::MirrorFlip},
+    {K::InfoZone, {T::General, T::Font}, G::Alignment},
+    {K::StaticCustom,
+     {T::General, T::Effects, T::Images, T::Mask, T::DisplayEvent, T::Trajectory},
+     G::Scrolling | G::MirrorFlip},
+    {K::DynamicCustom,
+     {T::General, T::Effects, T::Images, T::Mask, T::DisplayEvent},
+     G::ConfigText | G::MirrorFlip},
+    {K::Background,
+     {T::General, T::Effects, T::Images, T::Mask, T::DisplayEvent, T::Trajectory},
+     G::Video | G::MirrorFlip},
+    {K::ClickZone, {T::General, T::Action}, {}},
+    {K::Picture,
+     {T::General, T::Effects, T::Images, T::Mask, T::DisplayEvent, T::Trajectory},
+     G::Scrolling | G::Video | G::MirrorFlip},
+    {K::ScrollText,
+     {T::General, T::Effects, T::Images, T::Mask, T::DisplayEvent, T::ScrollText, T::Trajectory},
+     G::MirrorFlip},
+    {K::Reflection,
+     {T::General, T::Effects, T::Images, T::Mask, T::Trajectory, T::Reflection},
+     G::MirrorFlip},
+};
+
+const auto &rowOf(LayoutKind kind)
+{
+    for (const auto &row : kindTable) {
+        if (row.kind == kind)
+            return row;
+    }
+    return kindTable[0]; // unreachable: every kind has its row
+}
+
 } // namespace
+
+bool hasTab(LayoutKind kind, PaletteTab tab)
+{
+    const auto &tabs = rowOf(kind).tabs;
+    return std::find(tabs.begin(), tabs.end(), tab) != tabs.end();
+}
+
+bool uses(LayoutKind kind, PaletteGroup group)
+{
+    return rowOf(kind).groups.testFlag(group);
+}
 
 std::span<const LayoutSlot> all()
 {

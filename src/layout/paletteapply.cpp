@@ -41,6 +41,9 @@ bool setList(TLayoutObject &object, QString TLayoutObject::*text, Table TLayoutO
     return false;
 }
 
+// The directions of the `scroll` chooser; another value shows no direction.
+constexpr int scrollDirections = 9;
+
 int tableCount(int count)
 {
     return std::clamp(count, 0, TLayoutObject::TableSize);
@@ -61,7 +64,7 @@ bool apply(TLayoutObject &object, const PaletteFields &fields, QString *error)
     object.includeoffset = fields.includeOffset;
     object.includehorizontaloffset = fields.includeHorizontalOffset;
     object.selectionforeground = fields.selectionForeground;
-    const QString offsets = fields.dynamicOffset;
+    const QString offsets = fields.dynamicOffset.trimmed();
     object.useimagemask = fields.useImageMask;
     object.gradualmask = fields.gradualMask;
     object.useselectionmask = fields.useSelectionMask;
@@ -87,6 +90,54 @@ bool apply(TLayoutObject &object, const PaletteFields &fields, QString *error)
     if (!fields.textAlign.isEmpty())
         object.textalign = fields.textAlign;
     return true;
+}
+
+PaletteFields fieldsOf(const TLayoutObject &object)
+{
+    PaletteFields f;
+    f.nbItems = object.nbitems;
+    f.x = QString::number(object.left);
+    f.y = QString::number(object.top);
+    f.w = QString::number(object.width);
+    f.h = QString::number(object.height);
+    f.text = object.text;
+    f.selectionPos = object.selectionpos;
+    f.fixSelection = object.fixselection;
+    f.offset = object.offset;
+    f.includeOffset = object.includeoffset;
+    f.includeHorizontalOffset = object.includehorizontaloffset;
+    f.selectionForeground = object.selectionforeground;
+    f.dynamicOffset = object.dynamicoffset;
+    f.useImageMask = object.useimagemask;
+    f.gradualMask = object.gradualmask;
+    f.useSelectionMask = object.useselectionmask;
+    f.positions = positionLines(object.listitemspositions);
+    f.freeMode = object.listfreemode;
+    f.speed = object.speed;
+    f.scroll = object.scroll >= 0 && object.scroll < scrollDirections ? object.scroll : -1;
+    f.alpha = object.alpha;
+    f.alphaPerItem = object.listalphadef;
+    f.alphaSelection = object.alphaselection;
+    f.textAlign = object.textalign;
+    f.charsByRow = object.nbcharbyrow;
+    f.bitmapFontWidth = object.bitmapfontwitdth;
+    f.bitmapFontHeight = object.bitmapfontheight;
+    f.textScrollSpeed = object.txtscrollspeed;
+    f.scrollText = object.defaultext;
+    f.sourceX = QString::number(object.srcleft);
+    f.sourceY = QString::number(object.srctop);
+    f.sourceW = QString::number(object.srcwidth);
+    f.sourceH = QString::number(object.srcheight);
+    return f;
+}
+
+void applyScrollText(TLayoutObject &object, const PaletteFields &fields)
+{
+    object.nbcharbyrow = fields.charsByRow;
+    object.bitmapfontwitdth = fields.bitmapFontWidth;
+    object.bitmapfontheight = fields.bitmapFontHeight;
+    object.txtscrollspeed = fields.textScrollSpeed;
+    object.defaultext = fields.scrollText;
 }
 
 bool applySource(TLayoutObject &object, const QString &x, const QString &y, const QString &w,

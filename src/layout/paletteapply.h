@@ -36,6 +36,18 @@ struct PaletteFields
     int alphaItemCount = 0;    // entries of the item chooser
     int alphaSelection = 255;
     QString textAlign; // empty: no alignment chosen, the object's stays
+
+    // The "Scroll Text" tab's own Apply.
+    int charsByRow = 0;
+    int bitmapFontWidth = 0;
+    int bitmapFontHeight = 0;
+    int textScrollSpeed = 0;
+    QString scrollText = QStringLiteral("Powered by ZorbitFE");
+    // The "Reflection" tab's own Apply: the source rectangle's X, Y, W, H edits.
+    QString sourceX;
+    QString sourceY;
+    QString sourceW;
+    QString sourceH;
 };
 
 // The rules of the "Tools" window that change the current object.
@@ -50,6 +62,12 @@ namespace PaletteApply {
 // A list text that does not parse keeps the object's previous text and table, so
 // that the layout can always be saved and read back.
 bool apply(TLayoutObject &object, const PaletteFields &fields, QString *error);
+
+// What the fields show for an object: its values, as the window fills them.
+PaletteFields fieldsOf(const TLayoutObject &object);
+
+// The Scroll Text tab's Apply.
+void applyScrollText(TLayoutObject &object, const PaletteFields &fields);
 
 // The Reflection tab's Apply: the source rectangle from its four edits, in order,
 // stopping at the first that does not convert.

@@ -127,6 +127,13 @@ QString drawnPoint(int x, int y)
     return QStringLiteral("%1,%2,0,0,-1;").arg(x).arg(y);
 }
 
+QString withExtension(const QString &path)
+{
+    if (path.isEmpty() || path.endsWith(QLatin1String(".traj"), Qt::CaseInsensitive))
+        return path;
+    return path + QStringLiteral(".traj");
+}
+
 bool isComment(const QString &line)
 {
     return line.contains(QLatin1String("//"));

@@ -14,6 +14,9 @@ QString drawnHeader(); // "//x,y,width,height,layersX"
 // A point clicked on the canvas: "x,y,0,0,-1;".
 QString drawnPoint(int x, int y);
 bool isComment(const QString &line);
+// The path a trajectory is saved to: `path`, with ".traj" added when it lacks it,
+// so that the pickers that show "*.traj" offer the file.
+QString withExtension(const QString &path);
 
 // "Apply ->" of the trajectory tools: every point moved and resized.
 struct OffsetOptions

@@ -3,7 +3,9 @@
 #include "layout/layoutdocument.h"
 #include "layout/layoutfile.h"
 #include "layout/layoutobject.h"
+#include "layout/layoutsession.h"
 #include "layout/layoutslots.h"
+#include "layout/recentlayouts.h"
 #include "layout/ui/colorchooser.h"
 #include "layout/ui/designcanvas.h"
 #include "layout/ui/helpbox.h"
@@ -22,7 +24,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,6 +58,7 @@ class TestEditorMain : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
     void startsWithNothingOpen();
@@ -75,6 +82,23 @@ private Q_SLOTS:
     void previewWithoutFrontEnd();
     void helpShowsOneText();
     void objectListRows();
+    void askBeforeLosingChanges_data();
+    void askBeforeLosingChanges();
+    void noQuestionOnceChangesAreUndone();
+    void statusBarShowsPathAndModifiedMark();
+    void editMenuNamesTheStep();
+    void keysOfAnEditor_data();
+    void keysOfAnEditor();
+    void arrowsNudgeTheSelectedObject();
+    void deleteHidesTheSelectedObject();
+    void recentLayouts();
+    void opensTheStartupLayout();
+    void loadRefusesALayoutItCannotDraw();
+    void listAndCanvasFollowTheLayout();
+    void newLayoutDialogOpensCentred();
+    void toolsWindowStartsBeside_data();
+    void toolsWindowStartsBeside();
+    void toolsWindowShowsEveryTab();
 
 private:
     template <typename T> T *control(const char *name) const
@@ -102,8 +126,15 @@ private:
     std::unique_ptr<TEditorMain> m_window;
 };
 
+void TestEditorMain::initTestCase()
+{
+    // The recent layouts go to a settings file of the tests, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
 void TestEditorMain::init()
 {
+    QSettings(QStringLiteral("Zorbit"), QStringLiteral("Scenewright")).clear();
     m_temp = std::make_unique<QTemporaryDir>();
     QVERIFY(m_temp->isValid());
     // A small front-end folder: the start-up configuration names the demo layout.
@@ -123,7 +154,7 @@ void TestEditorMain::init()
 
 void TestEditorMain::cleanup()
 {
-    m_window.reset();
+    m_window.reset(); // a window destroyed does not ask
     TNewLayoutDlg::setTestDriver(nullptr);
     TPropertyDlg::setTestDriver(nullptr);
     THelpBox::setTestDriver(nullptr);
@@ -520,8 +551,10 @@ void TestEditorMain::defineImageRefusesNameOutsideWindows1252()
     objectItem(image1Slot + 1)->trigger();
     FileDialog::setNextPath(odd);
     control<QToolButton>("btImage")->click();
-    QVERIFY(MessageBox::shownTexts().value(0).startsWith(
-        QStringLiteral("The picture \"\u753b.png\" cannot be used")));
+    QCOMPARE(
+        MessageBox::shownTexts().value(0),
+        QStringLiteral("The picture \"\u753b.png\" cannot be used in a layout: the name holds a character "
+                       "that Windows-1252 cannot hold."));
     QVERIFY(document().object(image1Slot + 1).imagefilename.isEmpty());
     QVERIFY(!QFile::exists(layoutFolder() + QStringLiteral("/\u753b.png")));
 }
@@ -556,6 +589,7 @@ void TestEditorMain::saveAndCleanAndSave()
                                  native + QLatin1Char('?'));
     QCOMPARE(asked.size(), 3); // no closing message
     QVERIFY(asked.value(1).contains(QLatin1String("stale.txt")));
+    QCOMPARE(MessageBox::lastDefaultButton(), MessageBox::Cancel); // Enter keeps the file
     QVERIFY(QFile::exists(layoutFolder() + QStringLiteral("/stale.txt")));
     QVERIFY(!QFile::exists(layoutFolder() + QStringLiteral("/unused.png")));
     QVERIFY(QFile::exists(layoutFolder() + QStringLiteral("/background.png")));
@@ -696,6 +730,293 @@ void TestEditorMain::objectListRows()
     const QRect hidden = row(hiddenLayer);
     QVERIFY(count(QRect(hidden.left(), hidden.top(), 32, 32), light) > 10);
     QCOMPARE(count(QRect(hidden.left() + 34, hidden.top(), 16, 50), colourful), 0);
+}
+
+void TestEditorMain::askBeforeLosingChanges_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("goesOn");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("load, cancel") << QStringLiteral("load") << int(MessageBox::Cancel) << false << false;
+    QTest::newRow("load, discard") << QStringLiteral("load") << int(MessageBox::Discard) << true << false;
+    QTest::newRow("load, save") << QStringLiteral("load") << int(MessageBox::Ok) << true << true;
+    QTest::newRow("new, cancel") << QStringLiteral("new") << int(MessageBox::Cancel) << false << false;
+    QTest::newRow("new, save") << QStringLiteral("new") << int(MessageBox::Ok) << true << true;
+    QTest::newRow("close, cancel") << QStringLiteral("close") << int(MessageBox::Cancel) << false << false;
+    QTest::newRow("close, discard") << QStringLiteral("close") << int(MessageBox::Discard) << true << false;
+    QTest::newRow("close, save") << QStringLiteral("close") << int(MessageBox::Ok) << true << true;
+}
+
+void TestEditorMain::askBeforeLosingChanges()
+{
+    QFETCH(QString, gesture);
+    QFETCH(int, answer);
+    QFETCH(bool, goesOn);
+    QFETCH(bool, saved);
+    const QString other = m_temp->filePath(QStringLiteral("Other"));
+    QVERIFY(TestSupport::copyFolder(layoutFolder(), other));
+    load(layoutFile());
+    const QByteArray original = TestSupport::readBytes(layoutFile());
+    objectItem(image1Slot + 3)->trigger(); // shows a hidden picture: a change
+
+    MessageBox::clearShownTexts();
+    MessageBox::setNextAnswer(MessageBox::Answer(answer));
+    if (gesture == QLatin1String("load"))
+        load(other + QStringLiteral("/layout.cfg"));
+    else if (gesture == QLatin1String("new"))
+        makeNew(m_temp->filePath(QStringLiteral("Fresh")));
+    else
+        m_window->close();
+
+    QCOMPARE(MessageBox::shownTexts().value(0),
+             QStringLiteral("Save the changes to %1?").arg(QDir::toNativeSeparators(layoutFile())));
+    QCOMPARE(TestSupport::readBytes(layoutFile()) != original, saved);
+    if (gesture == QLatin1String("close")) {
+        QCOMPARE(m_window->isVisible(), !goesOn);
+    } else {
+        QCOMPARE(document().layoutFolder() != layoutFolder(), goesOn);
+        QCOMPARE(document().object(image1Slot + 3).visible, !goesOn);
+    }
+    // Modified until saved, or replaced by another layout.
+    QCOMPARE(m_window->session().isModified(), !saved && !(goesOn && gesture != QLatin1String("close")));
+}
+
+void TestEditorMain::noQuestionOnceChangesAreUndone()
+{
+    load(layoutFile());
+    objectItem(image1Slot + 3)->trigger();
+    action("Undo1")->trigger();
+    m_window->close();
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(MessageBox::shownTexts().isEmpty());
+}
+
+void TestEditorMain::statusBarShowsPathAndModifiedMark()
+{
+    auto *path = control<QLabel>("LabelLayoutPath");
+    auto *modified = control<QLabel>("LabelModified");
+    QCOMPARE(path->text(), QStringLiteral("No layout open"));
+    load(layoutFile());
+    QCOMPARE(path->text(), QDir::toNativeSeparators(layoutFile()));
+    QVERIFY(modified->text().isEmpty());
+    objectItem(image1Slot + 3)->trigger();
+    QCOMPARE(modified->text(), QStringLiteral("Modified"));
+    // The title stays the caption, whatever the layout.
+    QCOMPARE(m_window->windowTitle(), TEditorMain::caption());
+    action("Save1")->trigger();
+    QVERIFY(modified->text().isEmpty());
+    action("Undo1")->trigger(); // before the save: differs from the file again
+    QCOMPARE(modified->text(), QStringLiteral("Modified"));
+}
+
+void TestEditorMain::editMenuNamesTheStep()
+{
+    load(layoutFile());
+    QVERIFY(!action("Undo1")->isEnabled());
+    QCOMPARE(action("Undo1")->text(), QStringLiteral("Undo"));
+    DesignCanvas *canvas = m_window->canvas();
+    QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(canvas, QPoint(150, 120));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(150, 120));
+    QCOMPARE(action("Undo1")->text(), QStringLiteral("Undo Move snap"));
+    const QImage moved = canvas->image();
+    action("Undo1")->trigger();
+    QCOMPARE(document().object(snapSlot).left, 30);
+    // Drawn again where the snap was and is: the canvas a full redraw gives.
+    LayoutRenderer renderer;
+    renderer.setLayoutFolder(layoutFolder());
+    QImage full(canvas->image().size(), QImage::Format_RGB32);
+    renderer.RedrawDesign(full, document());
+    QCOMPARE(canvas->image(), full);
+    QCOMPARE(action("Redo1")->text(), QStringLiteral("Redo Move snap"));
+    QCOMPARE(control<QLineEdit>("EditX")->text(), QStringLiteral("30")); // the Tools window follows
+    action("Redo1")->trigger();
+    QCOMPARE(document().object(snapSlot).left, 80);
+    QCOMPARE(canvas->image(), moved);
+
+    // An Apply is one step, whatever it wrote.
+    control<QLineEdit>("EditY")->setText(QStringLiteral("5"));
+    control<QPushButton>("ButtonApplyGeneral")->click();
+    QCOMPARE(action("Undo1")->text(), QStringLiteral("Undo Apply snap"));
+}
+
+void TestEditorMain::keysOfAnEditor_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("new") << QStringLiteral("New1") << QKeySequence(Qt::CTRL | Qt::Key_N);
+    QTest::newRow("load") << QStringLiteral("Load1") << QKeySequence(Qt::CTRL | Qt::Key_O);
+    QTest::newRow("save") << QStringLiteral("Save1") << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("close") << QStringLiteral("Exit1") << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("undo") << QStringLiteral("Undo1") << QKeySequence(Qt::CTRL | Qt::Key_Z);
+    QTest::newRow("redo") << QStringLiteral("Redo1") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    QTest::newRow("redo, the other key") << QStringLiteral("Redo1") << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    QTest::newRow("hide") << QStringLiteral("HideSelected1") << QKeySequence(Qt::Key_Delete);
+    QTest::newRow("quick help") << QStringLiteral("QuickHelp1") << QKeySequence(Qt::Key_F1);
+}
+
+void TestEditorMain::keysOfAnEditor()
+{
+    QFETCH(QString, item);
+    QFETCH(QKeySequence, keys);
+    QVERIFY2(action(item.toLatin1().constData())->shortcuts().contains(keys), qPrintable(keys.toString()));
+}
+
+void TestEditorMain::arrowsNudgeTheSelectedObject()
+{
+    load(layoutFile());
+    DesignCanvas *canvas = m_window->canvas();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(100, 100)); // the snap
+    QTest::keyClick(canvas, Qt::Key_Left);
+    QTest::keyClick(canvas, Qt::Key_Left);
+    QTest::keyClick(canvas, Qt::Key_Down, Qt::ShiftModifier);
+    const TLayoutObject &snap = document().object(snapSlot);
+    QCOMPARE(QPoint(snap.left, snap.top), QPoint(28, 74));
+    QCOMPARE(control<QLineEdit>("EditY")->text(), QStringLiteral("74"));
+    // The nudges make one step.
+    action("Undo1")->trigger();
+    QCOMPARE(QPoint(snap.left, snap.top), QPoint(30, 64));
+    QVERIFY(!action("Undo1")->isEnabled());
+}
+
+void TestEditorMain::deleteHidesTheSelectedObject()
+{
+    load(layoutFile());
+    QVERIFY(!action("HideSelected1")->isEnabled());
+    QTest::mouseClick(m_window->canvas(), Qt::LeftButton, {}, QPoint(100, 100));
+    action("HideSelected1")->trigger();
+    QVERIFY(!document().object(snapSlot).visible);
+    QVERIFY(!objectItem(snapSlot)->isChecked());
+    QVERIFY(!m_window->palette()->tabs()->isVisible());
+    QCOMPARE(action("Undo1")->text(), QStringLiteral("Undo Hide snap"));
+    action("Undo1")->trigger();
+    QVERIFY(document().object(snapSlot).visible);
+    QVERIFY(m_window->palette()->tabs()->isVisible());
+}
+
+void TestEditorMain::recentLayouts()
+{
+    auto *recent = control<QMenu>("MenuRecent");
+    QVERIFY(!recent->isEnabled());
+    const QString other = m_temp->filePath(QStringLiteral("Other"));
+    QVERIFY(TestSupport::copyFolder(layoutFolder(), other));
+    load(layoutFile());
+    load(other + QStringLiteral("/layout.cfg"));
+    QCOMPARE(RecentLayouts::list(), (QStringList{other + QStringLiteral("/layout.cfg"), layoutFile()}));
+    Q_EMIT recent->aboutToShow();
+    QVERIFY(recent->isEnabled());
+    control<QAction>("Recent2")->trigger();
+    QCOMPARE(document().layoutFolder(), layoutFolder());
+    QCOMPARE(RecentLayouts::list().value(0), layoutFile());
+
+    // A layout that is gone is said so, and leaves the list.
+    QVERIFY(QDir(other).removeRecursively());
+    Q_EMIT recent->aboutToShow();
+    control<QAction>("Recent2")->trigger();
+    QVERIFY(MessageBox::shownTexts().value(0).contains(QLatin1String("is no longer there")));
+    QCOMPARE(RecentLayouts::list(), QStringList{layoutFile()});
+    QCOMPARE(document().layoutFolder(), layoutFolder());
+
+    // The last eight.
+    for (int i = 0; i < 10; ++i)
+        RecentLayouts::add(m_temp->filePath(QStringLiteral("L%1/layout.cfg").arg(i)));
+    QCOMPARE(RecentLayouts::list().size(), 8);
+    QCOMPARE(RecentLayouts::list().value(0), m_temp->filePath(QStringLiteral("L9/layout.cfg")));
+}
+
+void TestEditorMain::opensTheStartupLayout()
+{
+    m_window->openStartupLayout();
+    QVERIFY(m_window->layoutOpen());
+    QCOMPARE(QDir(document().layoutFolder()).canonicalPath(), QDir(layoutFolder()).canonicalPath());
+
+    // Without a start-up configuration, Scenewright starts empty.
+    QTemporaryDir empty;
+    TEditorMain bare(empty.path());
+    bare.openStartupLayout();
+    QVERIFY(!bare.layoutOpen());
+    QVERIFY(MessageBox::shownTexts().isEmpty());
+}
+
+void TestEditorMain::loadRefusesALayoutItCannotDraw()
+{
+    load(layoutFile());
+    objectList()->setCurrentRow(document().object(snapSlot).layer);
+    const QImage before = m_window->canvas()->image();
+    const QStringList rows = document().objectList();
+    const QString huge = m_temp->filePath(QStringLiteral("Huge"));
+    QVERIFY(QDir().mkpath(huge));
+    QString error;
+    QVERIFY(LayoutFile::writeLines(
+        huge + QStringLiteral("/layout.cfg"),
+        {LayoutFile::tagLine(), QStringLiteral("RESOLUTIONX=99999"), QStringLiteral("image1_visible=-1")},
+        &error));
+    load(huge + QStringLiteral("/layout.cfg"));
+    QCOMPARE(MessageBox::shownTexts(),
+             QStringList{QStringLiteral(
+                 "A resolution of 99999 pixels cannot be drawn: give a value from 1 to 16384.")});
+    // The open layout stays, in the list, the Tools window and on the canvas alike.
+    QCOMPARE(document().layoutFolder(), layoutFolder());
+    QCOMPARE(document().objectList(), rows);
+    QCOMPARE(m_window->palette()->windowTitle(), QStringLiteral("Properties for : snap"));
+    QCOMPARE(m_window->canvas()->image(), before);
+}
+
+void TestEditorMain::listAndCanvasFollowTheLayout()
+{
+    const QString folder = m_temp->filePath(QStringLiteral("Wide"));
+    QVERIFY(QDir().mkpath(folder));
+    makeNew(folder, QStringLiteral("4000"), QStringLiteral("3000"));
+    QCOMPARE(m_window->canvas()->image().size(), QSize(4030, 3030));
+    objectList()->scrollToBottom();
+    QVERIFY(objectList()->verticalScrollBar()->value() > 0);
+    load(layoutFile());
+    // A smaller layout gives the memory back; the list starts at its first row.
+    QCOMPARE(m_window->canvas()->image().size(), QSize(1600, 1200));
+    QCOMPARE(objectList()->verticalScrollBar()->value(), 0);
+}
+
+void TestEditorMain::newLayoutDialogOpensCentred()
+{
+    QPoint centre;
+    // Where the dialog shows: a dialog shown for the first time takes its own size.
+    TNewLayoutDlg::setTestDriver(
+        [&centre](TNewLayoutDlg &dialog) { centre = QRect(dialog.pos(), dialog.sizeHint()).center(); });
+    control<QToolButton>("btNew")->click();
+    const QPoint expected = m_window->geometry().center();
+    QVERIFY2((centre - expected).manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2 against %3,%4")
+                                                                        .arg(centre.x())
+                                                                        .arg(centre.y())
+                                                                        .arg(expected.x())
+                                                                        .arg(expected.y())));
+}
+
+void TestEditorMain::toolsWindowStartsBeside_data()
+{
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("room on the right") << QRect(100, 100, 933, 751) << QPoint(1037, 160);
+    QTest::newRow("room on the left only") << QRect(900, 100, 933, 751) << QPoint(496, 160);
+    QTest::newRow("no room beside: over the right edge") << QRect(0, 0, 1920, 1040) << QPoint(1520, 60);
+    QTest::newRow("low on the screen: kept on it") << QRect(100, 900, 933, 751) << QPoint(1037, 780);
+}
+
+void TestEditorMain::toolsWindowStartsBeside()
+{
+    QFETCH(QRect, main);
+    QFETCH(QPoint, at);
+    QCOMPARE(TPalette::placeBeside(main, QSize(400, 300), QRect(0, 0, 1920, 1080)), at);
+}
+
+void TestEditorMain::toolsWindowShowsEveryTab()
+{
+    load(layoutFile());
+    // A scroll text has seven tabs, the most of any object.
+    m_window->ObjectMenuClick(25, true);
+    QTabBar *bar = m_window->palette()->tabs()->tabBar();
+    QVERIFY(!m_window->palette()->tabs()->usesScrollButtons());
+    QVERIFY(bar->width() >= bar->sizeHint().width());
 }
 
 QTEST_MAIN(TestEditorMain)

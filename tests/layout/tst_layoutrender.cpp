@@ -35,6 +35,31 @@ int stored(QRgb rgb)
     return qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16);
 }
 
+// A PNG file whose header gives the picture's size, without pixels.
+QByteArray pngHeader(quint32 width, quint32 height)
+{
+    const auto crc32 = [](const QByteArray &bytes) {
+        quint32 crc = 0xFFFFFFFF;
+        for (char byte : bytes) {
+            crc ^= quint8(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320 : crc >> 1;
+        }
+        return ~crc;
+    };
+    const auto big = [](quint32 value) {
+        const char bytes[] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+        return QByteArray(bytes, 4);
+    };
+    const auto chunk = [&](const char *type, const QByteArray &data) {
+        const QByteArray typed = QByteArray(type) + data;
+        return big(quint32(data.size())) + typed + big(crc32(typed));
+    };
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) +
+           chunk("IHDR", big(width) + big(height) + QByteArray("\x08\x06\x00\x00\x00", 5)) +
+           chunk("IDAT", QByteArray()) + chunk("IEND", QByteArray());
+}
+
 bool writePicture(const QString &path, const QImage &image)
 {
     return image.save(path, "PNG");
@@ -86,6 +111,7 @@ private Q_SLOTS:
     void noticesStandInForPictures_data();
     void noticesStandInForPictures();
     void redrawShowsPictureChangedOnDisk();
+    void manyPicturesAreDecodedTogether();
     void markerDrawnTwiceRestoresCanvas();
     void missingFaceFallsBack();
     void screenIsTheCanvasWithoutMarker();
@@ -341,6 +367,8 @@ void TestLayoutRender::noticesStandInForPictures_data()
         << image1Slot << QStringLiteral("../pic.png") << QStringList() << QStringLiteral("missing");
     QTest::newRow("not a picture") << image1Slot << QStringLiteral("text.png") << QStringList()
                                    << QStringLiteral("unreadable");
+    QTest::newRow("larger than pictures are decoded")
+        << image1Slot << QStringLiteral("poster.png") << QStringList() << QStringLiteral("too large");
 }
 
 void TestLayoutRender::noticesStandInForPictures()
@@ -353,6 +381,7 @@ void TestLayoutRender::noticesStandInForPictures()
         QVERIFY(writePicture(path(file), filled(8, 8, green)));
     QVERIFY(writePicture(path(QStringLiteral("../pic.png")), filled(8, 8, green)));
     QVERIFY(TestSupport::writeBytes(path(QStringLiteral("text.png")), "not a picture"));
+    QVERIFY(TestSupport::writeBytes(path(QStringLiteral("poster.png")), pngHeader(40000, 40000)));
     m_document->setResolutionX(400);
     m_document->setResolutionY(120);
     TLayoutObject &object = show(slot, 0, 0, 400, 120);
@@ -361,7 +390,7 @@ void TestLayoutRender::noticesStandInForPictures()
     object.selectionforeground = false; // the list item covers its selection
 
     const QImage drawn = screen();
-    if (notice != QLatin1String("unreadable"))
+    if (notice == QLatin1String("protected") || notice == QLatin1String("missing"))
         QCOMPARE(m_renderer.cache().decodeCount(), 0); // a protected picture is never opened
     QVERIFY(count(drawn, QRect(0, 0, 400, 120), moneyGreen) > 400 * 120 / 2);
     QVERIFY(count(drawn, QRect(10, 0, 390, 100), white) > 50); // the text
@@ -377,14 +406,36 @@ void TestLayoutRender::noticesStandInForPictures()
         painter.drawRect(0, 0, 399, 119);
         painter.setFont(CanvasFonts::pointFont(QString(), 12));
         painter.setPen(Qt::white);
-        const QStringList lines = notice == QLatin1String("protected") ? LayoutRenderer::protectedNotice()
-                                  : notice == QLatin1String("missing")
-                                      ? LayoutRenderer::missingNotice(object.name)
-                                      : LayoutRenderer::unreadableNotice(object.name, picture);
+        const QStringList lines =
+            notice == QLatin1String("protected")   ? LayoutRenderer::protectedNotice()
+            : notice == QLatin1String("missing")   ? LayoutRenderer::missingNotice(object.name)
+            : notice == QLatin1String("too large") ? LayoutRenderer::tooLargeNotice(object.name, picture)
+                                                   : LayoutRenderer::unreadableNotice(object.name, picture);
         for (int i = 0; i < lines.size(); ++i)
             painter.drawText(QPointF(10, 20 * i + painter.fontMetrics().ascent()), lines.at(i));
     }
     QCOMPARE(drawn, expected);
+}
+
+void TestLayoutRender::manyPicturesAreDecodedTogether()
+{
+    // Seven pictures, one a copy of another's name: each file is decoded once, on
+    // the first redraw, and every object shows its own.
+    const QRgb colours[] = {green,           magenta,           qRgb(200, 0, 0),
+                            qRgb(0, 0, 200), qRgb(200, 200, 0), qRgb(0, 200, 200)};
+    m_document->setResolutionX(80);
+    for (int i = 0; i < 7; ++i) {
+        TLayoutObject &object = show(image1Slot + i, 10 * i, 0, 8, 8);
+        object.imagefilename = QStringLiteral("pic%1.png").arg(i % 6);
+        if (i < 6)
+            QVERIFY(writePicture(path(object.imagefilename), filled(8, 8, colours[i])));
+    }
+    const QImage drawn = screen();
+    QCOMPARE(m_renderer.cache().decodeCount(), 6);
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(QColor(drawn.pixel(10 * i + 4, 4)), QColor(colours[i % 6]));
+    screen();
+    QCOMPARE(m_renderer.cache().decodeCount(), 6);
 }
 
 void TestLayoutRender::redrawShowsPictureChangedOnDisk()

@@ -1,8 +1,12 @@
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
+#include "layout/layoutattributes.h"
 #include "layout/layoutdocument.h"
+#include "layout/layoutfile.h"
 #include "layout/layoutobject.h"
+#include "layout/layoutsession.h"
 #include "layout/layoutslots.h"
+#include "layout/palettebindings.h"
 #include "layout/ui/colorchooser.h"
 #include "layout/ui/designcanvas.h"
 #include "layout/ui/fontchooser.h"
@@ -62,6 +66,11 @@ private Q_SLOTS:
     void tabsByKind();
     void activeTabStaysWhenShown();
     void controlsByKind();
+    void bindingTableIsWhole();
+    void eachControlChangesOnlyItsOwnLine_data();
+    void eachControlChangesOnlyItsOwnLine();
+    void spinBoxesShowTheFilesValue_data();
+    void spinBoxesShowTheFilesValue();
     void fillShowsTheObject();
     void applyWritesInOrderAndStopsAtABadField();
     void immediateControlsChangeTheObjectAtOnce();
@@ -76,6 +85,7 @@ private Q_SLOTS:
     void listEditorAppliesIntoThePalette();
     void listEditorMouseAndAutoApply();
     void drawTrajectoryOnTheCanvas();
+    void trajectoryFilesGetTheirExtension();
     void trajectoryCancelledSaveKeepsThePoints();
     void trajectoryTool();
 
@@ -230,6 +240,102 @@ void TestPalette::controlsByKind()
     QVERIFY(shown("EditText") && !shown("ButtonImportVideo") && !enabled("SpinEditSpeed"));
     select(pictureListSlot);
     QVERIFY(shown("CheckBoxAlphaPerItem") && !shown("CheckBoxFontPerItem"));
+}
+
+void TestPalette::bindingTableIsWhole()
+{
+    QCOMPARE(m_palette->missingControls(), QStringList());
+    for (const PaletteBindings::Binding &binding : PaletteBindings::all()) {
+        // A row changes an attribute at once, or a field at Apply: one of the two.
+        QVERIFY2(bool(binding.key) != (binding.field.index() != 0), binding.control.data());
+        if (binding.key)
+            QVERIFY2(LayoutAttributes::find(QLatin1String(binding.key)), binding.key);
+    }
+}
+
+void TestPalette::eachControlChangesOnlyItsOwnLine_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("key");
+    for (const PaletteBindings::Binding &binding : PaletteBindings::all()) {
+        if (binding.key)
+            QTest::newRow(binding.control.data())
+                << QString(binding.control) << QString::fromLatin1(binding.key);
+    }
+}
+
+void TestPalette::eachControlChangesOnlyItsOwnLine()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, key);
+    select(clickZone1Slot);
+    QStringList before;
+    object(clickZone1Slot).SaveToLines(before);
+
+    QWidget *shown = m_palette->findChild<QWidget *>(control);
+    QVERIFY(shown);
+    if (auto *check = qobject_cast<QCheckBox *>(shown))
+        check->toggle();
+    else if (auto *spin = qobject_cast<QSpinBox *>(shown))
+        spin->setValue(spin->value() + 7);
+    else if (auto *combo = qobject_cast<QComboBox *>(shown))
+        combo->setCurrentIndex(combo->currentIndex() == 2 ? 3 : 2);
+    else if (auto *edit = qobject_cast<QLineEdit *>(shown))
+        edit->setText(QStringLiteral("walk.traj"));
+    else
+        QFAIL("a control of a kind the test does not know");
+
+    QStringList after;
+    object(clickZone1Slot).SaveToLines(after);
+    QStringList changed;
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        if (after.at(i) != before.at(i))
+            changed.append(after.at(i).section(QLatin1Char('='), 0, 0));
+    }
+    QCOMPARE(changed, QStringList{QStringLiteral("clickzone1_") + key});
+    // One step of the history, which gives the line back.
+    QCOMPARE(m_window->session().undoText(), QStringLiteral("Change %1 clickzone1").arg(key));
+    QVERIFY(m_window->session().undo());
+    QStringList undone;
+    object(clickZone1Slot).SaveToLines(undone);
+    QCOMPARE(undone, before);
+}
+
+void TestPalette::spinBoxesShowTheFilesValue_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("spin");
+    QTest::addColumn<int>("value");
+    QTest::newRow("item count") << QStringLiteral("listtxt_nbitems=1000") << QStringLiteral("SpinEditNbItems")
+                                << 1000;
+    QTest::newRow("alpha above 255") << QStringLiteral("listtxt_alpha=300") << QStringLiteral("SpinEditAlpha")
+                                     << 300;
+    QTest::newRow("selection position")
+        << QStringLiteral("listtxt_selectionpos=400") << QStringLiteral("SpinEditSelectionPos") << 400;
+    QTest::newRow("negative offset") << QStringLiteral("listtxt_offset=-250000")
+                                     << QStringLiteral("SpinEditOffset") << -250000;
+}
+
+void TestPalette::spinBoxesShowTheFilesValue()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, spin);
+    QFETCH(int, value);
+    const QString file = layoutFolder() + QStringLiteral("/layout.cfg");
+    QString error;
+    QVERIFY(LayoutFile::writeLines(file, {LayoutFile::tagLine(), QStringLiteral("listtxt_visible=-1"), line},
+                                   &error));
+    FileDialog::setNextPath(file);
+    action("Load1")->trigger();
+    select(textListSlot);
+    QCOMPARE(control<QSpinBox>(spin.toLatin1().constData())->value(), value);
+    // An Apply writes the value back as the file held it.
+    QStringList before;
+    object(textListSlot).SaveToLines(before);
+    button("ButtonApplyGeneral")->click();
+    QStringList after;
+    object(textListSlot).SaveToLines(after);
+    QCOMPARE(after, before);
 }
 
 void TestPalette::fillShowsTheObject()
@@ -548,7 +654,7 @@ void TestPalette::listEditorAppliesIntoThePalette()
     button("ButtonOffsetEditor")->click();
     QCOMPARE(int(mode), int(ListEditorItems::Mode::Offset));
     QCOMPARE(control<QLineEdit>("EditDynamicOffset")->text(), QStringLiteral("0,10,20,"));
-    QCOMPARE(list.offsets[1], 10);
+    QCOMPARE(list.dynamicoffset, QStringLiteral("0,10,20,")); // opening the editor is no change
 
     // Free mode, from the object's place: one group per memo line.
     list.listitemspositions.clear();
@@ -649,6 +755,28 @@ void TestPalette::drawTrajectoryOnTheCanvas()
     action("Cancel1")->trigger();
     QVERIFY(overlay->isHidden());
     QVERIFY(action("StartEdition1")->isEnabled());
+}
+
+void TestPalette::trajectoryFilesGetTheirExtension()
+{
+    // Pickers show "*.traj" only: a name typed without it gets it.
+    action("StartEdition1")->trigger();
+    QTest::mouseClick(control<QWidget>("PaintBox1"), Qt::LeftButton, {}, QPoint(7, 8));
+    action("StopEdition1")->trigger();
+    FileDialog::setNextPath(layoutFolder() + QStringLiteral("/walk"));
+    action("SaveTrajectory1")->trigger();
+    QVERIFY(QFile::exists(layoutFolder() + QStringLiteral("/walk.traj")));
+    QVERIFY(!QFile::exists(layoutFolder() + QStringLiteral("/walk")));
+
+    TTrajectoryToolDlg::setTestDriver([this](TTrajectoryToolDlg &dialog) {
+        FileDialog::setNextPath(layoutFolder() + QStringLiteral("/line.TRAJ"));
+        dialog.findChild<QPushButton *>(QStringLiteral("ButtonSaveGenerated"))->click();
+        FileDialog::setNextPath(layoutFolder() + QStringLiteral("/line2"));
+        dialog.findChild<QPushButton *>(QStringLiteral("ButtonSaveGenerated"))->click();
+    });
+    action("TrajectoryHelperTool1")->trigger();
+    QVERIFY(QFile::exists(layoutFolder() + QStringLiteral("/line.TRAJ")));
+    QVERIFY(QFile::exists(layoutFolder() + QStringLiteral("/line2.traj")));
 }
 
 void TestPalette::trajectoryCancelledSaveKeepsThePoints()

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -32,11 +33,22 @@ void setCheck(QCheckBox *box, bool on)
         box->setChecked(on);
 }
 
-void setText(QLineEdit *edit, const QString &text)
+void setText(QWidget *control, const QString &text)
 {
     // Setting the same text again would move the cursor while the user types.
-    if (edit->text() != text)
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
+        if (memo->toPlainText() != text)
+            memo->setPlainText(text);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(control); edit && edit->text() != text) {
         edit->setText(text);
+    }
+}
+
+QString textOf(QWidget *control)
+{
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
+        return memo->toPlainText();
+    return qobject_cast<QLineEdit *>(control)->text();
 }
 
 } // namespace
@@ -97,6 +109,8 @@ void ControlBinder::connectControl(const Bound &bound)
         connect(box, &QCheckBox::toggled, this, changed);
     } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
         connect(edit, &QLineEdit::textChanged, this, changed);
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
+        connect(memo, &QPlainTextEdit::textChanged, this, changed);
     } else if (auto *spin = qobject_cast<QSpinBox *>(control)) {
         connect(spin, &QSpinBox::valueChanged, this, changed);
     } else if (auto *slider = qobject_cast<QSlider *>(control)) {
@@ -120,7 +134,7 @@ void ControlBinder::store(const Bound &bound)
         value = !qobject_cast<QCheckBox *>(control)->isChecked();
         break;
     case Kind::Text:
-        value = qobject_cast<QLineEdit *>(control)->text();
+        value = textOf(control);
         break;
     case Kind::Number:
         value = qobject_cast<QSpinBox *>(control)->value();
@@ -155,7 +169,7 @@ void ControlBinder::show(const Bound &bound)
         setCheck(qobject_cast<QCheckBox *>(control), !value.toBool());
         break;
     case Kind::Text:
-        setText(qobject_cast<QLineEdit *>(control), value.toString());
+        setText(control, value.toString());
         break;
     case Kind::Number: {
         auto *spin = qobject_cast<QSpinBox *>(control);

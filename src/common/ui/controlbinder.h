@@ -23,7 +23,7 @@ public:
     {
         Check,         // check box, ticked while the value is true
         InvertedCheck, // check box, ticked while the value is false
-        Text,          // one-line field holding the text
+        Text,          // one-line field (or memo) holding the text
         Number,        // spin box holding the whole number
         Slider,        // track bar holding the whole number
         Choice,        // list whose entry index is the value minus `value` (none selected: value - 1)

@@ -15,6 +15,12 @@ ScriptedAnswers<MessageBox::Answer> &scripted()
     return answers;
 }
 
+MessageBox::Answer &lastDefault()
+{
+    static MessageBox::Answer answer = MessageBox::Ok;
+    return answer;
+}
+
 QString &boxTitle()
 {
     static QString title;
@@ -78,8 +84,15 @@ void MessageBox::clearShownTexts()
     scripted().clear();
 }
 
+MessageBox::Answer MessageBox::lastDefaultButton()
+{
+    return lastDefault();
+}
+
 MessageBox::Answer MessageBox::show(QWidget *parent, Kind kind, const QString &text, Answer defaultButton)
 {
+    if (kind == Kind::Question || kind == Kind::SaveQuestion)
+        lastDefault() = defaultButton;
     if (scripted().isOn()) {
         scripted().record(text);
         return kind == Kind::Question || kind == Kind::SaveQuestion ? scripted().take(Ok) : Ok;

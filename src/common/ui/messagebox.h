@@ -34,6 +34,8 @@ public:
     static void setNextAnswer(Answer answer);
     static QStringList shownTexts();
     static void clearShownTexts();
+    // The button Enter would have pressed in the last question asked.
+    static Answer lastDefaultButton();
 
 private:
     enum class Kind { Information, Warning, Error, Question, SaveQuestion };

@@ -83,4 +83,35 @@ int stored(const QColor &colour)
     return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
 }
 
+namespace {
+
+// Each style of the font dialog with the font's getter and setter of it.
+const struct
+{
+    TLayoutObject::FontStyleFlag flag;
+    bool (QFont::*get)() const;
+    void (QFont::*set)(bool);
+} styleTable[] = {
+    {TLayoutObject::Bold, &QFont::bold, &QFont::setBold},
+    {TLayoutObject::Italic, &QFont::italic, &QFont::setItalic},
+    {TLayoutObject::Underline, &QFont::underline, &QFont::setUnderline},
+    {TLayoutObject::StrikeOut, &QFont::strikeOut, &QFont::setStrikeOut},
+};
+
+} // namespace
+
+void applyStyle(QFont &font, TLayoutObject::FontStyle style)
+{
+    for (const auto &entry : styleTable)
+        (font.*entry.set)(style.testFlag(entry.flag));
+}
+
+TLayoutObject::FontStyle styleOf(const QFont &font)
+{
+    TLayoutObject::FontStyle style;
+    for (const auto &entry : styleTable)
+        style.setFlag(entry.flag, (font.*entry.get)());
+    return style;
+}
+
 } // namespace CanvasFonts

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layout/layoutobject.h"
+
 #include <QFont>
 #include <QString>
 
@@ -30,6 +32,10 @@ QFont font(const QString &name, int points, int cellHeight, Last last);
 
 // A font of `points` points in `name` (or the default face).
 QFont pointFont(const QString &name, int points);
+
+// The style chosen in the font dialog on a font, and read back from one.
+void applyStyle(QFont &font, TLayoutObject::FontStyle style);
+TLayoutObject::FontStyle styleOf(const QFont &font);
 
 // A colour stored as 0x00BBGGRR, and back.
 QColor colour(int stored);

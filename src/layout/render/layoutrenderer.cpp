@@ -3,6 +3,7 @@
 #include "common/frontendpath.h"
 #include "common/safename.h"
 #include "layout/layoutdocument.h"
+#include "layout/layoutmessages.h"
 #include "layout/layoutobject.h"
 #include "layout/layoutslots.h"
 #include "layout/render/canvasfonts.h"
@@ -182,6 +183,19 @@ QStringList LayoutRenderer::unreadableNotice(const QString &objectName, const QS
             file + QStringLiteral(" is not a PNG picture."), QStringLiteral("Go to Images Menu to define.")};
 }
 
+QStringList LayoutRenderer::tooLargeNotice(const QString &objectName, const QString &file)
+{
+    return {objectName + QStringLiteral(":Picture cannot be read."),
+            LayoutMessages::text(LayoutMessages::pictureTooLarge).arg(file),
+            QStringLiteral("Go to Images Menu to define.")};
+}
+
+QStringList LayoutRenderer::failedNotice(const QString &objectName, const QString &file, const QString &path)
+{
+    return PictureCache::tooLarge(path) ? tooLargeNotice(objectName, file)
+                                        : unreadableNotice(objectName, file);
+}
+
 QString LayoutRenderer::filePath(const QString &name) const
 {
     if (name.isEmpty() || !SafeName::isSafe(name))
@@ -202,7 +216,28 @@ bool LayoutRenderer::isProtected(const QString &name) const
 
 void LayoutRenderer::RedrawDesign(QImage &base, LayoutDocument &document)
 {
+    RedrawDesign(base, document, base.rect());
+}
+
+std::optional<QRect> LayoutRenderer::extent(const TLayoutObject &object)
+{
+    switch (kindOf(object)) {
+    case LayoutKind::TextList:
+    case LayoutKind::PictureList:
+    case LayoutKind::InfoZone:
+    case LayoutKind::ClickZone:
+    case LayoutKind::Reflection:
+        return std::nullopt;
+    default:
+        // The marker's pen and corner squares reach a few pixels out.
+        return boundsOf(object).adjusted(-8, -8, 8, 8);
+    }
+}
+
+void LayoutRenderer::RedrawDesign(QImage &base, LayoutDocument &document, const QRect &clip)
+{
     QPainter canvas(&base);
+    canvas.setClipRect(clip);
     const int width = document.resolutionX();
     const int height = document.resolutionY();
     canvas.fillRect(base.rect(), MoneyGreen);
@@ -236,6 +271,28 @@ QImage LayoutRenderer::screen(LayoutDocument &document)
 
 void LayoutRenderer::drawLayoutObjects(QPainter &canvas, LayoutDocument &document)
 {
+    // The pictures a layout names are decoded together the first time it is drawn,
+    // and kept while it names them, those of hidden objects too: showing an object
+    // again, or undoing its hiding, finds its picture decoded.
+    QStringList names;
+    for (int slot = 0; slot < LayoutSlots::Count; ++slot) {
+        const TLayoutObject &object = document.object(slot);
+        names << object.imagefilename << object.selectionfilename;
+    }
+    if (names != m_preloaded || m_folder != m_preloadedFolder) {
+        m_preloaded = names;
+        m_preloadedFolder = m_folder;
+        m_preloadedPaths.clear();
+        for (const QString &name : std::as_const(names)) {
+            if (!isProtected(name))
+                m_preloadedPaths.append(filePath(name));
+        }
+        m_preloadedPaths.removeAll(QString());
+        m_preloadedPaths.removeDuplicates();
+        m_cache.preload(m_preloadedPaths);
+    }
+    m_cache.keep(m_preloadedPaths);
+
     for (int layer = 0; layer < LayoutSlots::Count; ++layer) {
         for (int slot = 0; slot < LayoutSlots::Count; ++slot) {
             if (document.object(slot).layer == layer)
@@ -353,7 +410,8 @@ QImage LayoutRenderer::preparedPicture(const QString &path, int opacity, int tra
         if (useTransparentColour)
             leaveOutColour(image, transparent);
         // An opaque picture is copied, not blended: the most common case draws fastest.
-        return image.convertToFormat(isOpaque(image) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        return image.convertToFormat(isOpaque(image) ? QImage::Format_RGB32
+                                                     : QImage::Format_ARGB32_Premultiplied);
     });
 }
 
@@ -373,7 +431,7 @@ void LayoutRenderer::DrawPicture(QPainter &canvas, TLayoutObject &object, const 
         const QImage picture = preparedPicture(path, object.alpha, object.transparentcolor, mask,
                                                MaskWhite::SeeThrough, object.usetransparentcolor);
         if (picture.isNull())
-            drawNotice(canvas, r, unreadableNotice(object.name, file));
+            drawNotice(canvas, r, failedNotice(object.name, file, path));
         else if (!r.isEmpty())
             canvas.drawImage(r, picture);
     }
@@ -420,7 +478,7 @@ void LayoutRenderer::DrawListItemPicture(QPainter &canvas, const TLayoutObject &
     const QImage picture = preparedPicture(path, opacity == 0 ? 1 : opacity, object.transparentcolor, mask,
                                            MaskWhite::SeeThrough, object.usetransparentcolor);
     if (picture.isNull())
-        drawNotice(canvas, cell, unreadableNotice(object.name, file));
+        drawNotice(canvas, cell, failedNotice(object.name, file, path));
     else if (!cell.isEmpty())
         canvas.drawImage(cell, picture);
 }
@@ -467,10 +525,7 @@ void LayoutRenderer::DrawTextList(QPainter &canvas, const TLayoutObject &object,
     canvas.save();
     QFont font =
         CanvasFonts::font(object.fontname, object.font_sizex, object.font_sizey, CanvasFonts::Last::Height);
-    font.setBold(object.fontstyle.testFlag(TLayoutObject::Bold));
-    font.setItalic(object.fontstyle.testFlag(TLayoutObject::Italic));
-    font.setUnderline(object.fontstyle.testFlag(TLayoutObject::Underline));
-    font.setStrikeOut(object.fontstyle.testFlag(TLayoutObject::StrikeOut));
+    CanvasFonts::applyStyle(font, object.fontstyle);
     canvas.setFont(font);
     canvas.setPen(CanvasFonts::colour(object.font_color));
     const Qt::Alignment alignment = alignmentOf(object.textalign);

@@ -2,6 +2,7 @@
 
 #include "layout/render/picturecache.h"
 
+#include <optional>
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -40,6 +41,13 @@ public:
     // every visible object by layer, the click zones once more on top, the marker
     // of the selected object and the dashed edge of the screen.
     void RedrawDesign(QImage &base, LayoutDocument &document);
+    // The same, within `clip` alone: what lies outside stays as it is.
+    void RedrawDesign(QImage &base, LayoutDocument &document, const QRect &clip);
+
+    // Where drawing the object (with its marker) can change the canvas, for an
+    // object drawn as a picture; nothing for one whose texts or items may reach
+    // beyond its rectangle (lists, info zone, click zones, reflections).
+    static std::optional<QRect> extent(const TLayoutObject &object);
 
     // The layout screen alone (resolution X by Y), drawn as on the canvas without
     // the selection marker.
@@ -65,6 +73,8 @@ public:
     static QStringList protectedNotice();
     static QStringList missingNotice(const QString &objectName);
     static QStringList unreadableNotice(const QString &objectName, const QString &file);
+    // A picture larger than the canvas decodes (a poster at print resolution).
+    static QStringList tooLargeNotice(const QString &objectName, const QString &file);
 
     // The file `name` of the layout folder, found without regard to case; empty
     // for a name that is not a bare file name.
@@ -85,7 +95,13 @@ private:
                            MaskWhite maskWhite, bool useTransparentColour);
     void drawLayoutObjects(QPainter &canvas, LayoutDocument &document);
     static void drawNotice(QPainter &canvas, const QRect &r, const QStringList &lines);
+    // The notice for the picture `file` (at `path`) that did not decode.
+    static QStringList failedNotice(const QString &objectName, const QString &file, const QString &path);
 
     QString m_folder;
     PictureCache m_cache;
+    // The picture names of the last layout drawn, whose pictures were decoded together.
+    QStringList m_preloaded;
+    QString m_preloadedFolder;
+    QStringList m_preloadedPaths;
 };

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 // The pictures a layout shows, decoded once. The canvas is redrawn after every
 // edit; reading and decoding every picture again each time would make a layout of
@@ -34,11 +35,24 @@ public:
     // file cannot be read or decoded.
     QImage picture(const QString &path);
 
+    // Decodes the pictures of these files that are not decoded yet, side by side
+    // on the machine's cores: the first drawing of a layout of many large pictures
+    // waits for decoding more than for anything else.
+    void preload(const QStringList &paths);
+    // The decoded pictures of these files stay at the next sweep, drawn or not.
+    void keep(const QStringList &paths);
+
+    // True when the picture at `path` is larger than pictures are decoded
+    // (QImageReader's allocation limit).
+    static bool tooLarge(const QString &path);
+
     // The picture kept under `key`, made by `make` when there is none.
     QImage prepared(const QString &key, const std::function<QImage()> &make);
 
-    // Forgets every picture that was not asked for since the last sweep: the
-    // cache holds what the layout shows, not what it once showed.
+    // Forgets every decoded picture that was not asked for since the last sweep,
+    // and every prepared one not asked for in the last two: the cache holds what
+    // the layout shows, not what it once showed, but a change undone at once
+    // (a colour, an object hidden) finds its pictures still prepared.
     void sweep();
 
     // How many times a file was decoded since the cache was made.
@@ -54,8 +68,10 @@ private:
     struct Prepared
     {
         QImage image;
-        bool used = true;
+        int unusedSweeps = 0;
     };
+
+    static QImage decode(const QString &path);
 
     QHash<QString, Decoded> m_decoded;
     QHash<QString, Prepared> m_prepared;

@@ -2,6 +2,7 @@
 
 #include "layout/render/layoutrenderer.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,18 +12,18 @@ DesignCanvas::DesignCanvas(QWidget *parent) : QWidget(parent), m_image(1600, 120
     m_image.fill(LayoutRenderer::MoneyGreen);
     setFixedSize(m_image.size());
     setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void DesignCanvas::enlarge(QSize size)
+void DesignCanvas::fit(QSize size)
 {
-    const QSize wanted = m_image.size().expandedTo(size);
-    if (wanted == m_image.size())
+    if (size == m_image.size())
         return;
-    QImage larger(wanted, QImage::Format_RGB32);
-    larger.fill(LayoutRenderer::MoneyGreen);
-    m_image = larger;
-    setFixedSize(wanted);
+    QImage fitted(size, QImage::Format_RGB32);
+    fitted.fill(LayoutRenderer::MoneyGreen);
+    m_image = fitted;
+    setFixedSize(size);
 }
 
 void DesignCanvas::paintEvent(QPaintEvent *event)
@@ -44,4 +45,19 @@ void DesignCanvas::mousePressEvent(QMouseEvent *event)
 void DesignCanvas::mouseReleaseEvent(QMouseEvent *event)
 {
     Q_EMIT mouseReleased(event->position().toPoint(), event->button());
+}
+
+void DesignCanvas::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        Q_EMIT keyPressed(event->key(), event->modifiers());
+        event->accept();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }

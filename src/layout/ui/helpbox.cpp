@@ -45,7 +45,18 @@ const struct
                  "(255,255,255).\n\n"
                  "With \"Use Image Mask\" checked, the picture becomes transparent wherever the mask has the "
                  "transparent colour, and stays as it is wherever the mask is white."},
+    {"MemoEditor",
+     "SCENEWRIGHT:\n\n"
+     "Click an object on the canvas, or its row in the list on the left, to select it; the Tools "
+     "window shows it. Drag it to move it, or drag its border to resize it.\n\n"
+     "Arrow keys move the selected object by 1 pixel, Shift with an arrow by 10 (click the canvas "
+     "first). Delete hides it.\n\n"
+     "Ctrl+Z undoes a change, Ctrl+Shift+Z or Ctrl+Y redoes it.\n\n"
+     "Ctrl+N makes a new layout, Ctrl+O loads one, Ctrl+S saves it, Ctrl+Q closes Scenewright; "
+     "Layout > Recent opens one of the last layouts loaded.\n\n"
+     "The status bar shows the layout's file, and \"Modified\" while it differs from the file."},
 };
+static_assert(std::size(memos) == THelpBox::TopicCount);
 
 std::function<void(THelpBox &)> &testDriver()
 {
@@ -61,7 +72,7 @@ THelpBox::THelpBox(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Quick Help"));
     setModal(true);
     auto *layout = new QVBoxLayout(this);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < TopicCount; ++i) {
         m_memos[i] = new QPlainTextEdit(QString::fromUtf8(memos[i].text), this);
         m_memos[i]->setObjectName(QLatin1String(memos[i].memo));
         m_memos[i]->setReadOnly(true);
@@ -82,7 +93,7 @@ void THelpBox::setTestDriver(std::function<void(THelpBox &)> driver)
 
 void THelpBox::showTopic(Topic topic)
 {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < TopicCount; ++i)
         m_memos[i]->setVisible(i == int(topic));
     if (testDriver()) {
         testDriver()(*this);

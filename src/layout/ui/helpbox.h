@@ -6,7 +6,7 @@
 class QPlainTextEdit;
 
 // "Quick Help": one of four short texts behind the "?" buttons of the "Tools"
-// window.
+// window, or the editor's own keys and gestures (F1).
 class THelpBox : public QDialog
 {
     Q_OBJECT
@@ -18,7 +18,9 @@ public:
         Alpha,
         ListEditor,
         Mask,
+        Editor,
     };
+    static constexpr int TopicCount = 5;
 
     explicit THelpBox(QWidget *parent = nullptr);
 
@@ -29,5 +31,5 @@ public:
     static void setTestDriver(std::function<void(THelpBox &)> driver);
 
 private:
-    QPlainTextEdit *m_memos[4];
+    QPlainTextEdit *m_memos[TopicCount];
 };

@@ -2,15 +2,19 @@
 
 #include "common/frontendpath.h"
 #include "common/safename.h"
+#include "common/showntext.h"
 #include "common/suitetools.h"
 #include "common/textfile.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
 #include "layout/layoutdocument.h"
 #include "layout/layoutfolders.h"
+#include "layout/layoutmessages.h"
 #include "layout/layoutobject.h"
 #include "layout/layoutscript.h"
+#include "layout/layoutsession.h"
 #include "layout/layoutslots.h"
+#include "layout/recentlayouts.h"
 #include "layout/render/canvasfonts.h"
 #include "layout/trajectory.h"
 #include "layout/ui/designcanvas.h"
@@ -39,6 +43,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -48,8 +53,6 @@ namespace {
 constexpr int rowHeight = 50;
 constexpr int thumbnailWidth = 50;
 constexpr int leftPanelWidth = 161;
-// Resizing stops at this size, so that an object can always be grabbed again.
-constexpr int smallestSide = 5;
 // The canvas is at least as large as this, and larger for larger layouts.
 constexpr QSize canvasSize(1600, 1200);
 constexpr int canvasMargin = 30;
@@ -101,16 +104,10 @@ QWidget *blackPanel(QWidget *parent, const char *name)
     return panel;
 }
 
-QRect boundsOf(const TLayoutObject &object)
-{
-    const LayoutRect bounds = object.GetBounds();
-    return QRect(QPoint(bounds.left, bounds.top), QPoint(bounds.right - 1, bounds.bottom - 1));
-}
-
 } // namespace
 
 TEditorMain::TEditorMain(const QString &startFolder, QWidget *parent)
-    : QMainWindow(parent), m_startFolder(startFolder), m_document(std::make_unique<LayoutDocument>())
+    : QMainWindow(parent), m_startFolder(startFolder), m_session(new LayoutSession(startFolder, this))
 {
     setObjectName(QStringLiteral("TEditorMain"));
     setWindowTitle(caption());
@@ -130,6 +127,14 @@ TEditorMain::TEditorMain(const QString &startFolder, QWidget *parent)
     body->addWidget(buildCentre(), 1);
     layout->addLayout(body, 1);
     setCentralWidget(central);
+    // The open layout's file and whether it differs from it; the title stays the caption.
+    m_pathLabel = new QLabel(LayoutMessages::text(LayoutMessages::noLayout), this);
+    m_pathLabel->setObjectName(QStringLiteral("LabelLayoutPath"));
+    m_modifiedLabel = new QLabel(this);
+    m_modifiedLabel->setObjectName(QStringLiteral("LabelModified"));
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->addWidget(m_pathLabel, 1);
+    statusBar()->addPermanentWidget(m_modifiedLabel);
 
     m_palette = new TPalette(this);
     m_propertyDlg = new TPropertyDlg(this);
@@ -137,17 +142,19 @@ TEditorMain::TEditorMain(const QString &startFolder, QWidget *parent)
     m_newLayoutDlg = new TNewLayoutDlg(this);
     m_helpBox = new THelpBox(this);
     m_trajectoryTool = new TTrajectoryToolDlg(this);
-    m_palette->setDocument(m_document.get());
+    m_palette->setSession(m_session);
     m_palette->setHelpBox(m_helpBox);
     m_palette->setListEditor(m_listEditor);
-    connect(m_palette, &TPalette::objectChanged, this, [this] {
-        RedrawDesign();
-        repaintObjectList();
-    });
-    connect(m_propertyDlg, &TPropertyDlg::applied, this, [this] {
-        fitCanvas();
-        RedrawDesign();
-    });
+    connect(m_propertyDlg, &TPropertyDlg::applied, this,
+            [this](const LayoutSettings &settings) { m_session->setProperties(settings); });
+    connect(m_session, &LayoutSession::documentReplaced, this, &TEditorMain::documentReplaced);
+    connect(m_session, &LayoutSession::changed, this, &TEditorMain::layoutChanged);
+    connect(m_session, &LayoutSession::selectionChanged, this, &TEditorMain::selectionChanged);
+    connect(m_session, &LayoutSession::restored, m_palette, &TPalette::FillPalette);
+    connect(m_session, &LayoutSession::historyChanged, this, &TEditorMain::showHistory);
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &TEditorMain::fillRecentMenu);
+    fillRecentMenu();
+    showHistory();
 
     resize(933, 751);
 }
@@ -159,9 +166,24 @@ QString TEditorMain::caption()
     return SuiteTools::caption(SuiteTools::Tool::Scenewright);
 }
 
-TLayoutObject *TEditorMain::currentObject()
+LayoutDocument &TEditorMain::document()
 {
-    return m_current < 0 ? nullptr : &m_document->object(m_current);
+    return m_session->document();
+}
+
+bool TEditorMain::layoutOpen() const
+{
+    return m_session->isOpen();
+}
+
+const TLayoutObject *TEditorMain::currentObject() const
+{
+    return m_session->current();
+}
+
+const QStringList &TEditorMain::trajectoryPoints() const
+{
+    return m_session->trajectoryPoints();
 }
 
 QAction *TEditorMain::addAction(QMenu *menu, const char *name, const QString &text,
@@ -192,11 +214,36 @@ void TEditorMain::buildMenus()
     m_save->setIcon(EditorIcons::saveLayout());
     m_cleanAndSave = addAction(layout, "CleanandSave1", QStringLiteral("Clean and Save..."),
                                &TEditorMain::CleanAndSaveClick);
+    m_recentMenu = layout->addMenu(QStringLiteral("Recent"));
+    m_recentMenu->setObjectName(QStringLiteral("MenuRecent"));
     layout->addSeparator();
     m_properties =
         addAction(layout, "Properties1", QStringLiteral("Properties"), &TEditorMain::btPropertiesClick);
     m_properties->setToolTip(QStringLiteral("Layout properties"));
     m_properties->setIcon(EditorIcons::layoutProperties());
+    layout->addSeparator();
+    QAction *exit = addAction(layout, "Exit1", QStringLiteral("Exit"), nullptr);
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    // The keys every editor has.
+    m_new->setShortcut(QKeySequence::New);
+    m_load->setShortcut(QKeySequence::Open);
+    m_save->setShortcut(QKeySequence::Save);
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("MenuEdit"));
+    m_undo = addAction(edit, "Undo1", QString(), &TEditorMain::UndoClick);
+    m_undo->setShortcut(QKeySequence::Undo);
+    m_redo = addAction(edit, "Redo1", QString(), &TEditorMain::RedoClick);
+    m_redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // From the Tools window too, where most changes are made.
+    for (QAction *action : {m_undo, m_redo, m_save})
+        action->setShortcutContext(Qt::ApplicationShortcut);
+    edit->addSeparator();
+    m_hideSelected = addAction(edit, "HideSelected1", QStringLiteral("Hide Selected Object"),
+                               &TEditorMain::HideSelectedClick);
+    m_hideSelected->setShortcut(QKeySequence::Delete);
 
     m_objectsMenu = menuBar()->addMenu(QStringLiteral("&Objects"));
     m_objectsMenu->setObjectName(QStringLiteral("MenuObjects"));
@@ -264,6 +311,12 @@ void TEditorMain::buildMenus()
     m_trajectoryHelper =
         addAction(trajectory, "TrajectoryHelperTool1", QStringLiteral("Trajectory Helper Tool"),
                   &TEditorMain::TrajectoryHelperToolClick);
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("MenuHelp"));
+    QAction *quickHelp =
+        addAction(help, "QuickHelp1", QStringLiteral("Quick Help"), &TEditorMain::QuickHelpClick);
+    quickHelp->setShortcut(QKeySequence::HelpContents);
 
     for (QAction *action :
          {m_save, m_cleanAndSave, m_properties, m_defineImage, m_defineSelection, m_defineMissing})
@@ -391,6 +444,7 @@ QWidget *TEditorMain::buildCentre()
     connect(m_canvas, &DesignCanvas::mouseMoved, this, &TEditorMain::baseMouseMove);
     connect(m_canvas, &DesignCanvas::mousePressed, this, &TEditorMain::baseMouseDown);
     connect(m_canvas, &DesignCanvas::mouseReleased, this, &TEditorMain::baseMouseUp);
+    connect(m_canvas, &DesignCanvas::keyPressed, this, &TEditorMain::baseKeyPress);
     // The transparent overlay on which trajectories are drawn point by point.
     m_paintBox = new TrajectoryOverlay(m_canvas);
     connect(m_paintBox, &TrajectoryOverlay::pressed, this, &TEditorMain::PaintBox1MouseDown);
@@ -441,21 +495,19 @@ void TEditorMain::showEvent(QShowEvent *event)
 
 void TEditorMain::placePalette()
 {
-    // Beside the window's right edge when the screen has room, else inside it.
-    const QRect frame = frameGeometry();
-    QPoint at(frame.right() + 4, frame.top() + 60);
-    if (const QScreen *screen = this->screen()) {
-        const QRect available = screen->availableGeometry();
-        if (at.x() + m_palette->width() > available.right())
-            at.setX(std::max(available.left(), frame.right() - m_palette->width() - 24));
-    }
-    m_palette->move(at);
+    if (const QScreen *screen = this->screen())
+        m_palette->move(TPalette::placeBeside(frameGeometry(), m_palette->frameGeometry().size(),
+                                              screen->availableGeometry()));
 }
 
 void TEditorMain::closeEvent(QCloseEvent *event)
 {
+    if (!maybeSave()) {
+        event->ignore();
+        return;
+    }
     // The front end had its time to read the preview copy.
-    m_document->removePreviewFile();
+    m_session->document().removePreviewFile();
     m_palette->close();
     event->accept();
 }
@@ -463,54 +515,69 @@ void TEditorMain::closeEvent(QCloseEvent *event)
 void TEditorMain::RedrawDesign()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    m_renderer.setLayoutFolder(m_document->layoutFolder());
-    m_renderer.RedrawDesign(m_canvas->image(), *m_document);
+    m_renderer.setLayoutFolder(m_session->document().layoutFolder());
+    m_renderer.RedrawDesign(m_canvas->image(), m_session->document());
+    const TLayoutObject *current = m_session->current();
+    m_marked = current && current->selected && current->visible ? m_session->currentSlot() : -1;
     m_canvas->update();
     QGuiApplication::restoreOverrideCursor();
 }
 
-void TEditorMain::toggleMarker(const TLayoutObject &object)
+void TEditorMain::redrawWithin(const QRect &damage)
 {
+    m_renderer.setLayoutFolder(m_session->document().layoutFolder());
+    m_renderer.RedrawDesign(m_canvas->image(), m_session->document(), damage);
+    const TLayoutObject *current = m_session->current();
+    m_marked = current && current->selected && current->visible ? m_session->currentSlot() : -1;
+    m_canvas->update(damage);
+}
+
+void TEditorMain::toggleMarker(int slot)
+{
+    if (slot < 0)
+        return;
+    const TLayoutObject &object = m_session->document().object(slot);
     QPainter painter(&m_canvas->image());
     LayoutRenderer::DrawMarker(painter, object);
     painter.end();
-    m_canvas->update(boundsOf(object).adjusted(-8, -8, 8, 8));
+    m_canvas->update(LayoutSession::boundsOf(object).adjusted(-8, -8, 8, 8));
 }
 
 void TEditorMain::fitCanvas()
 {
-    const int width = m_document->resolutionX();
-    const int height = m_document->resolutionY();
-    m_canvas->enlarge(QSize(width > canvasSize.width() ? width + canvasMargin : 0,
-                            height > canvasSize.height() ? height + canvasMargin : 0));
+    const LayoutDocument &document = m_session->document();
+    const int width = document.resolutionX();
+    const int height = document.resolutionY();
+    m_canvas->fit(QSize(width > canvasSize.width() ? width + canvasMargin : canvasSize.width(),
+                        height > canvasSize.height() ? height + canvasMargin : canvasSize.height()));
     m_paintBox->setGeometry(m_canvas->rect());
 }
 
 void TEditorMain::FillPalette()
 {
-    m_palette->FillPalette(currentObject());
+    m_palette->FillPalette();
 }
 
 void TEditorMain::ShowGeometryInPalette()
 {
-    if (const TLayoutObject *object = currentObject())
+    if (const TLayoutObject *object = m_session->current())
         m_palette->showGeometry(*object);
 }
 
 void TEditorMain::RebuildObjectList()
 {
-    m_document->RebuildObjectList();
+    m_session->document().RebuildObjectList();
     repaintObjectList();
 }
 
 void TEditorMain::LayersFromObjectList()
 {
-    m_document->LayersFromObjectList();
+    m_session->document().LayersFromObjectList();
 }
 
 void TEditorMain::repaintObjectList()
 {
-    const QStringList &rows = m_document->objectList();
+    const QStringList &rows = m_session->document().objectList();
     for (int row = 0; row < m_list->count() && row < rows.size(); ++row)
         m_list->item(row)->setText(rows.at(row));
     m_list->viewport()->update();
@@ -519,8 +586,8 @@ void TEditorMain::repaintObjectList()
 void TEditorMain::SyncObjectMenu()
 {
     for (int slot = 0; slot < LayoutSlots::Count; ++slot)
-        m_objectItems[slot]->setChecked(m_document->object(slot).visible);
-    setImageItemsFor(nullptr);
+        m_objectItems[slot]->setChecked(m_session->document().object(slot).visible);
+    setImageItemsFor(m_session->current());
 }
 
 void TEditorMain::setImageItemsFor(const TLayoutObject *object)
@@ -542,28 +609,64 @@ void TEditorMain::enableLayoutControls()
         action->setEnabled(true);
 }
 
-void TEditorMain::openLayout()
+void TEditorMain::documentReplaced()
 {
-    m_palette->setDocument(m_document.get());
-    m_layoutOpen = true;
-    m_current = -1;
-    m_selectionActive = false;
-    m_dragging = false;
-    m_listIndex = -1;
+    m_marked = -1;
     {
         const QSignalBlocker blocker(m_list);
         m_list->setCurrentRow(-1);
     }
+    m_list->scrollToTop();
     repaintObjectList();
     SyncObjectMenu();
     fitCanvas();
     RedrawDesign();
     enableLayoutControls();
+    m_palette->FillPalette();
+    showHistory();
+}
+
+void TEditorMain::layoutChanged()
+{
+    fitCanvas();
+    const std::optional<QRect> after = m_restoring ? reachOnCanvas(m_restoringReach) : std::nullopt;
+    if (m_restoring && after)
+        redrawWithin(*m_restoring | *after);
+    else
+        RedrawDesign();
+    repaintObjectList();
+    SyncObjectMenu();
+    showListRow();
+    m_palette->objectChanged();
+    showHistory();
+}
+
+void TEditorMain::selectionChanged()
+{
+    // Only the marker moves; the layout itself did not change.
+    toggleMarker(m_marked);
+    m_marked = -1;
+    const TLayoutObject *current = m_session->current();
+    if (current && current->visible) {
+        m_marked = m_session->currentSlot();
+        toggleMarker(m_marked);
+    }
+    setImageItemsFor(current);
+    showListRow();
+    repaintObjectList();
+    m_palette->FillPalette();
+    showHistory();
+}
+
+void TEditorMain::showListRow()
+{
+    const QSignalBlocker blocker(m_list);
+    m_list->setCurrentRow(m_session->listIndex());
 }
 
 void TEditorMain::btNewClick()
 {
-    if (!m_newLayoutDlg->run())
+    if (!maybeSave() || !m_newLayoutDlg->run())
         return;
     const QString folder = m_newLayoutDlg->folder();
     if (folder.size() < 2) {
@@ -571,71 +674,211 @@ void TEditorMain::btNewClick()
             this, QStringLiteral("Invalid Layout folder, you must specify a folder to store the layout"));
         return;
     }
-    m_palette->FillPalette(nullptr);
-    m_document->setLayoutFolder(folder);
-    m_document->setResolutionX(m_newLayoutDlg->resolutionX());
-    m_document->setResolutionY(m_newLayoutDlg->resolutionY());
-    m_document->CreateNewObjects();
-    openLayout();
+    QString error;
+    if (!m_session->newLayout(folder, m_newLayoutDlg->resolutionX(), m_newLayoutDlg->resolutionY(), &error))
+        MessageBox::error(this, error);
 }
 
 void TEditorMain::btLoadClick()
 {
+    if (!maybeSave())
+        return;
     const QString start =
-        m_layoutOpen ? m_document->layoutFolder() : LayoutFolders::startFolder(m_startFolder);
+        layoutOpen() ? m_session->document().layoutFolder() : LayoutFolders::startFolder(m_startFolder);
     const QString path = FileDialog::open(this, QStringLiteral("Load Layout"), start,
                                           QStringLiteral("Zorbit Layout (layout.cfg Layout.cfg LAYOUT.CFG)"));
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        openLayout(path);
+}
 
-    // The layout is read aside: one that does not load leaves the open layout as
-    // it was, so that a Save cannot write half a layout over the file.
-    auto loaded = std::make_unique<LayoutDocument>();
-    loaded->setLayoutFolder(QFileInfo(path).absolutePath());
+bool TEditorMain::openLayout(const QString &path)
+{
     QString error;
     QString warning;
-    if (!loaded->LoadLayout(path, &error, &warning)) {
-        MessageBox::error(this, error);
-        return;
-    }
+    const bool loaded = m_session->load(path, &error, &warning);
     if (!warning.isEmpty())
         MessageBox::warning(this, warning);
-    m_loadedLines->clear();
-    m_loadedLines->addItems(loaded->loadedLines());
-    if (!FrontEndPath::listFiles(loaded->layoutFolder(), QStringLiteral("Zorbit.vbs")).isEmpty()) {
-        for (int i = 0; i < LayoutScript::SectionCount && i < m_memos.size(); ++i)
-            m_memos[i]->setPlainText(loaded->script()[size_t(i)].join(QLatin1Char('\n')));
-    }
-    if (!loaded->BuildObjectsFromLines(&error)) {
+    if (!loaded) {
         MessageBox::error(this, error);
-        return;
+        return false;
     }
-    loaded->rememberUsedFiles(m_document->usedFiles());
-    m_document->removePreviewFile();
-    m_palette->FillPalette(nullptr);
-    m_document = std::move(loaded);
-    openLayout();
+    RecentLayouts::add(path);
+    showScript();
+    return true;
+}
+
+void TEditorMain::openStartupLayout()
+{
+    const QString path = LayoutFolders::startupLayout(m_startFolder);
+    if (!path.isEmpty())
+        openLayout(path);
+}
+
+void TEditorMain::fillRecentMenu()
+{
+    m_recentMenu->clear();
+    const QStringList paths = RecentLayouts::list();
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString path = paths.at(i);
+        QAction *item = m_recentMenu->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(ShownText::cut(QDir::toNativeSeparators(path), 120)));
+        item->setObjectName(QStringLiteral("Recent%1").arg(i + 1));
+        connect(item, &QAction::triggered, this, [this, path] {
+            if (!maybeSave())
+                return;
+            if (!QFileInfo(path).isFile()) {
+                MessageBox::error(
+                    this,
+                    LayoutMessages::text(LayoutMessages::recentMissing).arg(QDir::toNativeSeparators(path)));
+                RecentLayouts::remove(path);
+                fillRecentMenu();
+                return;
+            }
+            openLayout(path);
+        });
+    }
+    m_recentMenu->setEnabled(!paths.isEmpty());
+}
+
+bool TEditorMain::maybeSave()
+{
+    if (!m_session->isModified())
+        return true;
+    const QString question = LayoutMessages::text(LayoutMessages::saveChanges)
+                                 .arg(QDir::toNativeSeparators(m_session->filePath()));
+    switch (MessageBox::askToSave(this, question)) {
+    case MessageBox::Ok:
+        return saveNow();
+    case MessageBox::Discard:
+        return true;
+    case MessageBox::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool TEditorMain::saveNow()
+{
+    QString error;
+    if (!m_session->save(&error)) {
+        MessageBox::error(this, error);
+        return false;
+    }
+    RecentLayouts::add(m_session->filePath());
+    return true;
+}
+
+void TEditorMain::showHistory()
+{
+    const auto stepText = [](QLatin1String key, QLatin1String none, const QString &step) {
+        return step.isEmpty() ? LayoutMessages::text(none) : LayoutMessages::text(key).arg(step);
+    };
+    m_undo->setText(stepText(LayoutMessages::undo, LayoutMessages::undoNothing, m_session->undoText()));
+    m_redo->setText(stepText(LayoutMessages::redo, LayoutMessages::redoNothing, m_session->redoText()));
+    m_undo->setEnabled(m_session->canUndo());
+    m_redo->setEnabled(m_session->canRedo());
+    m_hideSelected->setEnabled(m_session->current() != nullptr);
+    m_pathLabel->setText(layoutOpen() ? QDir::toNativeSeparators(m_session->filePath())
+                                      : LayoutMessages::text(LayoutMessages::noLayout));
+    m_modifiedLabel->setText(m_session->isModified() ? LayoutMessages::text(LayoutMessages::modified)
+                                                     : QString());
+}
+
+void TEditorMain::UndoClick()
+{
+    restoreStep(m_session->undoReach(), [this] { m_session->undo(); });
+}
+
+void TEditorMain::RedoClick()
+{
+    restoreStep(m_session->redoReach(), [this] { m_session->redo(); });
+}
+
+std::optional<QRect> TEditorMain::reachOnCanvas(const LayoutSession::Reach &reach) const
+{
+    if (reach.layoutWide)
+        return std::nullopt;
+    QRect damage;
+    for (int slot : reach.touched) {
+        const std::optional<QRect> drawn = LayoutRenderer::extent(m_session->document().object(slot));
+        if (!drawn)
+            return std::nullopt;
+        damage |= *drawn;
+    }
+    return damage;
+}
+
+void TEditorMain::restoreStep(const LayoutSession::Reach &reach, const std::function<void()> &restore)
+{
+    // An undo or a redo draws again only where its objects were and are, so that
+    // it shows within a frame on a layout of large pictures.
+    m_restoring = reachOnCanvas(reach);
+    m_restoringReach = reach;
+    restore();
+    m_restoring.reset();
+}
+
+void TEditorMain::HideSelectedClick()
+{
+    if (const TLayoutObject *current = m_session->current(); current && current->visible)
+        m_session->setShown(m_session->currentSlot(), false);
+}
+
+void TEditorMain::QuickHelpClick()
+{
+    m_helpBox->showTopic(THelpBox::Topic::Editor);
+}
+
+void TEditorMain::baseKeyPress(int key, Qt::KeyboardModifiers modifiers)
+{
+    const int step = modifiers.testFlag(Qt::ShiftModifier) ? 10 : 1;
+    switch (key) {
+    case Qt::Key_Left:
+        m_session->nudge(-step, 0);
+        break;
+    case Qt::Key_Right:
+        m_session->nudge(step, 0);
+        break;
+    case Qt::Key_Up:
+        m_session->nudge(0, -step);
+        break;
+    case Qt::Key_Down:
+        m_session->nudge(0, step);
+        break;
+    default:
+        break;
+    }
+}
+
+void TEditorMain::showScript()
+{
+    const LayoutDocument &document = m_session->document();
+    m_loadedLines->clear();
+    m_loadedLines->addItems(document.loadedLines());
+    // A layout without Zorbit.vbs leaves the scripts shown as they were.
+    if (!document.scriptRead())
+        return;
+    for (int i = 0; i < LayoutScript::SectionCount && i < m_memos.size(); ++i)
+        m_memos[i]->setPlainText(document.script()[size_t(i)].join(QLatin1Char('\n')));
 }
 
 void TEditorMain::btSaveClick()
 {
-    if (!MessageBox::confirm(this, m_document->saveQuestion()))
-        return;
-    QString error;
-    if (!m_document->Save(&error)) {
-        MessageBox::error(this, error);
-        return;
-    }
-    MessageBox::information(this, QStringLiteral("Done!"));
+    if (layoutOpen() && MessageBox::confirm(this, m_session->document().saveQuestion()) && saveNow())
+        MessageBox::information(this, QStringLiteral("Done!"));
 }
 
 void TEditorMain::CleanAndSaveClick()
 {
-    if (!MessageBox::confirm(this, m_document->cleanAndSaveQuestion()))
+    if (!MessageBox::confirm(this, m_session->document().cleanAndSaveQuestion()))
         return;
     QString error;
-    if (!m_document->CleanAndSave(
-            [this](const QString &question) { return MessageBox::confirm(this, question); }, &error))
+    // Enter never deletes: keeping the file is the default answer.
+    if (!m_session->cleanAndSave(
+            [this](const QString &question) {
+                return MessageBox::confirm(this, question, MessageBox::Cancel);
+            },
+            &error))
         MessageBox::error(this, error);
     repaintObjectList();
     RedrawDesign();
@@ -643,242 +886,124 @@ void TEditorMain::CleanAndSaveClick()
 
 void TEditorMain::btPropertiesClick()
 {
-    m_propertyDlg->run(m_document.get());
-    for (int slot = 0; slot < LayoutSlots::Count; ++slot)
-        m_document->object(slot).transparentcolor = m_document->transparentColor();
-    RedrawDesign();
-    repaintObjectList();
+    m_session->beginProperties();
+    m_propertyDlg->run(m_session->document().settings(), m_session->document().layoutFolder());
+    m_session->endProperties();
 }
 
 void TEditorMain::btImageClick()
 {
-    defineImage(false);
+    defineImage(&TLayoutObject::imagefilename);
 }
 
 void TEditorMain::btImageSelectionClick()
 {
-    defineImage(true);
+    defineImage(&TLayoutObject::selectionfilename);
 }
 
 void TEditorMain::btImageMissingClick()
 {
-    defineImage(false);
+    defineImage(&TLayoutObject::imagefilename);
 }
 
-void TEditorMain::defineImage(bool selectionPicture)
+void TEditorMain::defineImage(QString TLayoutObject::*member)
 {
-    TLayoutObject *object = currentObject();
-    if (!object)
+    if (!m_session->current())
         return;
-    const QString name = LayoutFileChooser::copyIn(this, m_document->layoutFolder(),
+    const QString name = LayoutFileChooser::copyIn(this, m_session->document().layoutFolder(),
                                                    QStringLiteral("picture"), pictureFilter());
-    if (name.isEmpty())
-        return;
-    if (selectionPicture) {
-        object->selectionfilename = name;
-    } else {
-        object->imagefilename = name;
-        repaintObjectList();
-    }
-    RedrawDesign();
-    FillPalette();
+    if (!name.isEmpty())
+        m_session->setFile(member, name);
 }
 
 void TEditorMain::PreviewClick(LayoutPreview::Orientation orientation)
 {
     QString error;
-    if (!m_document->Preview(orientation, m_startFolder, &error))
+    if (!m_session->preview(orientation, &error))
         MessageBox::error(this, error);
 }
 
 void TEditorMain::ObjectMenuClick(int slot, bool checked)
 {
-    m_document->setShown(slot, checked);
-    // The two lists exclude each other: the other one's item follows.
-    for (int other = 0; other < LayoutSlots::Count; ++other)
-        m_objectItems[other]->setChecked(m_document->object(other).visible);
-    repaintObjectList();
-    SelectObject(slot);
+    m_session->setShown(slot, checked);
 }
 
 void TEditorMain::SelectObject(int slot)
 {
-    if (TLayoutObject *previous = currentObject()) {
-        previous->selected = false;
-        toggleMarker(*previous);
-    }
-    m_current = slot;
-    TLayoutObject &object = m_document->object(slot);
-    object.selected = true;
-    toggleMarker(object);
-    m_selectionActive = true;
-    setImageItemsFor(&object);
-    FillPalette();
-    m_listIndex = object.layer;
-    {
-        const QSignalBlocker blocker(m_list);
-        m_list->setCurrentRow(object.layer);
-    }
-    repaintObjectList();
-    RedrawDesign();
+    m_session->select(slot);
 }
 
 void TEditorMain::ListObjectsClick(int row)
 {
-    if (row == m_listIndex || !m_layoutOpen)
-        return;
-    m_listIndex = row;
-    m_current = -1;
-    m_selectionActive = false;
-    for (int slot = 0; slot < LayoutSlots::Count; ++slot) {
-        TLayoutObject &object = m_document->object(slot);
-        if (object.visible && object.layer == row) {
-            if (!object.selected) {
-                object.selected = true;
-                toggleMarker(object);
-            }
-            m_current = slot;
-            m_selectionActive = true;
-        } else if (object.selected) {
-            toggleMarker(object);
-            object.selected = false;
-        }
-    }
-    setImageItemsFor(currentObject());
-    FillPalette();
+    m_session->selectRow(row);
 }
 
 void TEditorMain::btShowClick()
 {
-    const int row = m_list->currentRow();
-    if (row < 0 || !m_layoutOpen)
-        return;
-    const int slot = LayoutSlots::find(m_document->objectList().value(row));
-    if (slot < 0)
-        return;
-    QAction *item = m_objectItems[slot];
-    item->setChecked(!item->isChecked());
-    ObjectMenuClick(slot, item->isChecked());
+    m_session->toggleRow(m_list->currentRow());
 }
 
 void TEditorMain::BtIncLayerClick()
 {
-    swapLayer(1);
+    m_session->moveLayer(1);
 }
 
 void TEditorMain::BtDecLayerClick()
 {
-    swapLayer(-1);
-}
-
-void TEditorMain::swapLayer(int step)
-{
-    const int row = m_list->currentRow();
-    if (row < 0 || !m_document->swapRows(row, row + step))
-        return;
-    // The row moves with its object, and stays the selected row.
-    m_listIndex = row + step;
-    {
-        const QSignalBlocker blocker(m_list);
-        m_list->setCurrentRow(row + step);
-    }
-    LayersFromObjectList();
-    repaintObjectList();
-    RedrawDesign();
+    m_session->moveLayer(-1);
 }
 
 void TEditorMain::baseMouseMove(QPoint at)
 {
     m_labelXY->setText(QStringLiteral("( %1 , %2 )").arg(at.x()).arg(at.y()));
-    TLayoutObject *object = currentObject();
-    if (!object)
-        return;
-    if (m_dragging) {
+    if (m_session->dragging()) {
         // Only the marker follows the mouse; the object is drawn again on release.
-        toggleMarker(*object);
-        if (m_resizing) {
-            object->width = std::max(smallestSide, at.x() - object->left);
-            object->height = std::max(smallestSide, at.y() - object->top);
-        } else {
-            object->left = at.x() - m_grab.x();
-            object->top = at.y() - m_grab.y();
-        }
-        toggleMarker(*object);
+        toggleMarker(m_marked);
+        m_session->dragTo(at);
+        toggleMarker(m_marked);
         ShowGeometryInPalette();
         return;
     }
-    if (!m_selectionActive)
+    if (!m_session->selectionActive())
         return;
-    const QRect bounds = boundsOf(*object);
-    if (bounds.adjusted(smallestSide, smallestSide, -smallestSide, -smallestSide).contains(at))
+    switch (m_session->zoneAt(at)) {
+    case LayoutSession::Zone::Inside:
         m_canvas->setCursor(Qt::OpenHandCursor);
-    else if (bounds.contains(at))
+        break;
+    case LayoutSession::Zone::Border:
         m_canvas->setCursor(Qt::SizeFDiagCursor);
-    else
+        break;
+    case LayoutSession::Zone::Outside:
         m_canvas->setCursor(Qt::ArrowCursor);
+        break;
+    }
 }
 
 void TEditorMain::baseMouseDown(QPoint at, Qt::MouseButton button)
 {
-    if (button != Qt::LeftButton || !m_layoutOpen)
+    if (button != Qt::LeftButton || !m_session->press(at))
         return;
-    TLayoutObject *object = currentObject();
-    if (!m_selectionActive || !object || !boundsOf(*object).contains(at)) {
-        // Elsewhere, the press takes the object the designer sees there.
-        const int slot = topmostAt(at);
-        if (slot < 0)
-            return;
-        SelectObject(slot);
-        object = currentObject();
-    }
-    const QRect bounds = boundsOf(*object);
-    m_dragging = true;
-    m_resizing = !bounds.adjusted(smallestSide, smallestSide, -smallestSide, -smallestSide).contains(at);
-    if (m_resizing) {
-        m_canvas->setCursor(Qt::SizeFDiagCursor);
-    } else {
-        m_grab = at - QPoint(object->left, object->top);
-        m_canvas->setCursor(Qt::ClosedHandCursor);
-    }
-}
-
-int TEditorMain::topmostAt(QPoint at) const
-{
-    const auto under = [&](int slot) {
-        const TLayoutObject &object = m_document->object(slot);
-        return object.visible && boundsOf(object).contains(at);
-    };
-    // Click zones are drawn over everything, the last one on top; then the layers.
-    for (int slot = LayoutSlots::Count - 1; slot >= 0; --slot) {
-        if (LayoutSlots::at(slot).kind == LayoutKind::ClickZone && under(slot))
-            return slot;
-    }
-    for (int layer = LayoutSlots::Count - 1; layer >= 0; --layer) {
-        const int slot = m_document->slotOnLayer(layer);
-        if (slot >= 0 && under(slot))
-            return slot;
-    }
-    return -1;
+    m_canvas->setCursor(m_session->resizing() ? Qt::SizeFDiagCursor : Qt::ClosedHandCursor);
 }
 
 void TEditorMain::baseMouseUp(QPoint, Qt::MouseButton)
 {
-    if (!m_dragging)
+    if (!m_session->dragging())
         return;
-    m_dragging = false;
-    RedrawDesign();
+    m_session->release();
     m_canvas->setCursor(Qt::ArrowCursor);
 }
 
 void TEditorMain::ListObjectsDrawItem(QPainter *painter, int row, const QRect &rect, bool selected)
 {
     painter->fillRect(rect, selected ? QColor(40, 70, 150) : QColor(Qt::black));
-    if (!m_layoutOpen)
+    if (!layoutOpen())
         return;
-    const int slot = m_document->slotOnLayer(row);
+    LayoutDocument &document = m_session->document();
+    const int slot = document.slotOnLayer(row);
     if (slot < 0)
         return;
-    TLayoutObject &object = m_document->object(slot);
+    TLayoutObject &object = document.object(slot);
     const QRect thumbnail(rect.left(), rect.top(), thumbnailWidth, rect.height());
     const QString picture = m_renderer.filePath(object.imagefilename);
     const LayoutKind kind = LayoutSlots::at(slot).kind;
@@ -903,13 +1028,12 @@ void TEditorMain::ListObjectsDrawItem(QPainter *painter, int row, const QRect &r
     painter->setPen(Qt::white);
     const QFontMetrics metrics(painter->font());
     painter->drawText(QPoint(rect.left() + thumbnailWidth + 1, rect.top() + 15 + metrics.ascent()),
-                      rowLabel(m_document->objectList().value(row)));
+                      rowLabel(document.objectList().value(row)));
 }
 
 void TEditorMain::StartEditionClick()
 {
-    m_trajectoryEdition = true;
-    m_trajectoryPoints = {Trajectory::drawnHeader()};
+    m_session->startTrajectory();
     m_paintBox->clearMarks();
     m_paintBox->setGeometry(m_canvas->rect());
     m_paintBox->show();
@@ -924,9 +1048,9 @@ void TEditorMain::StartEditionClick()
 
 void TEditorMain::PaintBox1MouseDown(QPoint at, Qt::MouseButton button)
 {
-    if (!m_trajectoryEdition || button != Qt::LeftButton)
+    if (!m_session->recordingTrajectory() || button != Qt::LeftButton)
         return;
-    m_trajectoryPoints.append(Trajectory::drawnPoint(at.x(), at.y()));
+    m_session->addTrajectoryPoint(at);
     m_paintBox->addMark(at);
 }
 
@@ -943,13 +1067,13 @@ void TEditorMain::StopEditionClick()
 
 void TEditorMain::SaveTrajectoryClick()
 {
-    const QString start = m_layoutOpen ? m_document->layoutFolder() : m_startFolder;
-    const QString path = FileDialog::save(this, QStringLiteral("Save Trajectory"), start,
-                                          QStringLiteral("Trajectory File (*.traj)"));
+    const QString start = layoutOpen() ? m_session->document().layoutFolder() : m_startFolder;
+    const QString path = Trajectory::withExtension(FileDialog::save(
+        this, QStringLiteral("Save Trajectory"), start, QStringLiteral("Trajectory File (*.traj)")));
     // A cancelled dialog keeps the points: Save can be chosen again, or Cancel.
     if (path.isEmpty())
         return;
-    if (!TTrajectoryToolDlg::writeTrajectory(this, path, m_trajectoryPoints))
+    if (!TTrajectoryToolDlg::writeTrajectory(this, path, m_session->trajectoryPoints()))
         return;
     MessageBox::information(this, QStringLiteral("Trajectory Saved in :") + QDir::toNativeSeparators(path));
     endTrajectoryEdition();
@@ -972,5 +1096,5 @@ void TEditorMain::endTrajectoryEdition()
 
 void TEditorMain::TrajectoryHelperToolClick()
 {
-    m_trajectoryTool->run(m_layoutOpen ? m_document->layoutFolder() : m_startFolder);
+    m_trajectoryTool->run(layoutOpen() ? m_session->document().layoutFolder() : m_startFolder);
 }

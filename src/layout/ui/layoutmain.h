@@ -1,9 +1,12 @@
 #pragma once
 
 #include "layout/layoutpreview.h"
+#include "layout/layoutsession.h"
 #include "layout/render/layoutrenderer.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPoint>
@@ -12,6 +15,7 @@
 
 class DesignCanvas;
 class LayoutDocument;
+class LayoutSession;
 class QAction;
 class QLabel;
 class QListWidget;
@@ -45,14 +49,15 @@ public:
 
     static QString caption();
 
-    LayoutDocument &document() { return *m_document; }
+    LayoutSession &session() { return *m_session; }
+    // The open layout, as the canvas draws it.
+    LayoutDocument &document();
     LayoutRenderer &renderer() { return m_renderer; }
     DesignCanvas *canvas() const { return m_canvas; }
     TPalette *palette() const { return m_palette; }
-    bool layoutOpen() const { return m_layoutOpen; }
+    bool layoutOpen() const;
     // The object the "Tools" window edits, or null.
-    TLayoutObject *currentObject();
-    int listIndex() const { return m_listIndex; }
+    const TLayoutObject *currentObject() const;
 
     // Repaints the whole canvas from the layout.
     void RedrawDesign();
@@ -92,7 +97,19 @@ public:
     void PaintBox1MouseDown(QPoint at, Qt::MouseButton button);
 
     // The trajectory being drawn on the canvas: its lines as they will be saved.
-    const QStringList &trajectoryPoints() const { return m_trajectoryPoints; }
+    const QStringList &trajectoryPoints() const;
+
+    // Opens the layout of the front end's start-up configuration, when there is one.
+    void openStartupLayout();
+    // Opens a layout file, as Load does once its file is chosen; false when it did not open.
+    bool openLayout(const QString &path);
+
+    // Edit menu and keys.
+    void UndoClick();
+    void RedoClick();
+    void HideSelectedClick();
+    void QuickHelpClick();
+    void baseKeyPress(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -107,36 +124,46 @@ private:
     QToolButton *speedButton(QWidget *parent, const char *name, QAction *action, const QString &hint,
                              const QIcon &icon);
 
-    void openLayout();
+    // What the session tells: another layout, a change, another selection.
+    void documentReplaced();
+    void layoutChanged();
+    void selectionChanged();
+
+    // Before unsaved changes are closed or replaced: Save, Discard or Cancel.
+    // False when the user cancels or the save fails: nothing is replaced then.
+    bool maybeSave();
+    bool saveNow();
+    void showHistory();
+    // Where the objects an undo or redo changes lie on the canvas; nothing when
+    // the whole canvas must be drawn again.
+    std::optional<QRect> reachOnCanvas(const LayoutSession::Reach &reach) const;
+    void restoreStep(const LayoutSession::Reach &reach, const std::function<void()> &restore);
+    void redrawWithin(const QRect &damage);
+    void fillRecentMenu();
     void enableLayoutControls();
     void setImageItemsFor(const TLayoutObject *object);
-    void toggleMarker(const TLayoutObject &object);
-    void defineImage(bool selectionPicture);
-    void swapLayer(int step);
-    // The visible object drawn on top at a canvas point, or -1.
-    int topmostAt(QPoint at) const;
+    void showListRow();
+    // Draws or erases the selection marker of the object in the slot.
+    void toggleMarker(int slot);
+    void defineImage(QString TLayoutObject::*member);
     void fitCanvas();
     void showScript();
     void placePalette();
     void endTrajectoryEdition();
 
     QString m_startFolder;
-    std::unique_ptr<LayoutDocument> m_document;
+    LayoutSession *m_session;
     LayoutRenderer m_renderer;
-
-    bool m_layoutOpen = false;
-    int m_current = -1;
-    bool m_selectionActive = false;
-    int m_listIndex = -1;
-    bool m_dragging = false;
-    bool m_resizing = false;
-    QPoint m_grab;
+    // The object whose marker is on the canvas, or -1.
+    int m_marked = -1;
+    // While an undo or redo runs: where its objects lay before it, or nothing
+    // for a full redraw.
+    std::optional<QRect> m_restoring;
+    LayoutSession::Reach m_restoringReach;
     bool m_palettePlaced = false;
 
     DesignCanvas *m_canvas = nullptr;
     TrajectoryOverlay *m_paintBox = nullptr;
-    bool m_trajectoryEdition = false;
-    QStringList m_trajectoryPoints;
     QListWidget *m_list = nullptr;
     QLabel *m_labelXY = nullptr;
     QTabWidget *m_pages = nullptr;
@@ -159,6 +186,12 @@ private:
     QAction *m_saveTrajectory = nullptr;
     QAction *m_cancelTrajectory = nullptr;
     QAction *m_trajectoryHelper = nullptr;
+    QAction *m_undo = nullptr;
+    QAction *m_redo = nullptr;
+    QAction *m_hideSelected = nullptr;
+    QMenu *m_recentMenu = nullptr;
+    QLabel *m_pathLabel = nullptr;
+    QLabel *m_modifiedLabel = nullptr;
     QToolButton *m_increaseLayer = nullptr;
     QToolButton *m_decreaseLayer = nullptr;
     QToolButton *m_show = nullptr;

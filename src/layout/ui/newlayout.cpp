@@ -3,6 +3,7 @@
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
 #include "layout/layoutattributes.h"
+#include "layout/layoutsession.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -13,9 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Far above any cabinet screen, low enough for the design canvas to hold.
-constexpr int largestResolution = 16384;
 
 std::function<void(TNewLayoutDlg &)> &testDriver()
 {
@@ -90,6 +88,8 @@ void TNewLayoutDlg::setTestDriver(std::function<void(TNewLayoutDlg &)> driver)
 bool TNewLayoutDlg::run()
 {
     setResult(QDialog::Rejected);
+    // Its own size first: before the first showing, the dialog has none yet.
+    adjustSize();
     if (parentWidget())
         move(parentWidget()->geometry().center() - rect().center());
     if (testDriver()) {
@@ -120,12 +120,9 @@ void TNewLayoutDlg::ButtonOkClick()
             MessageBox::error(this, error + QLatin1Char('.'));
             return;
         }
-        if (values[i] < 1 || values[i] > largestResolution) {
-            MessageBox::error(this,
-                              QStringLiteral("A resolution of %1 pixels cannot be drawn: give a value from 1 "
-                                             "to %2.")
-                                  .arg(values[i])
-                                  .arg(largestResolution));
+        const QString refusal = LayoutSession::resolutionRefusal(values[i]);
+        if (!refusal.isEmpty()) {
+            MessageBox::error(this, refusal);
             return;
         }
     }

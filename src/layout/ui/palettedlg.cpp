@@ -2,111 +2,99 @@
 
 #include "common/frontendpath.h"
 #include "common/safename.h"
+#include "common/ui/controlbinder.h"
 #include "common/ui/messagebox.h"
-#include "layout/layoutdocument.h"
+#include "layout/layoutattributes.h"
+#include "layout/layoutmessages.h"
 #include "layout/layoutobject.h"
-#include "layout/layoutslots.h"
-#include "layout/paletteapply.h"
-#include "layout/render/canvasfonts.h"
-#include "layout/ui/colorchooser.h"
-#include "layout/ui/fontchooser.h"
-#include "layout/ui/helpbox.h"
+#include "layout/layoutsession.h"
+#include "layout/palettebindings.h"
+#include "layout/render/picturecache.h"
+#include "layout/ui/actionpage.h"
+#include "layout/ui/displayeventpage.h"
+#include "layout/ui/effectspage.h"
+#include "layout/ui/fontpage.h"
+#include "layout/ui/generalpage.h"
+#include "layout/ui/imagespage.h"
 #include "layout/ui/layoutfilechooser.h"
 #include "layout/ui/listeditor.h"
+#include "layout/ui/listeditorpage.h"
+#include "layout/ui/maskpage.h"
+#include "layout/ui/reflectionpage.h"
+#include "layout/ui/scrolltextpage.h"
+#include "layout/ui/trajectorypage.h"
 
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <algorithm>
+#include <limits>
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-using K = LayoutKind;
+using Binding = PaletteBindings::Binding;
+using Control = PaletteBindings::Control;
 
-// The tabs in their order, each with the kinds of object that use it.
-const struct
+ControlBinder::Kind kindOf(Control control)
 {
-    const char *caption;
-    std::initializer_list<LayoutKind> kinds;
-} tabTable[] = {
-    {"General",
-     {K::Snap, K::TextList, K::PictureList, K::Marquee, K::InfoZone, K::StaticCustom, K::DynamicCustom,
-      K::Background, K::ClickZone, K::Picture, K::ScrollText, K::Reflection}},
-    {"Effects",
-     {K::Snap, K::TextList, K::PictureList, K::Marquee, K::StaticCustom, K::DynamicCustom, K::Background,
-      K::Picture, K::ScrollText, K::Reflection}},
-    {"Images",
-     {K::Snap, K::TextList, K::PictureList, K::Marquee, K::StaticCustom, K::DynamicCustom, K::Background,
-      K::Picture, K::ScrollText, K::Reflection}},
-    {"Font", {K::TextList, K::InfoZone}},
-    {"Mask",
-     {K::Snap, K::TextList, K::PictureList, K::Marquee, K::StaticCustom, K::DynamicCustom, K::Background,
-      K::Picture, K::ScrollText, K::Reflection}},
-    {"List Editor", {K::TextList, K::PictureList}},
-    {"Action", {K::ClickZone}},
-    {"Display Event",
-     {K::Snap, K::Marquee, K::StaticCustom, K::DynamicCustom, K::Background, K::Picture, K::ScrollText}},
-    {"Scroll Text", {K::ScrollText}},
-    {"Trajectory", {K::Snap, K::StaticCustom, K::Background, K::Picture, K::ScrollText, K::Reflection}},
-    {"Reflection", {K::Reflection}},
-};
-
-bool usedBy(const QString &caption, LayoutKind kind)
-{
-    for (const auto &entry : tabTable) {
-        if (caption == QLatin1String(entry.caption))
-            return std::find(entry.kinds.begin(), entry.kinds.end(), kind) != entry.kinds.end();
+    switch (control) {
+    case Control::Check:
+        return ControlBinder::Kind::Check;
+    case Control::Number:
+        return ControlBinder::Kind::Number;
+    case Control::Text:
+        return ControlBinder::Kind::Text;
+    case Control::Choice:
+    case Control::Keyword:
+        return ControlBinder::Kind::Choice;
+    case Control::TextChoice:
+        return ControlBinder::Kind::TextChoice;
+    case Control::Radio:
+        return ControlBinder::Kind::Radio;
     }
-    return false;
+    return ControlBinder::Kind::Text;
 }
 
-// The click zones' actions, in the order of their chooser; its last item, empty,
-// is no action.
-const char *const actionKeywords[] = {"NEXTGAME", "PREVGAME", "NEXTPAGE", "PREVPAGE",
-                                      "RUNGAME",  "GOBACK",   "EXIT",     ""};
-
-// The number of items of a display event chooser that name an event.
-constexpr int displayEvents = 8;
-constexpr int scrollDirections = 9;
-
-// A font as the font dialog shows it.
-QFont dialogFont(const QString &name, int points, TLayoutObject::FontStyle style = {})
+// The value of a field of the Apply group, and back. A memo's lines are the
+// field's lines, each without the blanks around it.
+ControlBinder::Access fieldAccess(PaletteFields *fields, const PaletteBindings::Field &field)
 {
-    QFont font(CanvasFonts::face(name));
-    font.setPointSize(points > 0 ? points : 10);
-    font.setBold(style.testFlag(TLayoutObject::Bold));
-    font.setItalic(style.testFlag(TLayoutObject::Italic));
-    font.setUnderline(style.testFlag(TLayoutObject::Underline));
-    font.setStrikeOut(style.testFlag(TLayoutObject::StrikeOut));
-    return font;
+    return std::visit(
+        [fields](auto member) -> ControlBinder::Access {
+            using Member = decltype(member);
+            if constexpr (std::is_same_v<Member, std::monostate>) {
+                return {};
+            } else if constexpr (std::is_same_v<Member, QStringList PaletteFields::*>) {
+                return {[fields, member] { return QVariant((fields->*member).join(QLatin1Char('\n'))); },
+                        [fields, member](const QVariant &value) {
+                            QStringList lines;
+                            for (const QString &line : value.toString().split(QLatin1Char('\n')))
+                                lines.append(line.trimmed());
+                            fields->*member = lines;
+                        }};
+            } else {
+                return ControlBinder::member(fields, member);
+            }
+        },
+        field);
 }
 
-int pointsOf(const QFont &font)
+QVariant attributeValue(const TLayoutObject &object, const LayoutAttribute &attribute)
 {
-    if (font.pointSize() > 0)
-        return font.pointSize();
-    return std::max(1, int(std::lround(font.pixelSize() * 72.0 / 96.0)));
+    return std::visit([&object](auto member) { return QVariant::fromValue(object.*member); },
+                      attribute.member);
 }
 
-// Shows or hides a control with the label that names it.
-void setShown(QWidget *control, bool shown)
+void storeAttribute(TLayoutObject &object, const LayoutAttribute &attribute, const QVariant &value)
 {
-    control->setVisible(shown);
-    for (QLabel *label : control->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-        if (label->buddy() == control)
-            label->setVisible(shown);
-    }
+    std::visit(
+        [&](auto member) {
+            using Value = std::remove_reference_t<decltype(object.*member)>;
+            object.*member = value.value<Value>();
+        },
+        attribute.member);
 }
 
 } // namespace
@@ -118,39 +106,24 @@ TPalette::TPalette(QWidget *parent)
     setObjectName(QStringLiteral("TPalette"));
     setWindowTitle(noObjectCaption());
     m_tabs->setObjectName(QStringLiteral("PageControl1"));
-    m_tabs->setUsesScrollButtons(true);
-    PaletteTabs::build(m_tabs, m_c);
-    for (QWidget *tab : std::as_const(m_c.tabs))
-        m_tabs->addTab(tab, tab->windowTitle());
+    // Every tab of the object shows at once: the window is as wide as its tabs.
+    m_tabs->setUsesScrollButtons(false);
+    m_pages = {new GeneralPage(*this),    new EffectsPage(*this),      new ImagesPage(*this),
+               new FontPage(*this),       new MaskPage(*this),         new ListEditorPage(*this),
+               new ActionPage(*this),     new DisplayEventPage(*this), new ScrollTextPage(*this),
+               new TrajectoryPage(*this), new ReflectionPage(*this)};
+    for (PalettePage *page : std::as_const(m_pages))
+        m_tabs->addTab(page, page->windowTitle());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_tabs);
+    // The item choosers follow Nb Items whenever their tab comes up.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index >= 0 && index < m_pages.size() && object())
+            m_pages.at(index)->shown();
+    });
 
-    const QList<LayoutKind> lists{K::TextList, K::PictureList};
-    m_kindRules = {
-        {{m_c.nbItems, m_c.selectionPos, m_c.fixSelection, m_c.offset, m_c.selectionForeground,
-          m_c.includeOffset, m_c.selectionPreview, m_c.changeSelection, m_c.selectionMaskPreview,
-          m_c.changeSelectionMask, m_c.useSelectionMask, m_c.importSelectionVideo, m_c.deleteSelectionVideo,
-          m_c.helpSelectionVideo},
-         lists,
-         false},
-        {{m_c.alphaSelection}, lists, true},
-        {{m_c.align}, {K::TextList, K::InfoZone}, false},
-        {{m_c.text}, {K::DynamicCustom}, false},
-        {{m_c.scroll, m_c.speed}, {K::StaticCustom, K::Picture}, true},
-        {{m_c.importVideo, m_c.deleteVideo, m_c.helpVideo, m_c.videoSound},
-         {K::Background, K::Picture},
-         false},
-        {{m_c.mirrored, m_c.flipped, m_c.gradualMask},
-         {K::Snap, K::Marquee, K::StaticCustom, K::DynamicCustom, K::Background, K::Picture, K::ScrollText,
-          K::Reflection},
-         false},
-        {{m_c.fontPerItem, m_c.fontItem, m_c.fontHint}, {K::TextList}, false},
-        {{m_c.alphaPerItem, m_c.alphaItem, m_c.alphaHint}, {K::PictureList}, false},
-    };
-
-    connectControls();
-    bindImmediate();
+    bind();
     hideAllTabs();
     resize(QSize(303, 223).expandedTo(minimumSizeHint()));
 }
@@ -165,20 +138,92 @@ QString TPalette::captionFor(const QString &objectName)
     return QStringLiteral("Properties for : ") + objectName;
 }
 
+void TPalette::bind()
+{
+    QList<ControlBinder::Row> rows;
+    for (const Binding &binding : PaletteBindings::all()) {
+        ControlBinder::Row row{QString(binding.control), kindOf(binding.type), {}, binding.value};
+        if (binding.type == Control::Number)
+            row.range = std::pair(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        row.step = binding.step;
+        if (!binding.key) {
+            row.access = fieldAccess(&m_fields, binding.field);
+        } else {
+            const LayoutAttribute *attribute = LayoutAttributes::find(QLatin1String(binding.key));
+            Q_ASSERT(attribute);
+            const QString step =
+                LayoutMessages::text(LayoutMessages::stepChange).arg(QLatin1String(attribute->key));
+            // Typing a number, or holding a spin box's arrow, is one step.
+            const QString mergeKey =
+                binding.type == Control::Number ? QLatin1String(attribute->key) : QString();
+            const QList<QLatin1String> keywords = binding.keywords;
+            row.access.get = [this, attribute, keywords]() -> QVariant {
+                const TLayoutObject *selected = object();
+                if (!selected)
+                    return {};
+                const QVariant value = attributeValue(*selected, *attribute);
+                return keywords.isEmpty() ? value : QVariant(int(keywords.indexOf(value.toString())));
+            };
+            row.access.set = [this, attribute, keywords, step, mergeKey](const QVariant &value) {
+                if (!object() || m_filling)
+                    return;
+                QVariant stored = value;
+                if (!keywords.isEmpty()) {
+                    const int index = value.toInt();
+                    if (index < 0 || index >= keywords.size())
+                        return;
+                    stored = QString(keywords.at(index));
+                }
+                change(
+                    step,
+                    [&](TLayoutObject &edited, QString *) {
+                        storeAttribute(edited, *attribute, stored);
+                        return true;
+                    },
+                    nullptr, mergeKey);
+            };
+        }
+        rows.append(row);
+    }
+    m_binder = new ControlBinder(this, rows);
+}
+
+QStringList TPalette::missingControls() const
+{
+    return m_binder->missingControls();
+}
+
+void TPalette::setSession(LayoutSession *session)
+{
+    m_session = session;
+}
+
 void TPalette::setListEditor(TListEditorDlg *listEditor)
 {
     m_listEditor = listEditor;
-    connect(listEditor, &TListEditorDlg::applied, this, &TPalette::listEditorApplied);
+    auto *page = qobject_cast<ListEditorPage *>(m_pages.at(int(PaletteTab::ListEditor)));
+    connect(listEditor, &TListEditorDlg::applied, page, &ListEditorPage::listEditorApplied);
 }
 
-bool TPalette::editing() const
+const TLayoutObject *TPalette::object() const
 {
-    return m_object && !m_filling;
+    return m_session ? m_session->current() : nullptr;
+}
+
+bool TPalette::change(const QString &step, const std::function<bool(TLayoutObject &, QString *)> &edit,
+                      QString *error, const QString &mergeKey)
+{
+    // The canvas follows the session's change; this window's fields already show it.
+    const bool filling = m_filling;
+    m_filling = true;
+    const bool done = m_session->changeCurrent(step, edit, error, mergeKey);
+    m_filling = filling;
+    return done;
 }
 
 QString TPalette::folder() const
 {
-    return m_document ? m_document->layoutFolder() : QString();
+    return m_session ? m_session->document().layoutFolder() : QString();
 }
 
 QString TPalette::filePath(const QString &name) const
@@ -188,251 +233,124 @@ QString TPalette::filePath(const QString &name) const
     return FrontEndPath::findCaseInsensitive(FrontEndPath::join(folder(), name));
 }
 
-void TPalette::connectControls()
+void TPalette::showPreview(QLabel *preview, const QString &file)
 {
-    for (QPushButton *apply : {m_c.applyGeneral, m_c.applyEffect, m_c.applyMask, m_c.applyList})
-        connect(apply, &QPushButton::clicked, this, &TPalette::Apply);
-    connect(m_c.applyScrollText, &QPushButton::clicked, this, &TPalette::ApplyScrollText);
-    connect(m_c.applyReflection, &QPushButton::clicked, this, &TPalette::ApplyReflection);
-    connect(m_c.changeFont, &QPushButton::clicked, this, &TPalette::ChangeFontClick);
-    connect(m_c.changeColor, &QPushButton::clicked, this, &TPalette::ChangeColorClick);
-
-    const struct
-    {
-        QPushButton *button;
-        THelpBox::Topic topic;
-    } helps[] = {
-        {m_c.helpAlpha, THelpBox::Topic::Alpha},          {m_c.helpVideo, THelpBox::Topic::Video},
-        {m_c.helpSelectionVideo, THelpBox::Topic::Video}, {m_c.helpMask, THelpBox::Topic::Mask},
-        {m_c.helpList, THelpBox::Topic::ListEditor},
-    };
-    for (const auto &help : helps) {
-        const THelpBox::Topic topic = help.topic;
-        connect(help.button, &QPushButton::clicked, this, [this, topic] {
-            if (m_helpBox)
-                m_helpBox->showTopic(topic);
-        });
+    const QString path = filePath(file);
+    const std::optional<PictureCache::Stamp> stamp =
+        path.isEmpty() ? std::nullopt : PictureCache::stampOf(path);
+    if (!stamp) {
+        preview->setPixmap(QPixmap());
+        return;
     }
-
-    connect(m_c.alphaPerItem, &QCheckBox::toggled, this, &TPalette::alphaPerItemToggled);
-    connect(m_c.fontPerItem, &QCheckBox::toggled, this, &TPalette::fontPerItemToggled);
-    connect(m_c.alphaItem, &QComboBox::currentIndexChanged, this, [this] {
-        if (editing()) {
-            showAlphaState();
-            Q_EMIT objectChanged();
-        }
-    });
-    connect(m_c.fontItem, &QComboBox::currentIndexChanged, this, [this] {
-        if (editing()) {
-            showFontState();
-            Q_EMIT objectChanged();
-        }
-    });
-    connect(m_c.useImageMask, &QCheckBox::toggled, this, &TPalette::useImageMaskToggled);
-    connect(m_c.speed, &QSpinBox::valueChanged, this, &TPalette::speedChanged);
-    connect(m_c.freeMode, &QRadioButton::toggled, this, [this](bool on) { showMode(on); });
-
-    connect(m_c.changeImage, &QPushButton::clicked, this, [this] {
-        choosePicture(&TLayoutObject::imagefilename, m_c.tabs.at(2), QStringLiteral("picture"));
-    });
-    connect(m_c.changeSelection, &QPushButton::clicked, this, [this] {
-        choosePicture(&TLayoutObject::selectionfilename, m_c.tabs.at(2), QStringLiteral("picture"));
-    });
-    connect(m_c.changeImageMask, &QPushButton::clicked, this, [this] {
-        choosePicture(&TLayoutObject::imagemaskfilename, m_c.tabs.at(4), QStringLiteral("mask"));
-    });
-    connect(m_c.changeSelectionMask, &QPushButton::clicked, this, [this] {
-        choosePicture(&TLayoutObject::selectionmaskfilename, m_c.tabs.at(4), QStringLiteral("mask"));
-    });
-    connect(m_c.chooseTrajectory, &QPushButton::clicked, this, &TPalette::chooseTrajectory);
-    connect(m_c.importVideo, &QPushButton::clicked, this, [this] { importVideo(false); });
-    connect(m_c.importSelectionVideo, &QPushButton::clicked, this, [this] { importVideo(true); });
-    connect(m_c.deleteVideo, &QPushButton::clicked, this, [this] { deleteVideo(false); });
-    connect(m_c.deleteSelectionVideo, &QPushButton::clicked, this, [this] { deleteVideo(true); });
-    connect(m_c.freeEditor, &QPushButton::clicked, this,
-            [this] { openListEditor(ListEditorItems::Mode::Free); });
-    connect(m_c.offsetEditor, &QPushButton::clicked, this,
-            [this] { openListEditor(ListEditorItems::Mode::Offset); });
-
-    // The item choosers follow Nb Items whenever their tab comes up.
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        QWidget *shown = m_tabs->widget(index);
-        if (shown == m_c.tabs.at(1))
-            refillChooser(m_c.alphaItem);
-        else if (shown == m_c.tabs.at(3))
-            refillChooser(m_c.fontItem);
-    });
+    // A preview is made once per picture: decoding a large picture again at every
+    // change of the object would make each change wait for it.
+    const QString key = path + QLatin1Char('|') + PictureCache::stampText(*stamp) +
+                        QStringLiteral("|%1x%2").arg(preview->width()).arg(preview->height());
+    auto found = m_previews.constFind(key);
+    if (found == m_previews.constEnd()) {
+        const QImage picture(path);
+        found = m_previews.insert(
+            key, picture.isNull()
+                     ? QPixmap()
+                     : QPixmap::fromImage(picture.scaled(preview->size() - QSize(2, 2), Qt::KeepAspectRatio,
+                                                         Qt::SmoothTransformation)));
+    }
+    preview->setPixmap(*found);
 }
 
-void TPalette::bindImmediate()
+void TPalette::showHelp(THelpBox::Topic topic)
 {
-    // Controls that change the object as soon as they change.
-    const struct
-    {
-        QSpinBox *spin;
-        int TLayoutObject::*member;
-    } spins[] = {
-        {m_c.scrollDelay, &TLayoutObject::scrolldelay},
-        {m_c.selectionShift[0], &TLayoutObject::listhseloffset},
-        {m_c.selectionShift[1], &TLayoutObject::listvseloffset},
-        {m_c.selectionShift[2], &TLayoutObject::listrseloffset},
-        {m_c.selectionShift[3], &TLayoutObject::listbseloffset},
-        {m_c.visibleBlink, &TLayoutObject::visibleblink},
-        {m_c.hiddenBlink, &TLayoutObject::hiddenblink},
-        {m_c.textScrollDelay, &TLayoutObject::txtscrolldelay},
-        {m_c.startIndex, &TLayoutObject::trajectorystartindex},
-        {m_c.xToAdd, &TLayoutObject::trajectoryxtoadd},
-        {m_c.yToAdd, &TLayoutObject::trajectoryytoadd},
-        {m_c.replication, &TLayoutObject::trajectoryreplication},
-        {m_c.replicationIndex, &TLayoutObject::trajectoryreplicationIndex},
-        {m_c.trajectoryDelay, &TLayoutObject::trajectorydelay},
-    };
-    for (const auto &bound : spins) {
-        const auto member = bound.member;
-        connect(bound.spin, &QSpinBox::valueChanged, this, [this, member](int value) {
-            if (!editing())
-                return;
-            m_object->*member = value;
-            Q_EMIT objectChanged();
-        });
-    }
-    const struct
-    {
-        QCheckBox *check;
-        bool TLayoutObject::*member;
-    } checks[] = {
-        {m_c.transparent, &TLayoutObject::usetransparentcolor},
-        {m_c.mirrored, &TLayoutObject::mirrored},
-        {m_c.flipped, &TLayoutObject::flipped},
-        {m_c.videoSound, &TLayoutObject::videosound},
-        {m_c.gradualMask, &TLayoutObject::gradualmask},
-        {m_c.blink, &TLayoutObject::blink},
-        {m_c.useTrajectory, &TLayoutObject::usetrajectory},
-        {m_c.onePass, &TLayoutObject::trajectoryonepass},
-        {m_c.ignoreResize, &TLayoutObject::trajectoryignoreresize},
-    };
-    for (const auto &bound : checks) {
-        const auto member = bound.member;
-        connect(bound.check, &QCheckBox::toggled, this, [this, member](bool on) {
-            if (!editing())
-                return;
-            m_object->*member = on;
-            Q_EMIT objectChanged();
-        });
-    }
-    connect(m_c.action, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (editing() && index >= 0 && index < int(std::size(actionKeywords))) {
-            m_object->action = QLatin1String(actionKeywords[index]);
-            Q_EMIT objectChanged();
-        }
-    });
-    connect(m_c.displayEvent, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (editing() && index >= 0) {
-            m_object->displayevent = index;
-            Q_EMIT objectChanged();
-        }
-    });
+    if (m_helpBox)
+        m_helpBox->showTopic(topic);
 }
 
-void TPalette::FillPalette(TLayoutObject *object)
+void TPalette::showTab(PaletteTab tab)
 {
-    m_object = object;
-    if (!object) {
+    const int index = int(tab);
+    if (m_tabs->isTabVisible(index))
+        m_tabs->setCurrentIndex(index);
+}
+
+void TPalette::chooseFile(QString TLayoutObject::*member, const QString &what, const QString &filter,
+                          PaletteTab tab)
+{
+    if (!object())
+        return;
+    const QString name = LayoutFileChooser::copyIn(this, folder(), what, filter);
+    if (name.isEmpty())
+        return;
+    m_session->setFile(member, name);
+    FillPalette();
+    showTab(tab);
+}
+
+void TPalette::FillPalette()
+{
+    const TLayoutObject *selected = object();
+    if (!selected) {
         hideAllTabs();
         setWindowTitle(noObjectCaption());
         return;
     }
-    setWindowTitle(captionFor(object->name));
+    setWindowTitle(captionFor(selected->name));
     m_filling = true;
-    const TLayoutObject &o = *object;
-    showGeometry(o);
-    m_c.text->setText(o.text);
-    m_c.nbItems->setValue(o.nbitems);
-    m_c.offset->setValue(o.offset);
-    m_c.fixSelection->setChecked(o.fixselection);
-    m_c.selectionPos->setValue(o.selectionpos);
-    m_c.selectionForeground->setChecked(o.selectionforeground);
-    m_c.includeOffset->setChecked(o.includeoffset);
-    m_c.align->setCurrentIndex(m_c.align->findText(o.textalign));
-
-    m_c.alpha->setValue(o.alpha);
-    m_c.alphaSelection->setValue(o.alphaselection);
-    m_c.scroll->setCurrentIndex(o.scroll >= 0 && o.scroll < scrollDirections ? o.scroll : -1);
-    m_c.speed->setValue(o.speed);
-    m_c.scrollDelay->setValue(o.scrolldelay);
-    m_c.transparent->setChecked(o.usetransparentcolor);
-    m_c.alphaPerItem->setChecked(o.listalphadef);
-    m_c.mirrored->setChecked(o.mirrored);
-    m_c.flipped->setChecked(o.flipped);
-
-    showPreview(m_c.imagePreview, o.imagefilename);
-    showPreview(m_c.selectionPreview, o.selectionfilename);
-    m_c.videoSound->setChecked(o.videosound);
-
-    m_c.fontPerItem->setChecked(o.listfontdef);
-
-    showPreview(m_c.imageMaskPreview, o.imagemaskfilename);
-    showPreview(m_c.selectionMaskPreview, o.selectionmaskfilename);
-    m_c.useImageMask->setChecked(o.useimagemask);
-    m_c.gradualMask->setChecked(o.gradualmask);
-    m_c.useSelectionMask->setChecked(o.useselectionmask);
-
-    (o.listfreemode ? m_c.freeMode : m_c.offsetMode)->setChecked(true);
-    showMode(o.listfreemode);
-    m_c.positions->setPlainText(PaletteApply::positionLines(o.listitemspositions).join(QLatin1Char('\n')));
-    m_c.dynamicOffset->setText(o.dynamicoffset);
-    m_c.selectionFollows->setChecked(o.includehorizontaloffset);
-    m_c.selectionShift[0]->setValue(o.listhseloffset);
-    m_c.selectionShift[1]->setValue(o.listvseloffset);
-    m_c.selectionShift[2]->setValue(o.listrseloffset);
-    m_c.selectionShift[3]->setValue(o.listbseloffset);
-
-    int action = -1;
-    for (int i = 0; i < int(std::size(actionKeywords)); ++i) {
-        if (o.action == QLatin1String(actionKeywords[i]))
-            action = i;
-    }
-    m_c.action->setCurrentIndex(action);
-    m_c.displayEvent->setCurrentIndex(o.displayevent >= 0 && o.displayevent < displayEvents ? o.displayevent
-                                                                                            : displayEvents);
-    m_c.blink->setChecked(o.blink);
-    m_c.visibleBlink->setValue(o.visibleblink);
-    m_c.hiddenBlink->setValue(o.hiddenblink);
-
-    m_c.charsByRow->setValue(o.nbcharbyrow);
-    m_c.bitmapFontWidth->setValue(o.bitmapfontwitdth);
-    m_c.bitmapFontHeight->setValue(o.bitmapfontheight);
-    m_c.textScrollSpeed->setValue(o.txtscrollspeed);
-    m_c.scrollText->setText(o.defaultext);
-    m_c.textScrollDelay->setValue(o.txtscrolldelay);
-
-    m_c.useTrajectory->setChecked(o.usetrajectory);
-    m_c.trajectoryFile->setText(o.trajectoryFile);
-    m_c.startIndex->setValue(o.trajectorystartindex);
-    m_c.onePass->setChecked(o.trajectoryonepass);
-    m_c.ignoreResize->setChecked(o.trajectoryignoreresize);
-    m_c.xToAdd->setValue(o.trajectoryxtoadd);
-    m_c.yToAdd->setValue(o.trajectoryytoadd);
-    m_c.replication->setValue(o.trajectoryreplication);
-    m_c.replicationIndex->setValue(o.trajectoryreplicationIndex);
-    m_c.trajectoryDelay->setValue(o.trajectorydelay);
-
-    m_c.sourceX->setText(QString::number(o.srcleft));
-    m_c.sourceY->setText(QString::number(o.srctop));
-    m_c.sourceW->setText(QString::number(o.srcwidth));
-    m_c.sourceH->setText(QString::number(o.srcheight));
+    m_fields = PaletteApply::fieldsOf(*selected);
+    m_binder->refresh();
+    for (PalettePage *page : std::as_const(m_pages))
+        page->fill(*selected);
     m_filling = false;
+    showFields();
+}
 
-    refillChooser(m_c.alphaItem);
-    refillChooser(m_c.fontItem);
-    const int slot = LayoutSlots::find(o.name);
-    if (!o.visible || slot < 0) {
+void TPalette::objectChanged()
+{
+    const TLayoutObject *selected = object();
+    if (!selected) {
+        FillPalette();
+        return;
+    }
+    if (m_filling)
+        return;
+    // The place and size follow a drag or a nudge; the other fields of the Apply
+    // group keep what the user typed.
+    m_filling = true;
+    const PaletteFields now = PaletteApply::fieldsOf(*selected);
+    m_fields.x = now.x;
+    m_fields.y = now.y;
+    m_fields.w = now.w;
+    m_fields.h = now.h;
+    m_binder->refresh();
+    for (PalettePage *page : std::as_const(m_pages))
+        page->follow(*selected);
+    m_filling = false;
+    showFields();
+}
+
+void TPalette::showFields()
+{
+    const TLayoutObject *selected = object();
+    const int slot = selected ? LayoutSlots::find(selected->name) : -1;
+    if (!selected || !selected->visible || slot < 0) {
         hideAllTabs();
         return;
     }
     const LayoutKind kind = LayoutSlots::at(slot).kind;
-    applyKindRules(kind);
+    for (PalettePage *page : std::as_const(m_pages))
+        page->showKind(kind);
     showTabsFor(kind);
+}
+
+void TPalette::showGeometry(const TLayoutObject &shown)
+{
+    const PaletteFields now = PaletteApply::fieldsOf(shown);
+    m_fields.x = now.x;
+    m_fields.y = now.y;
+    m_fields.w = now.w;
+    m_fields.h = now.h;
+    const bool filling = m_filling;
+    m_filling = true;
+    m_binder->refresh();
+    m_filling = filling;
 }
 
 void TPalette::hideAllTabs()
@@ -446,10 +364,10 @@ void TPalette::showTabsFor(LayoutKind kind)
 {
     const int active = m_tabs->currentIndex();
     const bool activeStays =
-        active >= 0 && m_tabs->isTabVisible(active) && usedBy(m_tabs->tabText(active), kind);
+        active >= 0 && m_tabs->isTabVisible(active) && LayoutSlots::hasTab(kind, PaletteTab(active));
     int first = -1;
     for (int i = 0; i < m_tabs->count(); ++i) {
-        const bool shown = usedBy(m_tabs->tabText(i), kind);
+        const bool shown = LayoutSlots::hasTab(kind, PaletteTab(i));
         m_tabs->setTabVisible(i, shown);
         if (shown && first < 0)
             first = i;
@@ -457,365 +375,83 @@ void TPalette::showTabsFor(LayoutKind kind)
     m_tabs->setVisible(first >= 0);
     if (!activeStays && first >= 0)
         m_tabs->setCurrentIndex(first);
-}
-
-void TPalette::applyKindRules(LayoutKind kind)
-{
-    for (const KindRule &rule : std::as_const(m_kindRules)) {
-        const bool applies = rule.kinds.contains(kind);
-        for (QWidget *control : rule.controls) {
-            if (rule.enableOnly)
-                control->setEnabled(applies);
-            else
-                setShown(control, applies);
-        }
+    // Every tab of the object in view, without scroll arrows.
+    if (width() < minimumSizeHint().width() || height() < minimumSizeHint().height()) {
+        resize(size().expandedTo(minimumSizeHint()));
+        keepOnScreen();
     }
-    // The hints show only while their item mode is on.
-    m_c.alphaHint->setVisible(kind == K::PictureList && m_c.alphaPerItem->isChecked());
-    m_c.fontHint->setVisible(kind == K::TextList && m_c.fontPerItem->isChecked());
 }
 
-void TPalette::showTab(QWidget *tab)
+void TPalette::keepOnScreen()
 {
-    if (m_tabs->isTabVisible(m_tabs->indexOf(tab)))
-        m_tabs->setCurrentWidget(tab);
-}
-
-void TPalette::showGeometry(const TLayoutObject &object)
-{
-    m_c.x->setText(QString::number(object.left));
-    m_c.y->setText(QString::number(object.top));
-    m_c.w->setText(QString::number(object.width));
-    m_c.h->setText(QString::number(object.height));
-}
-
-void TPalette::showMode(bool freeMode)
-{
-    for (QWidget *free : {static_cast<QWidget *>(m_c.positionsLabel), static_cast<QWidget *>(m_c.positions),
-                          static_cast<QWidget *>(m_c.freeEditor)})
-        free->setVisible(freeMode);
-    for (QWidget *offsets :
-         {static_cast<QWidget *>(m_c.offsetsLabel), static_cast<QWidget *>(m_c.dynamicOffset),
-          static_cast<QWidget *>(m_c.offsetEditor)})
-        offsets->setVisible(!freeMode);
-}
-
-void TPalette::refillChooser(QComboBox *chooser)
-{
-    const bool filling = m_filling;
-    m_filling = true;
-    const int chosen = chooser->currentIndex();
-    chooser->clear();
-    const int count = PaletteApply::chooserCount(m_c.nbItems->value());
-    for (int i = 0; i < count; ++i)
-        chooser->addItem(PaletteApply::chooserEntry(i));
-    chooser->setCurrentIndex(chosen < count ? chosen : -1);
-    m_filling = filling;
-    if (m_object)
-        chooser == m_c.alphaItem ? showAlphaState() : showFontState();
-}
-
-void TPalette::showAlphaState()
-{
-    const bool filling = m_filling;
-    m_filling = true;
-    if (m_c.alphaPerItem->isChecked()) {
-        if (m_c.alphaItem->currentIndex() < 0 && m_c.alphaItem->count() > 0)
-            m_c.alphaItem->setCurrentIndex(0);
-        const int item = std::clamp(m_c.alphaItem->currentIndex(), 0, TLayoutObject::TableSize - 1);
-        m_c.alpha->setValue(m_object->itemalphas[size_t(item)]);
-    } else {
-        m_c.alpha->setValue(m_object->alpha);
-    }
-    m_filling = filling;
-}
-
-void TPalette::showFontState()
-{
-    const bool filling = m_filling;
-    m_filling = true;
-    if (m_c.fontPerItem->isChecked()) {
-        if (m_c.fontItem->currentIndex() < 0 && m_c.fontItem->count() > 0)
-            m_c.fontItem->setCurrentIndex(0);
-        const int item = std::clamp(m_c.fontItem->currentIndex(), 0, TLayoutObject::TableSize - 1);
-        showSample(m_object->itemfonts[size_t(item)]);
-    } else {
-        showSample({m_object->font_sizex, m_object->font_sizey, m_object->font_color, m_object->fontname});
-    }
-    m_filling = filling;
-}
-
-void TPalette::showSample(const LayoutItemFont &font)
-{
-    QFont shown = CanvasFonts::font(font.name, font.size, 0, CanvasFonts::Last::Size);
-    if (!m_c.fontPerItem->isChecked() && m_object) {
-        shown.setBold(m_object->fontstyle.testFlag(TLayoutObject::Bold));
-        shown.setItalic(m_object->fontstyle.testFlag(TLayoutObject::Italic));
-        shown.setUnderline(m_object->fontstyle.testFlag(TLayoutObject::Underline));
-        shown.setStrikeOut(m_object->fontstyle.testFlag(TLayoutObject::StrikeOut));
-    }
-    m_c.fontSample->setFont(shown);
-    // On black, as on the layout screen.
-    QPalette colours = m_c.fontSample->palette();
-    colours.setColor(QPalette::Window, Qt::black);
-    colours.setColor(QPalette::WindowText, CanvasFonts::colour(font.color));
-    m_c.fontSample->setPalette(colours);
-}
-
-void TPalette::showPreview(QLabel *preview, const QString &file)
-{
-    const QString path = filePath(file);
-    const QImage picture = path.isEmpty() ? QImage() : QImage(path);
-    if (picture.isNull()) {
-        preview->setPixmap(QPixmap());
+    const QScreen *shownOn = screen();
+    if (!shownOn || !isVisible())
         return;
+    const QRect available = shownOn->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int x = std::clamp(frame.left(), available.left(),
+                             std::max(available.left(), available.right() - frame.width() + 1));
+    const int y = std::clamp(frame.top(), available.top(),
+                             std::max(available.top(), available.bottom() - frame.height() + 1));
+    if (QPoint(x, y) != frame.topLeft())
+        move(QPoint(x, y));
+}
+
+QPoint TPalette::placeBeside(const QRect &mainFrame, QSize size, const QRect &available)
+{
+    constexpr int gap = 4;
+    constexpr int belowMenu = 60; // level with the top of the canvas
+    int x = mainFrame.right() + 1 + gap;
+    if (x + size.width() - 1 > available.right()) {
+        const int left = mainFrame.left() - gap - size.width();
+        // Beside on the left, or, with no room on either side, over the main
+        // window's right edge, far from the object list.
+        x = left >= available.left() ? left : available.right() - size.width() + 1;
     }
-    preview->setPixmap(QPixmap::fromImage(
-        picture.scaled(preview->size() - QSize(2, 2), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    int y = mainFrame.top() + belowMenu;
+    x = std::clamp(x, available.left(), std::max(available.left(), available.right() - size.width() + 1));
+    y = std::clamp(y, available.top(), std::max(available.top(), available.bottom() - size.height() + 1));
+    return {x, y};
 }
 
 void TPalette::Apply()
 {
-    if (!m_object)
+    if (!object())
         return;
-    PaletteFields f;
-    f.nbItems = m_c.nbItems->value();
-    f.x = m_c.x->text();
-    f.y = m_c.y->text();
-    f.w = m_c.w->text();
-    f.h = m_c.h->text();
-    f.text = m_c.text->text();
-    f.selectionPos = m_c.selectionPos->value();
-    f.fixSelection = m_c.fixSelection->isChecked();
-    f.offset = m_c.offset->value();
-    f.includeOffset = m_c.includeOffset->isChecked();
-    f.includeHorizontalOffset = m_c.selectionFollows->isChecked();
-    f.selectionForeground = m_c.selectionForeground->isChecked();
-    f.dynamicOffset = m_c.dynamicOffset->text().trimmed();
-    f.useImageMask = m_c.useImageMask->isChecked();
-    f.gradualMask = m_c.gradualMask->isChecked();
-    f.useSelectionMask = m_c.useSelectionMask->isChecked();
-    for (const QString &line : m_c.positions->toPlainText().split(QLatin1Char('\n')))
-        f.positions.append(line.trimmed());
-    f.freeMode = m_c.freeMode->isChecked();
-    f.speed = m_c.speed->value();
-    f.scroll = m_c.scroll->currentIndex();
-    f.alpha = m_c.alpha->value();
-    f.alphaPerItem = m_c.alphaPerItem->isChecked();
-    f.alphaItem = m_c.alphaItem->currentIndex();
-    f.alphaItemCount = m_c.alphaItem->count();
-    f.alphaSelection = m_c.alphaSelection->value();
-    if (m_c.align->currentIndex() >= 0)
-        f.textAlign = m_c.align->currentText();
+    for (PalettePage *page : std::as_const(m_pages))
+        page->beforeApply();
     QString error;
-    const bool applied = PaletteApply::apply(*m_object, f, &error);
-    // What was written shows, even when a field stopped the rest.
-    Q_EMIT objectChanged();
+    // What was written shows, even when a field stopped the rest; the fields keep
+    // what the user typed.
+    const bool filling = m_filling;
+    m_filling = true;
+    const bool applied = m_session->apply(m_fields, &error);
+    m_filling = filling;
     if (!applied)
         MessageBox::error(this, error);
 }
 
 void TPalette::ApplyScrollText()
 {
-    if (!m_object)
+    if (!object())
         return;
-    m_object->nbcharbyrow = m_c.charsByRow->value();
-    m_object->bitmapfontwitdth = m_c.bitmapFontWidth->value();
-    m_object->bitmapfontheight = m_c.bitmapFontHeight->value();
-    m_object->txtscrollspeed = m_c.textScrollSpeed->value();
-    m_object->defaultext = m_c.scrollText->text();
-    Q_EMIT objectChanged();
+    change(LayoutMessages::text(LayoutMessages::stepApply), [this](TLayoutObject &edited, QString *) {
+        PaletteApply::applyScrollText(edited, m_fields);
+        return true;
+    });
 }
 
 void TPalette::ApplyReflection()
 {
-    if (!m_object)
+    if (!object())
         return;
     QString error;
-    const bool applied = PaletteApply::applySource(*m_object, m_c.sourceX->text(), m_c.sourceY->text(),
-                                                   m_c.sourceW->text(), m_c.sourceH->text(), &error);
-    Q_EMIT objectChanged();
-    if (!applied)
+    if (!change(
+            LayoutMessages::text(LayoutMessages::stepApply),
+            [this](TLayoutObject &edited, QString *why) {
+                return PaletteApply::applySource(edited, m_fields.sourceX, m_fields.sourceY, m_fields.sourceW,
+                                                 m_fields.sourceH, why);
+            },
+            &error))
         MessageBox::error(this, error);
-}
-
-void TPalette::ChangeFontClick()
-{
-    if (!m_object)
-        return;
-    TLayoutObject &o = *m_object;
-    QFont chosen;
-    const int item = m_c.fontItem->currentIndex();
-    if (m_c.fontPerItem->isChecked() && item >= 0 && item < TLayoutObject::TableSize) {
-        LayoutItemFont font = o.itemfonts[size_t(item)];
-        if (!FontChooser::pick(this, dialogFont(font.name, font.size), &chosen))
-            return;
-        // The dialog chooses the face and size; the colour has its own button.
-        font.name = chosen.family();
-        font.size = pointsOf(chosen);
-        font.height = CanvasFonts::pixelsOfPoints(font.size);
-        PaletteApply::setItemFont(o, item, font, m_c.fontItem->count());
-        showSample(font);
-    } else {
-        if (!FontChooser::pick(this, dialogFont(o.fontname, o.font_sizex, o.fontstyle), &chosen))
-            return;
-        o.fontname = chosen.family();
-        o.font_sizex = pointsOf(chosen);
-        o.font_sizey = CanvasFonts::pixelsOfPoints(o.font_sizex);
-        TLayoutObject::FontStyle style;
-        style.setFlag(TLayoutObject::Bold, chosen.bold());
-        style.setFlag(TLayoutObject::Italic, chosen.italic());
-        style.setFlag(TLayoutObject::Underline, chosen.underline());
-        style.setFlag(TLayoutObject::StrikeOut, chosen.strikeOut());
-        o.fontstyle = style;
-        showSample({o.font_sizex, o.font_sizey, o.font_color, o.fontname});
-    }
-    Q_EMIT objectChanged();
-}
-
-void TPalette::ChangeColorClick()
-{
-    if (!m_object)
-        return;
-    TLayoutObject &o = *m_object;
-    const int item = m_c.fontItem->currentIndex();
-    const bool perItem = m_c.fontPerItem->isChecked() && item >= 0 && item < TLayoutObject::TableSize;
-    QColor chosen;
-    if (!ColorChooser::pick(
-            this, CanvasFonts::colour(perItem ? o.itemfonts[size_t(item)].color : o.font_color), &chosen))
-        return;
-    if (perItem) {
-        LayoutItemFont font = o.itemfonts[size_t(item)];
-        font.color = CanvasFonts::stored(chosen);
-        PaletteApply::setItemFont(o, item, font, m_c.fontItem->count());
-    } else {
-        o.font_color = CanvasFonts::stored(chosen);
-    }
-    showFontState();
-    Q_EMIT objectChanged();
-}
-
-void TPalette::alphaPerItemToggled(bool on)
-{
-    if (!editing())
-        return;
-    m_object->listalphadef = on;
-    m_c.alphaHint->setVisible(on);
-    showAlphaState();
-    Q_EMIT objectChanged();
-}
-
-void TPalette::fontPerItemToggled(bool on)
-{
-    if (!editing())
-        return;
-    m_object->listfontdef = on;
-    m_c.fontHint->setVisible(on);
-    showFontState();
-    Q_EMIT objectChanged();
-}
-
-void TPalette::useImageMaskToggled(bool on)
-{
-    if (!editing() || !on || m_c.speed->value() <= 0)
-        return;
-    MessageBox::warning(this,
-                        QStringLiteral("Mask usage is not compatible with Scrolling animation. Check the "
-                                       "\"Effects\" tab."));
-    m_c.useImageMask->setChecked(false);
-}
-
-void TPalette::speedChanged(int speed)
-{
-    if (!editing() || speed <= 0 || !m_c.useImageMask->isChecked())
-        return;
-    MessageBox::warning(this,
-                        QStringLiteral("Scrolling usage is not compatible with Mask. Image Mask usage on "
-                                       "the \"Mask\" tab has been unchecked."));
-    m_c.useImageMask->setChecked(false);
-}
-
-void TPalette::choosePicture(QString TLayoutObject::*member, QWidget *tab, const QString &what)
-{
-    if (!m_object)
-        return;
-    const QString name =
-        LayoutFileChooser::copyIn(this, folder(), what, QStringLiteral("Png Image (*.png *.PNG)"));
-    if (name.isEmpty())
-        return;
-    m_object->*member = name;
-    Q_EMIT objectChanged();
-    FillPalette(m_object);
-    showTab(tab);
-}
-
-void TPalette::chooseTrajectory()
-{
-    if (!m_object)
-        return;
-    const QString name = LayoutFileChooser::copyIn(this, folder(), QStringLiteral("trajectory"),
-                                                   QStringLiteral("Trajectory (*.traj)"));
-    if (name.isEmpty())
-        return;
-    m_object->trajectoryFile = name;
-    m_c.trajectoryFile->setText(name);
-}
-
-QString TPalette::videoName(bool selection) const
-{
-    // The front end plays a video of a fixed name: layout.avi, image1.avi ... image7.avi.
-    return selection ? QStringLiteral("selection.avi") : m_object->name + QStringLiteral(".avi");
-}
-
-void TPalette::importVideo(bool selection)
-{
-    if (!m_object)
-        return;
-    LayoutFileChooser::copyIn(this, folder(), QStringLiteral("video"),
-                              QStringLiteral("AVI Video (*.avi *.AVI)"), videoName(selection));
-}
-
-void TPalette::deleteVideo(bool selection)
-{
-    if (!m_object)
-        return;
-    const QString path = filePath(videoName(selection));
-    const QString shown = QDir::toNativeSeparators(path);
-    if (!QFileInfo(path).isFile()) {
-        MessageBox::information(
-            this, QStringLiteral("There is no video %1 in the layout folder: nothing to delete.")
-                      .arg(videoName(selection)));
-        return;
-    }
-    if (!MessageBox::confirm(this,
-                             QStringLiteral("The  file ") + shown + QStringLiteral(" will be deleted .")))
-        return;
-    QFile video(path);
-    if (!video.remove())
-        MessageBox::error(this,
-                          QStringLiteral("%1 could not be deleted (%2).").arg(shown, video.errorString()));
-}
-
-void TPalette::openListEditor(ListEditorItems::Mode mode)
-{
-    if (!m_object || !m_listEditor || !m_document)
-        return;
-    QString error;
-    const bool parsed = mode == ListEditorItems::Mode::Free ? m_object->ParseListItemsPositions(&error)
-                                                            : m_object->ParseDynamicOffset(&error);
-    if (!parsed) {
-        MessageBox::error(this, error + QLatin1Char('.'));
-        return;
-    }
-    m_listEditor->run(*m_object, mode, m_document->resolutionX(), m_document->resolutionY());
-}
-
-void TPalette::listEditorApplied(ListEditorItems::Mode mode, const QString &text, bool runApply)
-{
-    if (mode == ListEditorItems::Mode::Free)
-        m_c.positions->setPlainText(PaletteApply::positionLines(text).join(QLatin1Char('\n')));
-    else
-        m_c.dynamicOffset->setText(text);
-    if (runApply)
-        Apply();
 }

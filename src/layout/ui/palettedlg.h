@@ -1,22 +1,31 @@
 #pragma once
 
+#include "layout/layoutslots.h"
 #include "layout/listeditoritems.h"
-#include "layout/ui/palettecontrols.h"
+#include "layout/paletteapply.h"
+#include "layout/ui/helpbox.h"
 
+#include <functional>
+#include <QHash>
 #include <QList>
+#include <QPixmap>
 #include <QWidget>
 
-class LayoutDocument;
+class ControlBinder;
+class LayoutSession;
+class PalettePage;
+class QLabel;
 class QTabWidget;
-class THelpBox;
 class TLayoutObject;
 class TListEditorDlg;
-struct LayoutItemFont;
-enum class LayoutKind;
 
-// The "Tools" window beside the editor: every attribute of the current object,
-// on the tabs that its kind uses. A hidden object shows no tab at all. Some
-// controls change the object at once; the others wait for an Apply button.
+// The "Tools" window beside the editor: every attribute of the selected object, on
+// the tabs that its kind uses. A hidden object shows no tab at all. Its eleven
+// tabs are pages of their own; one binding table ties their controls to the
+// object (controls that change it at once) or to the fields of the Apply group
+// (written by Apply in the group's fixed order). The window keeps no pointer into
+// the layout: it asks the session for the selected object and changes it through
+// the session.
 class TPalette : public QWidget
 {
     Q_OBJECT
@@ -27,74 +36,71 @@ public:
     static QString noObjectCaption(); // "No Object Selected."
     static QString captionFor(const QString &objectName);
 
-    // The open layout (its folder, its resolution); the quick help; the list editor.
-    void setDocument(LayoutDocument *document) { m_document = document; }
+    // The editing session, whose selected object the window shows; the quick help;
+    // the list editor.
+    void setSession(LayoutSession *session);
     void setHelpBox(THelpBox *helpBox) { m_helpBox = helpBox; }
     void setListEditor(TListEditorDlg *listEditor);
 
-    // Copies the object into every control and shows the tabs and controls of
-    // its kind; null (no current object) shows no tab and "No Object Selected.".
-    void FillPalette(TLayoutObject *object);
-    void hideAllTabs();
+    // Shows the selected object in every control, and the tabs and controls of its
+    // kind; without one, no tab and "No Object Selected.".
+    void FillPalette();
+    // After a change made elsewhere (a drag, a show or hide, a picture): what the
+    // change can touch follows; fields waiting for Apply keep what the user typed.
+    void objectChanged();
     // The X, Y, W, H fields of the "General" tab, kept up to date during a drag.
     void showGeometry(const TLayoutObject &object);
 
     QTabWidget *tabs() const { return m_tabs; }
-    const PaletteControls &controls() const { return m_c; }
 
-    // The buttons' handlers.
+    // Where the window of size `size` starts beside the main window `mainFrame`:
+    // right of it where the screen has room, else left of it, else over its right
+    // edge; always within `available`, the screen without its task bar.
+    static QPoint placeBeside(const QRect &mainFrame, QSize size, const QRect &available);
+    // The bound controls that the window lacks (empty when the table is complete).
+    QStringList missingControls() const;
+
+    // The Apply buttons: the Apply group, and the tabs' own.
     void Apply();
     void ApplyScrollText();
     void ApplyReflection();
-    void ChangeFontClick();
-    void ChangeColorClick();
 
-Q_SIGNALS:
-    // The current object changed: the canvas and the object list show it.
-    void objectChanged();
+    // What the pages use.
+    LayoutSession *session() const { return m_session; }
+    const TLayoutObject *object() const;
+    PaletteFields &fields() { return m_fields; }
+    // True while the controls are being filled: their change handlers stay quiet.
+    bool filling() const { return m_filling; }
+    // One change of the selected object, as a step of the history.
+    bool change(const QString &step, const std::function<bool(TLayoutObject &, QString *)> &edit,
+                QString *error = nullptr, const QString &mergeKey = {});
+    QString folder() const;
+    // The file `name` of the layout folder, found without regard to case.
+    QString filePath(const QString &name) const;
+    void showPreview(QLabel *preview, const QString &file);
+    void showHelp(THelpBox::Topic topic);
+    TListEditorDlg *listEditor() const { return m_listEditor; }
+    void showTab(PaletteTab tab);
+    // Copies a chosen file into the layout folder and names it in the attribute;
+    // the tab stays in front.
+    void chooseFile(QString TLayoutObject::*member, const QString &what, const QString &filter,
+                    PaletteTab tab);
 
 private:
-    struct KindRule
-    {
-        QList<QWidget *> controls;
-        QList<LayoutKind> kinds;
-        bool enableOnly; // enabled for the kinds, else shown for them
-    };
-
-    void connectControls();
-    void bindImmediate();
-    bool editing() const;
+    void bind();
     void showTabsFor(LayoutKind kind);
-    void applyKindRules(LayoutKind kind);
-    void showTab(QWidget *tab);
-    void showMode(bool freeMode);
-    void refillChooser(QComboBox *chooser);
-    void showAlphaState();
-    void showFontState();
-    void showSample(const LayoutItemFont &font);
-    void showPreview(QLabel *preview, const QString &file);
-    QString filePath(const QString &name) const;
-    QString folder() const;
-
-    void alphaPerItemToggled(bool on);
-    void fontPerItemToggled(bool on);
-    void useImageMaskToggled(bool on);
-    void speedChanged(int speed);
-    void choosePicture(QString TLayoutObject::*member, QWidget *tab, const QString &what);
-    void chooseTrajectory();
-    void importVideo(bool selection);
-    void deleteVideo(bool selection);
-    QString videoName(bool selection) const;
-    void openListEditor(ListEditorItems::Mode mode);
-    void listEditorApplied(ListEditorItems::Mode mode, const QString &text, bool runApply);
+    void hideAllTabs();
+    void showFields();
+    // After growing for its tabs, the window stays on the screen.
+    void keepOnScreen();
 
     QTabWidget *m_tabs;
-    PaletteControls m_c{};
-    QList<KindRule> m_kindRules;
-    TLayoutObject *m_object = nullptr;
-    LayoutDocument *m_document = nullptr;
+    QList<PalettePage *> m_pages; // in tab order
+    ControlBinder *m_binder = nullptr;
+    PaletteFields m_fields;
+    QHash<QString, QPixmap> m_previews; // by file, stamp and size
+    LayoutSession *m_session = nullptr;
     THelpBox *m_helpBox = nullptr;
     TListEditorDlg *m_listEditor = nullptr;
-    // Set while the controls are being filled: their change handlers stay quiet.
     bool m_filling = false;
 };

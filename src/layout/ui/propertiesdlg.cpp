@@ -4,7 +4,8 @@
 #include "common/textfile.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
-#include "layout/layoutdocument.h"
+#include "layout/fixedfiles.h"
+#include "layout/layoutsession.h"
 #include "layout/render/canvasfonts.h"
 #include "layout/ui/colorchooser.h"
 
@@ -22,37 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The front end's event sounds and background music: a fixed file name each.
-const struct
-{
-    const char *control;
-    const char *caption;
-    const char *title;
-    const char *filter;
-    const char *file;
-} sounds[] = {
-    {"ButtonAddToList", "Change \"Add To List\" Sound", "Select sound for the \"add to list\" event",
-     "(wav file) (*.wav)", "addtolist.wav"},
-    {"ButtonRemoveFromList", "Change \"Remove From List\" Sound",
-     "Select sound for the \"Remove From List\" event", "(wav file) (*.wav)", "RemoveFromList.wav"},
-    {"ButtonGameLaunch", "Change \"Game Launch\" Sound", "Select sound for the \"game launch\" event",
-     "(wav file) (*.wav)", "gamelaunch.wav"},
-    {"ButtonIntro", "Change  \"Intro\" Sound", "Select sound for the \"intro\" event", "(wav file) (*.wav)",
-     "intro.wav"},
-    {"ButtonNavigate", "Change  \"Navigate\" Sound", "Select sound for the \"navigate\" event",
-     "(wav file) (*.wav)", "navigate.wav"},
-    {"ButtonNavigatePage", "Change  \"Navigate Page\" Sound", "Select sound for the \"navigate page\" event",
-     "(wav file) (*.wav)", "navigatepage.wav"},
-    {"ButtonGameExit", "Change \"Game Exit\" Sound", "Select sound for the \"Game Exit\" event",
-     "(wav file) (*.wav)", "gameexit.wav"},
-    {"ButtonBackgroundMusic", "Change \"Background Music\"", "Select music for the \"Background\" music",
-     "(mp3 file) (*.mp3)", "bkmusic.mp3"},
-};
-
-// The highest resolution the fields take: far above any cabinet screen, low
-// enough for the canvas to hold.
-constexpr int largestResolution = 16384;
 
 std::function<void(TPropertyDlg &)> &testDriver()
 {
@@ -80,7 +50,7 @@ TPropertyDlg::TPropertyDlg(QWidget *parent)
     resolutionLabel->setBuddy(m_resolutionX);
     resolution->addWidget(resolutionLabel);
     for (QSpinBox *spin : {m_resolutionX, m_resolutionY}) {
-        spin->setRange(0, largestResolution);
+        spin->setRange(0, LayoutSession::LargestResolution);
         spin->setParent(general);
     }
     m_resolutionX->setObjectName(QStringLiteral("SpinEditResoX"));
@@ -130,11 +100,15 @@ TPropertyDlg::TPropertyDlg(QWidget *parent)
     auto *sound = new QWidget(m_tabs);
     sound->setObjectName(QStringLiteral("TabSound"));
     auto *soundLayout = new QGridLayout(sound);
-    for (int i = 0; i < int(std::size(sounds)); ++i) {
-        auto *button = new QPushButton(QString::fromUtf8(sounds[i].caption), sound);
-        button->setObjectName(QLatin1String(sounds[i].control));
-        connect(button, &QPushButton::clicked, this, [this, i] { soundClick(i); });
-        soundLayout->addWidget(button, i / 2, i % 2);
+    int placed = 0;
+    for (const FixedFile &file : FixedFiles::all()) {
+        if (file.role != FixedFileRole::Sound)
+            continue;
+        auto *button = new QPushButton(QString::fromUtf8(file.caption), sound);
+        button->setObjectName(QLatin1String(file.control));
+        connect(button, &QPushButton::clicked, this, [this, &file] { soundClick(file); });
+        soundLayout->addWidget(button, placed / 2, placed % 2);
+        ++placed;
     }
 
     m_tabs->addTab(general, QStringLiteral("General"));
@@ -156,38 +130,39 @@ void TPropertyDlg::setTestDriver(std::function<void(TPropertyDlg &)> driver)
     testDriver() = std::move(driver);
 }
 
-void TPropertyDlg::run(LayoutDocument *document)
+void TPropertyDlg::run(const LayoutSettings &settings, const QString &folder)
 {
-    m_document = document;
-    showColor(document->transparentColor());
+    m_settings = settings;
+    m_folder = folder;
+    showColor(settings.transparentColor);
     // A control type other than 1 (a damaged file) shows as the second one.
-    (document->controlType() == 1 ? m_upDown : m_leftRight)->setChecked(true);
-    m_resolutionX->setValue(document->resolutionX());
-    m_resolutionY->setValue(document->resolutionY());
+    (settings.controlType == 1 ? m_upDown : m_leftRight)->setChecked(true);
+    m_resolutionX->setValue(settings.resolutionX);
+    m_resolutionY->setValue(settings.resolutionY);
     if (parentWidget())
         move(parentWidget()->geometry().center() - rect().center());
     if (testDriver())
         testDriver()(*this);
     else
         exec();
-    m_document = nullptr;
 }
 
 void TPropertyDlg::ButtonApplyClick()
 {
-    m_document->setResolutionX(m_resolutionX->value());
-    m_document->setResolutionY(m_resolutionY->value());
-    m_document->setControlType(m_upDown->isChecked() ? 1 : 2);
-    Q_EMIT applied();
+    m_settings.resolutionX = m_resolutionX->value();
+    m_settings.resolutionY = m_resolutionY->value();
+    m_settings.controlType = m_upDown->isChecked() ? 1 : 2;
+    Q_EMIT applied(m_settings);
 }
 
 void TPropertyDlg::ButtonColorClick()
 {
     QColor chosen;
-    if (!ColorChooser::pick(this, CanvasFonts::colour(m_document->transparentColor()), &chosen))
+    if (!ColorChooser::pick(this, CanvasFonts::colour(m_settings.transparentColor), &chosen))
         return;
-    m_document->setTransparentColor(CanvasFonts::stored(chosen));
-    showColor(m_document->transparentColor());
+    m_settings.transparentColor = CanvasFonts::stored(chosen);
+    showColor(m_settings.transparentColor);
+    Q_EMIT applied(m_settings);
 }
 
 void TPropertyDlg::showColor(int stored)
@@ -197,15 +172,14 @@ void TPropertyDlg::showColor(int stored)
     m_swatch->setPalette(colours);
 }
 
-void TPropertyDlg::soundClick(int index)
+void TPropertyDlg::soundClick(const FixedFile &sound)
 {
-    const auto &sound = sounds[index];
-    const QString folder = m_document->layoutFolder();
+    const QString folder = m_folder;
     const QString chosen =
         FileDialog::open(this, QString::fromUtf8(sound.title), folder, QLatin1String(sound.filter));
     if (chosen.isEmpty())
         return;
-    const QString target = FrontEndPath::join(folder, QLatin1String(sound.file));
+    const QString target = FrontEndPath::join(folder, QLatin1String(sound.name));
     // A sound already in the layout is the designer's: it is never replaced.
     const QString existing = FrontEndPath::findCaseInsensitive(target);
     if (QFileInfo::exists(existing)) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "layout/layoutdocument.h"
+
 #include <functional>
 #include <QDialog>
 
-class LayoutDocument;
+struct FixedFile;
 class QFrame;
 class QRadioButton;
 class QSpinBox;
@@ -19,25 +21,27 @@ class TPropertyDlg : public QDialog
 public:
     explicit TPropertyDlg(QWidget *parent = nullptr);
 
-    // Shows the dialog modally on the layout's settings. The transparent colour
-    // changes as soon as it is chosen; the resolution and control type on Apply.
-    void run(LayoutDocument *document);
+    // Shows the dialog modally on the layout's settings; sounds are copied into
+    // `folder`. The transparent colour changes as soon as it is chosen; the
+    // resolution and control type on Apply.
+    void run(const LayoutSettings &settings, const QString &folder);
 
     // Test hook: when set, `run` calls it instead of showing the dialog, with the
     // controls filled; it may press buttons and close the dialog.
     static void setTestDriver(std::function<void(TPropertyDlg &)> driver);
 
 Q_SIGNALS:
-    // Apply changed the layout: the canvas is redrawn.
-    void applied();
+    // The settings changed (the colour, or Apply): the layout takes them at once.
+    void applied(const LayoutSettings &settings);
 
 private:
     void ButtonApplyClick();
     void ButtonColorClick();
-    void soundClick(int index);
+    void soundClick(const FixedFile &sound);
     void showColor(int stored);
 
-    LayoutDocument *m_document = nullptr;
+    LayoutSettings m_settings;
+    QString m_folder;
     QTabWidget *m_tabs;
     QSpinBox *m_resolutionX;
     QSpinBox *m_resolutionY;

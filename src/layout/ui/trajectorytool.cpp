@@ -335,8 +335,8 @@ void TTrajectoryToolDlg::SaveGeneratedClick()
 
 void TTrajectoryToolDlg::save(const QStringList &lines)
 {
-    const QString path =
-        FileDialog::save(this, QStringLiteral("Save new Trajectory"), m_folder, trajectoryFilter());
+    const QString path = Trajectory::withExtension(
+        FileDialog::save(this, QStringLiteral("Save new Trajectory"), m_folder, trajectoryFilter()));
     if (path.isEmpty())
         return;
     if (writeTrajectory(this, path, lines))

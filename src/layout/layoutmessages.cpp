@@ -1,0 +1,54 @@
+#include "layout/layoutmessages.h"
+
+namespace LayoutMessages {
+
+namespace {
+
+const struct
+{
+    QLatin1String key;
+    const char *english; // UTF-8
+} texts[] = {
+    {saveChanges, "Save the changes to %1?"},
+    {resolutionNotDrawn, "A resolution of %1 pixels cannot be drawn: give a value from 1 to %2."},
+    {pictureTooLarge, "%1 is too large to show."},
+    {noVideo, "There is no video %1 in the layout folder: nothing to delete."},
+    {videoNotDeleted, "%1 could not be deleted (%2)."},
+    {notRead, "\"%1\" could not be read (%2); nothing was copied."},
+    {recentMissing, "%1 is no longer there: it is taken off the list of recent layouts."},
+    {noLayout, "No layout open"},
+    {modified, "Modified"},
+    {undo, "Undo %1"},
+    {redo, "Redo %1"},
+    {undoNothing, "Undo"},
+    {redoNothing, "Redo"},
+    {stepMove, "Move"},
+    {stepResize, "Resize"},
+    {stepShow, "Show"},
+    {stepHide, "Hide"},
+    {stepRaise, "Increase Layer"},
+    {stepLower, "Decrease Layer"},
+    {stepApply, "Apply"},
+    {stepChange, "Change %1"},
+    {stepPicture, "Image"},
+    {stepSelectionPicture, "Selection image"},
+    {stepImageMask, "Image mask"},
+    {stepSelectionMask, "Selection mask"},
+    {stepTrajectory, "Trajectory file"},
+    {stepFont, "Font"},
+    {stepColor, "Font color"},
+    {stepProperties, "Properties"},
+};
+
+} // namespace
+
+QString text(QLatin1String key)
+{
+    for (const auto &entry : texts) {
+        if (entry.key == key)
+            return QString::fromUtf8(entry.english);
+    }
+    return {};
+}
+
+} // namespace LayoutMessages

@@ -1,0 +1,447 @@
+#include "layout/layoutsession.h"
+
+#include "layout/layoutmessages.h"
+#include "layout/layoutobject.h"
+#include "layout/layoutslots.h"
+#include "layout/paletteapply.h"
+#include "layout/trajectory.h"
+
+#include <array>
+#include <numeric>
+#include <QFileInfo>
+
+namespace {
+
+// Every slot, for a step that may touch all objects.
+constexpr std::array<int, LayoutSlots::Count> allSlots = [] {
+    std::array<int, LayoutSlots::Count> touched{};
+    std::iota(touched.begin(), touched.end(), 0);
+    return touched;
+}();
+
+// The touched an Objects menu item changes: the two lists exclude each other.
+std::vector<int> shownSlots(int slot)
+{
+    const LayoutKind kind = LayoutSlots::at(slot).kind;
+    if (kind != LayoutKind::TextList && kind != LayoutKind::PictureList)
+        return {slot};
+    std::vector<int> touched;
+    for (int other = 0; other < LayoutSlots::Count; ++other) {
+        const LayoutKind otherKind = LayoutSlots::at(other).kind;
+        if (otherKind == LayoutKind::TextList || otherKind == LayoutKind::PictureList)
+            touched.push_back(other);
+    }
+    return touched;
+}
+
+} // namespace
+
+LayoutSession::LayoutSession(const QString &startFolder, QObject *parent)
+    : QObject(parent), m_startFolder(startFolder), m_document(std::make_unique<LayoutDocument>())
+{
+}
+
+LayoutSession::~LayoutSession() = default;
+
+QString LayoutSession::filePath() const
+{
+    return m_open ? m_document->layoutFilePath() : QString();
+}
+
+QString LayoutSession::resolutionRefusal(int value)
+{
+    if (value >= 1 && value <= LargestResolution)
+        return {};
+    return LayoutMessages::text(LayoutMessages::resolutionNotDrawn).arg(value).arg(LargestResolution);
+}
+
+const TLayoutObject *LayoutSession::current() const
+{
+    return m_current < 0 ? nullptr : &m_document->object(m_current);
+}
+
+void LayoutSession::replace(std::unique_ptr<LayoutDocument> document)
+{
+    document->rememberUsedFiles(m_document->usedFiles());
+    m_document->removePreviewFile();
+    m_document = std::move(document);
+    m_open = true;
+    m_current = -1;
+    m_selectionActive = false;
+    m_listIndex = -1;
+    m_dragging = false;
+    m_propertiesBefore.reset();
+    m_history.clear();
+    Q_EMIT documentReplaced();
+}
+
+bool LayoutSession::load(const QString &path, QString *error, QString *warning)
+{
+    auto loaded = std::make_unique<LayoutDocument>();
+    loaded->setLayoutFolder(QFileInfo(path).absolutePath());
+    if (!loaded->LoadLayout(path, error, warning) || !loaded->BuildObjectsFromLines(error))
+        return false;
+    for (int value : {loaded->resolutionX(), loaded->resolutionY()}) {
+        const QString refusal = resolutionRefusal(value);
+        if (!refusal.isEmpty()) {
+            if (error)
+                *error = refusal;
+            return false;
+        }
+    }
+    replace(std::move(loaded));
+    return true;
+}
+
+bool LayoutSession::newLayout(const QString &folder, int resolutionX, int resolutionY, QString *error)
+{
+    for (int value : {resolutionX, resolutionY}) {
+        const QString refusal = resolutionRefusal(value);
+        if (!refusal.isEmpty()) {
+            if (error)
+                *error = refusal;
+            return false;
+        }
+    }
+    auto made = std::make_unique<LayoutDocument>();
+    made->setLayoutFolder(folder);
+    made->setResolutionX(resolutionX);
+    made->setResolutionY(resolutionY);
+    made->CreateNewObjects();
+    replace(std::move(made));
+    return true;
+}
+
+bool LayoutSession::save(QString *error)
+{
+    if (!m_document->Save(error))
+        return false;
+    m_history.markClean();
+    Q_EMIT historyChanged();
+    return true;
+}
+
+bool LayoutSession::cleanAndSave(const LayoutDocument::ConfirmDelete &confirm, QString *error)
+{
+    if (!m_document->CleanAndSave(confirm, error))
+        return false;
+    m_history.markClean();
+    Q_EMIT historyChanged();
+    return true;
+}
+
+bool LayoutSession::preview(LayoutPreview::Orientation orientation, QString *error)
+{
+    return m_document->Preview(orientation, m_startFolder, error);
+}
+
+void LayoutSession::select(int slot)
+{
+    if (TLayoutObject *previous = m_current < 0 ? nullptr : &m_document->object(m_current))
+        previous->selected = false;
+    m_current = slot;
+    TLayoutObject &object = m_document->object(slot);
+    object.selected = true;
+    m_selectionActive = true;
+    m_listIndex = object.layer;
+    Q_EMIT selectionChanged();
+}
+
+bool LayoutSession::selectRow(int row)
+{
+    if (row == m_listIndex || !m_open)
+        return false;
+    m_listIndex = row;
+    m_current = -1;
+    m_selectionActive = false;
+    for (int slot = 0; slot < LayoutSlots::Count; ++slot) {
+        TLayoutObject &object = m_document->object(slot);
+        object.selected = object.visible && object.layer == row;
+        if (object.selected) {
+            m_current = slot;
+            m_selectionActive = true;
+        }
+    }
+    Q_EMIT selectionChanged();
+    return true;
+}
+
+QRect LayoutSession::boundsOf(const TLayoutObject &object)
+{
+    const LayoutRect bounds = object.GetBounds();
+    return QRect(QPoint(bounds.left, bounds.top), QPoint(bounds.right - 1, bounds.bottom - 1));
+}
+
+int LayoutSession::topmostAt(QPoint at) const
+{
+    const auto under = [&](int slot) {
+        const TLayoutObject &object = m_document->object(slot);
+        return object.visible && boundsOf(object).contains(at);
+    };
+    // Click zones are drawn over everything, the last one on top; then the layers.
+    for (int slot = LayoutSlots::Count - 1; slot >= 0; --slot) {
+        if (LayoutSlots::at(slot).kind == LayoutKind::ClickZone && under(slot))
+            return slot;
+    }
+    for (int layer = LayoutSlots::Count - 1; layer >= 0; --layer) {
+        const int slot = m_document->slotOnLayer(layer);
+        if (slot >= 0 && under(slot))
+            return slot;
+    }
+    return -1;
+}
+
+LayoutSession::Zone LayoutSession::zoneAt(QPoint at) const
+{
+    const TLayoutObject *object = current();
+    if (!object || !m_selectionActive)
+        return Zone::Outside;
+    const QRect bounds = boundsOf(*object);
+    if (bounds.adjusted(SmallestSide, SmallestSide, -SmallestSide, -SmallestSide).contains(at))
+        return Zone::Inside;
+    return bounds.contains(at) ? Zone::Border : Zone::Outside;
+}
+
+bool LayoutSession::press(QPoint at)
+{
+    if (!m_open)
+        return false;
+    if (zoneAt(at) == Zone::Outside) {
+        // Elsewhere, the press takes the object the designer sees there.
+        const int slot = topmostAt(at);
+        if (slot < 0)
+            return false;
+        select(slot);
+    }
+    const TLayoutObject &object = m_document->object(m_current);
+    m_dragging = true;
+    m_resizing = zoneAt(at) == Zone::Border;
+    m_grab = at - QPoint(object.left, object.top);
+    const int slot = m_current;
+    m_dragBefore = LayoutState::of(*m_document, std::span(&slot, 1), false, false);
+    return true;
+}
+
+void LayoutSession::dragTo(QPoint at)
+{
+    if (!m_dragging || m_current < 0)
+        return;
+    TLayoutObject &object = m_document->object(m_current);
+    if (m_resizing) {
+        object.width = std::max(SmallestSide, at.x() - object.left);
+        object.height = std::max(SmallestSide, at.y() - object.top);
+    } else {
+        object.left = at.x() - m_grab.x();
+        object.top = at.y() - m_grab.y();
+    }
+}
+
+void LayoutSession::release()
+{
+    if (!m_dragging)
+        return;
+    m_dragging = false;
+    const int slot = m_current;
+    LayoutState after = LayoutState::of(*m_document, std::span(&slot, 1), false, false);
+    if (!(after == m_dragBefore)) {
+        const QString name = m_document->object(slot).name;
+        m_history.push({stepText(m_resizing ? LayoutMessages::stepResize : LayoutMessages::stepMove, name),
+                        {},
+                        std::move(m_dragBefore),
+                        std::move(after)});
+    }
+    Q_EMIT changed();
+}
+
+bool LayoutSession::nudge(int dx, int dy)
+{
+    if (!m_open || m_current < 0 || m_dragging || !m_document->object(m_current).visible)
+        return false;
+    const int slot = m_current;
+    return record(
+        stepText(LayoutMessages::stepMove, m_document->object(slot).name), std::span(&slot, 1), false, false,
+        [&](QString *) {
+            TLayoutObject &object = m_document->object(slot);
+            object.left += dx;
+            object.top += dy;
+            return true;
+        },
+        nullptr, QStringLiteral("nudge %1").arg(slot));
+}
+
+void LayoutSession::setShown(int slot, bool visible)
+{
+    const std::vector<int> touched = shownSlots(slot);
+    record(stepText(visible ? LayoutMessages::stepShow : LayoutMessages::stepHide,
+                    m_document->object(slot).name),
+           touched, false, false, [&](QString *) {
+               m_document->setShown(slot, visible);
+               return true;
+           });
+    select(slot);
+}
+
+bool LayoutSession::toggleRow(int row)
+{
+    const int slot = LayoutSlots::find(m_document->objectList().value(row));
+    if (!m_open || slot < 0)
+        return false;
+    setShown(slot, !m_document->object(slot).visible);
+    return true;
+}
+
+bool LayoutSession::moveLayer(int step)
+{
+    const int row = m_listIndex;
+    const int slot = LayoutSlots::find(m_document->objectList().value(row));
+    const int count = int(m_document->objectList().size());
+    if (!m_open || slot < 0 || row + step < 0 || row + step >= count)
+        return false;
+    const int other = LayoutSlots::find(m_document->objectList().value(row + step));
+    std::vector<int> touched{slot};
+    if (other >= 0)
+        touched.push_back(other);
+    record(stepText(step > 0 ? LayoutMessages::stepRaise : LayoutMessages::stepLower,
+                    m_document->object(slot).name),
+           touched, false, true, [&](QString *) { return m_document->swapRows(row, row + step); });
+    // The row moves with its object, and stays the chosen row.
+    m_listIndex = row + step;
+    Q_EMIT selectionChanged();
+    return true;
+}
+
+bool LayoutSession::changeCurrent(const QString &step,
+                                  const std::function<bool(TLayoutObject &, QString *)> &change,
+                                  QString *error, const QString &mergeKey)
+{
+    if (m_current < 0)
+        return false;
+    const int slot = m_current;
+    TLayoutObject &object = m_document->object(slot);
+    return record(
+        stepText(QLatin1String(), step + QLatin1Char(' ') + object.name), std::span(&slot, 1), false, false,
+        [&](QString *why) { return change(object, why); }, error, mergeKey);
+}
+
+bool LayoutSession::apply(const PaletteFields &fields, QString *error)
+{
+    return changeCurrent(
+        LayoutMessages::text(LayoutMessages::stepApply),
+        [&](TLayoutObject &object, QString *why) { return PaletteApply::apply(object, fields, why); }, error);
+}
+
+void LayoutSession::setFile(QString TLayoutObject::*member, const QString &name)
+{
+    QLatin1String step = LayoutMessages::stepTrajectory;
+    if (member == &TLayoutObject::imagefilename)
+        step = LayoutMessages::stepPicture;
+    else if (member == &TLayoutObject::selectionfilename)
+        step = LayoutMessages::stepSelectionPicture;
+    else if (member == &TLayoutObject::imagemaskfilename)
+        step = LayoutMessages::stepImageMask;
+    else if (member == &TLayoutObject::selectionmaskfilename)
+        step = LayoutMessages::stepSelectionMask;
+    changeCurrent(LayoutMessages::text(step), [&](TLayoutObject &object, QString *) {
+        object.*member = name;
+        return true;
+    });
+}
+
+void LayoutSession::beginProperties()
+{
+    m_propertiesBefore = LayoutState::of(*m_document, allSlots, true, false);
+}
+
+void LayoutSession::setProperties(const LayoutSettings &settings)
+{
+    m_document->setSettings(settings);
+    Q_EMIT changed();
+}
+
+void LayoutSession::endProperties()
+{
+    if (!m_propertiesBefore)
+        return;
+    // Every object draws with the layout's transparent colour once the dialog closes.
+    m_document->setSettings(m_document->settings());
+    LayoutState after = LayoutState::of(*m_document, allSlots, true, false);
+    if (!(after == *m_propertiesBefore)) {
+        m_history.push({LayoutMessages::text(LayoutMessages::stepProperties),
+                        {},
+                        std::move(*m_propertiesBefore),
+                        std::move(after)});
+    }
+    m_propertiesBefore.reset();
+    // Each change of the dialog was shown as it was made.
+    Q_EMIT historyChanged();
+}
+
+bool LayoutSession::record(const QString &text, std::span<const int> touched, bool withSettings,
+                           bool withObjectList, const std::function<bool(QString *)> &change, QString *error,
+                           const QString &mergeKey)
+{
+    LayoutState before = LayoutState::of(*m_document, touched, withSettings, withObjectList);
+    const bool done = change(error);
+    LayoutState after = LayoutState::of(*m_document, touched, withSettings, withObjectList);
+    if (!(after == before))
+        m_history.push({text, mergeKey, std::move(before), std::move(after)});
+    Q_EMIT changed();
+    return done;
+}
+
+bool LayoutSession::undo()
+{
+    if (m_dragging || !m_history.undo(*m_document))
+        return false;
+    followCurrentRow();
+    Q_EMIT changed();
+    Q_EMIT restored();
+    return true;
+}
+
+bool LayoutSession::redo()
+{
+    if (m_dragging || !m_history.redo(*m_document))
+        return false;
+    followCurrentRow();
+    Q_EMIT changed();
+    Q_EMIT restored();
+    return true;
+}
+
+LayoutSession::Reach LayoutSession::reachOf(const LayoutHistory::Step *step)
+{
+    Reach reach;
+    if (!step)
+        return reach;
+    reach.layoutWide = step->before.settings.has_value();
+    for (const auto &[slot, object] : step->before.objects)
+        reach.touched.push_back(slot);
+    return reach;
+}
+
+void LayoutSession::followCurrentRow()
+{
+    // A layer step undone moves the object back: its row goes with it.
+    if (const TLayoutObject *object = current())
+        m_listIndex = object->layer;
+}
+
+QString LayoutSession::stepText(QLatin1String key, const QString &objectName) const
+{
+    if (key.isEmpty())
+        return objectName;
+    return LayoutMessages::text(key) + QLatin1Char(' ') + objectName;
+}
+
+void LayoutSession::startTrajectory()
+{
+    m_recording = true;
+    m_trajectoryPoints = {Trajectory::drawnHeader()};
+}
+
+void LayoutSession::addTrajectoryPoint(QPoint at)
+{
+    if (m_recording)
+        m_trajectoryPoints.append(Trajectory::drawnPoint(at.x(), at.y()));
+}
