@@ -4,10 +4,13 @@
 #include "hardware/recordingledwiz.h"
 #include "hardware/ui/gamesettingspage.h"
 #include "hardware/ui/ledwizmain.h"
+#include "hostilenames.h"
 #include "testsupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +23,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 class TestLampwrightWindow : public QObject
 {
@@ -55,6 +59,10 @@ private Q_SLOTS:
     void closingDuringARunCancelsIt();
     void gp49GeneratesAndSaves();
     void cancelStaysPutWhileTheLabelBlinks();
+    void unusableListReplacesNothing();
+    void cutShortListIsUsedOnlyWhenTheUserSaysSo();
+    void namesShownAreCut();
+    void mamePickerShowsPrograms();
 
 private:
     template <typename T> T *find(const char *name)
@@ -531,6 +539,126 @@ void TestLampwrightWindow::cancelStaysPutWhileTheLabelBlinks()
     QVERIFY(!QFile::exists(partialXml()));
 }
 
+// MAME's configuration picked in place of its list: every run over it is refused,
+// naming the reason and the last line read, and nothing is replaced.
+void TestLampwrightWindow::unusableListReplacesNothing()
+{
+    setUpMame();
+    QVERIFY(TestSupport::writeBytes(m_folder + QStringLiteral("/mame/ZorbitMame.Xml"),
+                                    "ROMDIR=roms\r\nEMULATOR=mame64.exe\r\n"));
+    QVERIFY(TestSupport::writeBytes(m_folder + QStringLiteral("/control.gpwiz"), "pacman=4\r\n"));
+    createWindow();
+    showTab(2);
+    const QString reason =
+        QStringLiteral("is not MAME's XML list: it holds no <game> or <machine> element. The "
+                       "last line read is line 2: EMULATOR=mame64.exe");
+    for (const char *button : {"BtGameListFromXML", "BtMameXml"}) {
+        MessageBox::clearShownTexts();
+        find<QPushButton>(button)->click();
+        QCOMPARE(MessageBox::shownTexts().size(), 2);
+        QVERIFY2(MessageBox::shownTexts().last().contains(reason),
+                 qPrintable(MessageBox::shownTexts().last()));
+    }
+    QCOMPARE(listTexts("ListBoxGameList"), QStringList{QStringLiteral("_Default")});
+    QCOMPARE(TestSupport::filesBelow(ledWiz(QString())), QStringList{QStringLiteral("LedWiz1.conf")});
+
+    showTab(4);
+    MessageBox::clearShownTexts();
+    find<QPushButton>("btGenerateGPWiz")->click();
+    QVERIFY2(MessageBox::shownTexts().last().contains(reason), qPrintable(MessageBox::shownTexts().last()));
+    QCOMPARE(TestSupport::readBytes(m_folder + QStringLiteral("/control.gpwiz")), QByteArray("pacman=4\r\n"));
+    QVERIFY(find<QPlainTextEdit>("MemoGPWiz")->toPlainText().isEmpty());
+}
+
+// A list cut short (MAME stopped while writing it) is used only when the user says
+// so, and then with the games read before the cut.
+void TestLampwrightWindow::cutShortListIsUsedOnlyWhenTheUserSaysSo()
+{
+    setUpMame();
+    const QByteArray whole = TestSupport::readBytes(QStringLiteral(ZORBIT_TEST_DATA "/mame/new.xml"));
+    QVERIFY(TestSupport::writeBytes(m_folder + QStringLiteral("/mame/ZorbitMame.Xml"),
+                                    whole.left(whole.indexOf("\t<machine name=\"arkanoid\""))));
+    QVERIFY(TestSupport::writeBytes(m_folder + QStringLiteral("/control.gpwiz"), "mine=1\r\n"));
+    createWindow();
+    showTab(4);
+    MessageBox::clearShownTexts();
+    MessageBox::setNextAnswer(MessageBox::Ok);     // Confirm Autogeneration
+    MessageBox::setNextAnswer(MessageBox::Cancel); // the list cut short
+    find<QPushButton>("btGenerateGPWiz")->click();
+    const QString question = MessageBox::shownTexts().last();
+    QVERIFY2(question.contains(QStringLiteral("was cut short: its last element is not closed (</mame> is "
+                                              "missing). The last line read is line 29: </machine>")) &&
+                 question.endsWith(QStringLiteral("Use the games read up to that line all the same ?")),
+             qPrintable(question));
+    QCOMPARE(TestSupport::readBytes(m_folder + QStringLiteral("/control.gpwiz")), QByteArray("mine=1\r\n"));
+
+    find<QPushButton>("btGenerateGPWiz")->click();
+    QCOMPARE(TestSupport::readBytes(m_folder + QStringLiteral("/control.gpwiz")),
+             QByteArray("pacman=4\r\nsf2=3\r\nrobotron=3\r\n"));
+
+    showTab(2);
+    MessageBox::setNextAnswer(MessageBox::Ok);
+    MessageBox::setNextAnswer(MessageBox::Cancel);
+    find<QPushButton>("BtMameXml")->click();
+    QCOMPARE(TestSupport::filesBelow(ledWiz(QString())), QStringList{QStringLiteral("LedWiz1.conf")});
+    find<QPushButton>("BtGameListFromXML")->click();
+    QCOMPARE(listTexts("ListBoxGameList"), (QStringList{QStringLiteral("_Default"), QStringLiteral("pacman"),
+                                                        QStringLiteral("robotron"), QStringLiteral("sf2")}));
+}
+
+// A name from MAME's list of a megabyte, holding a TAB, is shown in the window's
+// caption during the run and in the message about the names left out: cut to a
+// readable length, escaped, on one line.
+void TestLampwrightWindow::namesShownAreCut()
+{
+    setUpMame();
+    const QByteArray huge = "big\t" + QByteArray(1 << 20, 'n');
+    QVERIFY(TestSupport::writeBytes(m_folder + QStringLiteral("/mame/ZorbitMame.Xml"),
+                                    "<mame>\n<machine name=\"" + huge +
+                                        "\">\n<input players=\"1\"/>\n</machine>\n<machine name=\"ok\">\n"
+                                        "<input players=\"1\"/>\n</machine>\n</mame>\n"));
+    createWindow();
+    m_window->context().refreshMs = 0;
+    showTab(2);
+    qsizetype longestCaption = 0;
+    connect(m_window, &QWidget::windowTitleChanged, this,
+            [&](const QString &title) { longestCaption = qMax(longestCaption, title.size()); });
+    MessageBox::clearShownTexts();
+    find<QPushButton>("BtGameListFromXML")->click();
+    QVERIFY(longestCaption > 0);
+    QVERIFY2(longestCaption <= 81, qPrintable(QString::number(longestCaption)));
+    QCOMPARE(listTexts("ListBoxGameList"), (QStringList{QStringLiteral("_Default"), QStringLiteral("ok")}));
+    const QString note = MessageBox::shownTexts().last();
+    QVERIFY2(note.startsWith(QStringLiteral("1 game name(s) were left out")) &&
+                 note.contains(QStringLiteral("big\\tnnn")) && !note.contains(QLatin1Char('\t')) &&
+                 note.size() < 300,
+             qPrintable(note.left(300)));
+}
+
+// On Linux MAME is /usr/games/mame, a program without an extension: the picker
+// shows programs first.
+void TestLampwrightWindow::mamePickerShowsPrograms()
+{
+    createWindow();
+    m_window->show();
+    FileDialog::setAutoAnswer(false);
+    QString shownFilter;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        shownFilter = dialog->selectedNameFilter();
+        dialog->reject();
+    });
+    poll.start(10);
+    find<QPushButton>("Button4")->click();
+    poll.stop();
+    FileDialog::setAutoAnswer(true);
+    QCOMPARE(shownFilter, QStringLiteral("Programs (*)"));
+    QVERIFY(find<QLineEdit>("EditMame")->text().isEmpty());
+}
+
 void TestLampwrightWindow::setUpMame()
 {
     QVERIFY(
@@ -669,8 +797,9 @@ void TestLampwrightWindow::savingSaysWhatWasNotSaved()
     QVERIFY(QDir(ledWiz(QString())).removeRecursively());
     MessageBox::clearShownTexts();
     find<QPushButton>("btsavegamecfg")->click();
-    QCOMPARE(MessageBox::shownTexts(),
-             QStringList{QStringLiteral("Ledwiz folder is not specified or does not exist: nothing was saved.")});
+    QCOMPARE(
+        MessageBox::shownTexts(),
+        QStringList{QStringLiteral("Ledwiz folder is not specified or does not exist: nothing was saved.")});
     QVERIFY(!QFileInfo::exists(ledWiz(QString())));
 }
 
@@ -724,7 +853,7 @@ void TestLampwrightWindow::gameListFromMame()
     QCOMPARE(listTexts("ListBoxGameList"),
              (QStringList{QStringLiteral("_Default"), QStringLiteral("arkanoid"), QStringLiteral("calc"),
                           QStringLiteral("mouseman"), QStringLiteral("pacman"), QStringLiteral("robotron"),
-                          QStringLiteral("sf2"), QStringLiteral("z80")}));
+                          QStringLiteral("sf2")}));
     QVERIFY(QDir(m_folder + QStringLiteral("/LEDWIZ")).entryList({QStringLiteral("*.led")}).isEmpty());
 
     // The list went away after the tab was shown.
@@ -746,12 +875,13 @@ void TestLampwrightWindow::autogenerationFromMame()
     find<QCheckBox>("CheckBoxNewrom")->setChecked(true);
     find<QPushButton>("BtMameXml")->click();
     const QString xml = QDir::toNativeSeparators(m_folder + QStringLiteral("/mame/ZorbitMame.Xml"));
-    QCOMPARE(
-        MessageBox::shownTexts(),
-        (QStringList{QStringLiteral("Confirm Autogeneration from :") + xml + QStringLiteral(" ?"),
-                     QStringLiteral("All Settings for game have been done! You can use as is or if you need "
-                                    "modify for some game.")}));
-    QCOMPARE(listTexts("ListBoxGameList").size(), 8);
+    QCOMPARE(MessageBox::shownTexts(),
+             (QStringList{
+                 QStringLiteral("Confirm Autogeneration from :") + xml + QStringLiteral(" ?"),
+                 QStringLiteral("All Settings for game have been done! You can use as is or if you need "
+                                "modify for some game.\n\n1 device(s), BIOS set(s) and machine(s) that do "
+                                "not run were left out.")}));
+    QCOMPARE(listTexts("ListBoxGameList").size(), 7);
     QCOMPARE(TestSupport::readBytes(ledWiz(QStringLiteral("pacman.led"))),
              QByteArray("PLAYER 1 COIN/PB:2,1;48\r\nPLAYER 1 COIN/SB:2,1\r\nPLAYER 1 JOYUP/PB:2,2;30\r\n"
                         "PLAYER 1 JOYUP/SB:2,2\r\n"));
@@ -787,8 +917,10 @@ void TestLampwrightWindow::cancelledAutogenerationSaysHowMany()
         }
     });
     find<QPushButton>("BtMameXml")->click();
-    QCOMPARE(MessageBox::shownTexts().last(),
-             QStringLiteral("Autogeneration cancelled: 2 game file(s) were written, the others were not."));
+    QCOMPARE(
+        MessageBox::shownTexts().last(),
+        QStringLiteral("Autogeneration cancelled: 2 game file(s) were written, the others were not.\n\n1 "
+                       "device(s), BIOS set(s) and machine(s) that do not run were left out."));
     QCOMPARE(QDir(m_folder + QStringLiteral("/LEDWIZ")).entryList({QStringLiteral("*.led")}),
              (QStringList{QStringLiteral("pacman.led"), QStringLiteral("sf2.led")}));
     QCOMPARE(caption, QStringLiteral("calc"));
@@ -850,8 +982,9 @@ void TestLampwrightWindow::gp49GeneratesAndSaves()
     QVERIFY(!find<QPushButton>("btSaveGPWIZ")->isEnabled());
     QCOMPARE(
         MessageBox::shownTexts().last(),
-        QStringLiteral(
-            "All Settings for game have been done! You can use as is or if you need modify for some game."));
+        QStringLiteral("All Settings for game have been done! You can use as is or if you need modify for "
+                       "some game.\n\n1 device(s), BIOS set(s) and machine(s) that do not run were left "
+                       "out."));
 
     memo->setPlainText(QStringLiteral("pacman=5\nsf2=18\n"));
     QVERIFY(find<QPushButton>("btSaveGPWIZ")->isEnabled());

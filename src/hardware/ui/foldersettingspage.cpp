@@ -57,8 +57,14 @@ void FolderSettingsPage::Button4Click()
 {
     if (m_xml.isRunning())
         return;
-    const QString mame = FileDialog::open(this, QStringLiteral("Mame emulator"), m_context->startFolder,
-                                          QStringLiteral("exe file (*.exe);;Programs (*)"));
+#ifdef Q_OS_WIN
+    const QString filter = QStringLiteral("exe file (*.exe)");
+#else
+    // A MAME installed by the system is /usr/games/mame: a program without an extension.
+    const QString filter = QStringLiteral("Programs (*);;exe file (*.exe)");
+#endif
+    const QString mame =
+        FileDialog::open(this, QStringLiteral("Mame emulator"), m_context->startFolder, filter);
     if (mame.isEmpty())
         return;
 

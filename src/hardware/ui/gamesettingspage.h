@@ -10,7 +10,6 @@
 
 class QCheckBox;
 class QFont;
-class MameRun;
 class QListWidgetItem;
 struct MameList;
 namespace Ui {
@@ -52,10 +51,9 @@ private:
     // The list becomes "_Default" and these names; says what was left out, unless
     // the caller says it later.
     void setGames(const QStringList &names, bool sayWhatWasLeftOut = true);
-    // Reads MAME's list in the run; false when cancelled or failed (said).
-    bool readMameList(MameRun &run, MameList *list);
+    // Writes the game lines to every selected game; false with the reasons.
+    bool saveSelected(QStringList *failures);
     QString title(const QString &game) const;
-    static QString controlOf(int box);
 
     std::unique_ptr<Ui::GameSettingsPage> m_ui;
     std::array<QCheckBox *, 88> m_boxes{};
