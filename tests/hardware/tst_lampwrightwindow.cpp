@@ -25,9 +25,22 @@
 #include <QTest>
 #include <QTimer>
 
+Q_DECLARE_METATYPE(MessageBox::Answer)
+
 class TestLampwrightWindow : public QObject
 {
     Q_OBJECT
+
+public:
+    // The tabs' work that closing asks about.
+    enum class Work
+    {
+        Board,
+        GameTicks,
+        Script,
+        Gp49Text,
+    };
+    Q_ENUM(Work)
 
 private Q_SLOTS:
     void init();
@@ -61,6 +74,9 @@ private Q_SLOTS:
     void cancelStaysPutWhileTheLabelBlinks();
     void unusableListReplacesNothing();
     void cutShortListIsUsedOnlyWhenTheUserSaysSo();
+    void closingAsksAboutUnsavedWork_data();
+    void closingAsksAboutUnsavedWork();
+    void closingWithNothingUnsavedAsksNothing();
     void namesShownAreCut();
     void mamePickerShowsPrograms();
 
@@ -604,6 +620,101 @@ void TestLampwrightWindow::cutShortListIsUsedOnlyWhenTheUserSaysSo()
     find<QPushButton>("BtGameListFromXML")->click();
     QCOMPARE(listTexts("ListBoxGameList"), (QStringList{QStringLiteral("_Default"), QStringLiteral("pacman"),
                                                         QStringLiteral("robotron"), QStringLiteral("sf2")}));
+}
+
+// Closing with work not saved asks Save / Discard / Cancel: Cancel keeps the window
+// open, Discard closes without writing, Save writes as the tab's own Save would.
+void TestLampwrightWindow::closingAsksAboutUnsavedWork_data()
+{
+    QTest::addColumn<Work>("work");
+    QTest::addColumn<MessageBox::Answer>("answer");
+    const QList<std::pair<const char *, Work>> works{{"board", Work::Board},
+                                                     {"game ticks", Work::GameTicks},
+                                                     {"script", Work::Script},
+                                                     {"GP49 text", Work::Gp49Text}};
+    const QList<std::pair<const char *, MessageBox::Answer>> answers{
+        {"cancel", MessageBox::Cancel}, {"discard", MessageBox::Discard}, {"save", MessageBox::Ok}};
+    for (const auto &[workRow, work] : works) {
+        for (const auto &[answerRow, answer] : answers)
+            QTest::addRow("%s, %s", workRow, answerRow) << work << answer;
+    }
+}
+
+void TestLampwrightWindow::closingAsksAboutUnsavedWork()
+{
+    QFETCH(Work, work);
+    QFETCH(MessageBox::Answer, answer);
+    QVERIFY(TestSupport::writeBytes(ledWiz(QStringLiteral("pacman.led")), ""));
+    createWindow();
+    m_window->show();
+    QString file;
+    QString said;
+    QByteArray saved;
+    switch (work) {
+    case Work::Board:
+        showTab(1);
+        find<QSpinBox>("SpinEdit1")->setValue(10);
+        file = ledWiz(QStringLiteral("LedWiz1.conf"));
+        said = QStringLiteral("The wiring of LedWiz1 (LED-Wiz Hardware Settings)");
+        saved = "1/1:PLAYER 1 START,10;2\r\n";
+        break;
+    case Work::GameTicks:
+        showTab(2);
+        find<QListWidget>("ListBoxGameList")->setCurrentRow(1);
+        find<QCheckBox>("CheckBox9")->setChecked(true);
+        file = ledWiz(QStringLiteral("pacman.led"));
+        said = QStringLiteral("The controls ticked for pacman (LED-Wiz Game Settings)");
+        saved = "PLAYER 1 START/PB:1,1;48\r\nPLAYER 1 START/SB:1,1\r\n";
+        break;
+    case Work::Script:
+        showTab(3);
+        find<QPushButton>("btAddWait")->click();
+        file = m_folder + QStringLiteral("/closing.seq");
+        said = QStringLiteral("The animation script (LED-Wiz Animation Script Editor)");
+        saved = "WAIT:1000\r\n";
+        // A script that has no file yet asks where it goes.
+        if (answer == MessageBox::Ok)
+            FileDialog::setNextPath(m_folder + QStringLiteral("/closing"));
+        break;
+    case Work::Gp49Text:
+        showTab(4);
+        find<QPlainTextEdit>("MemoGPWiz")->setPlainText(QStringLiteral("pacman=5\n"));
+        file = m_folder + QStringLiteral("/control.gpwiz");
+        said = QStringLiteral("The text of control.gpwiz (GP49-Wiz Game Settings)");
+        saved = "pacman=5\r\n";
+        break;
+    }
+    const QByteArray before = QFile::exists(file) ? TestSupport::readBytes(file) : QByteArray();
+    MessageBox::clearShownTexts();
+    MessageBox::setNextAnswer(answer);
+    QCOMPARE(m_window->close(), answer != MessageBox::Cancel);
+    QVERIFY(!MessageBox::shownTexts().isEmpty());
+    QCOMPARE(MessageBox::shownTexts().first(),
+             QStringLiteral("Save the changes before closing ?\n\n") + said);
+    if (answer == MessageBox::Ok) {
+        QVERIFY2(TestSupport::readBytes(file).startsWith(saved), TestSupport::readBytes(file).constData());
+    } else {
+        QCOMPARE(QFile::exists(file) ? TestSupport::readBytes(file) : QByteArray(), before);
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
+    }
+    QCOMPARE(m_window->isVisible(), answer == MessageBox::Cancel);
+}
+
+// Nothing asked when nothing is to be saved: a board read and left as its file
+// holds it, a game picked and not changed.
+void TestLampwrightWindow::closingWithNothingUnsavedAsksNothing()
+{
+    QVERIFY(TestSupport::writeBytes(ledWiz(QStringLiteral("pacman.led")), "PLAYER 1 START/SB:1,1\r\n"));
+    createWindow();
+    showTab(1);
+    QCOMPARE(find<QSpinBox>("SpinEdit3")->value(), 30); // read: the board is marked
+    showTab(2);
+    find<QListWidget>("ListBoxGameList")->setCurrentRow(1);
+    QVERIFY(find<QCheckBox>("CheckBox9")->isChecked());
+    showTab(1);
+    MessageBox::clearShownTexts();
+    QVERIFY(m_window->close());
+    QCOMPARE(MessageBox::shownTexts(), QStringList());
 }
 
 // A name from MAME's list of a megabyte, holding a TAB, is shown in the window's

@@ -196,6 +196,7 @@ void GameSettingsPage::ListBoxGameListClick(QListWidgetItem *item)
 {
     if (!item)
         return;
+    m_picking = true;
     for (QCheckBox *box : m_boxes) {
         const QSignalBlocker blocker(box);
         box->setChecked(false);
@@ -215,6 +216,8 @@ void GameSettingsPage::ListBoxGameListClick(QListWidgetItem *item)
         if (box > 0 && !m_boxes[size_t(box - 1)]->isChecked())
             m_boxes[size_t(box - 1)]->setChecked(true);
     }
+    m_picking = false;
+    m_ticksChanged = false;
     m_ui->ListBoxGameList->setToolTip(ShownText::cut(title(m_game)));
 }
 
@@ -225,6 +228,7 @@ void GameSettingsPage::CheckBoxClick(int box, bool ticked)
         m_lines.add(control, m_wiring);
     else
         m_lines.remove(control);
+    m_ticksChanged = m_ticksChanged || !m_picking;
 }
 
 bool GameSettingsPage::saveSelected(QStringList *failures)
@@ -244,7 +248,10 @@ bool GameSettingsPage::saveSelected(QStringList *failures)
     QString error;
     if (!files.flush(&error))
         failures->append(error);
-    return failures->isEmpty();
+    if (!failures->isEmpty())
+        return false;
+    m_ticksChanged = false;
+    return true;
 }
 
 void GameSettingsPage::btsavegamecfgClick()
@@ -257,6 +264,27 @@ void GameSettingsPage::btsavegamecfgClick()
         return;
     }
     MessageBox::information(this, QStringLiteral("Done!"));
+}
+
+QString GameSettingsPage::unsavedWork() const
+{
+    const QList<QListWidgetItem *> selected = m_ui->ListBoxGameList->selectedItems();
+    if (!m_ticksChanged || selected.isEmpty())
+        return {};
+    if (selected.size() == 1)
+        return QStringLiteral("The controls ticked for %1 (LED-Wiz Game Settings)")
+            .arg(ShownText::cut(selected.first()->data(NameRole).toString()));
+    return QStringLiteral("The controls ticked for the %1 selected games (LED-Wiz Game Settings)")
+        .arg(selected.size());
+}
+
+bool GameSettingsPage::saveUnsavedWork()
+{
+    QStringList failures;
+    if (saveSelected(&failures))
+        return true;
+    MessageBox::error(this, failures.join(QLatin1Char('\n')));
+    return false;
 }
 
 void GameSettingsPage::btLoadGameClick()

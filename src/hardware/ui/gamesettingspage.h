@@ -29,6 +29,9 @@ public:
     ~GameSettingsPage() override;
 
     void showPage() override;
+    // Ticks changed since the game was picked or saved, with games to save them to.
+    QString unsavedWork() const override;
+    bool saveUnsavedWork() override;
 
     const QStringList &gameLines() const { return m_lines.lines(); }
     QString currentGame() const { return m_game; }
@@ -61,4 +64,8 @@ private:
     GameTitles m_titles;
     GameLines m_lines;
     QString m_game;
+    // The user ticked or unticked a box since the game was picked or saved.
+    bool m_ticksChanged = false;
+    // The boxes are being set from a game's file.
+    bool m_picking = false;
 };

@@ -100,3 +100,15 @@ void GpWizPage::btSaveGPWIZClick()
     if (MessageBox::confirm(this, QStringLiteral("Confirm save to control.gpwiz file?")))
         saveText();
 }
+
+QString GpWizPage::unsavedWork() const
+{
+    return m_ui->btSaveGPWIZ->isEnabled()
+               ? QStringLiteral("The text of control.gpwiz (GP49-Wiz Game Settings)")
+               : QString();
+}
+
+bool GpWizPage::saveUnsavedWork()
+{
+    return saveText();
+}

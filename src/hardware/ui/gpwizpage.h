@@ -19,6 +19,9 @@ public:
     ~GpWizPage() override;
 
     void showPage() override;
+    // The text edited by hand and not saved.
+    QString unsavedWork() const override;
+    bool saveUnsavedWork() override;
 
 private:
     void MemoGPWizChange();
