@@ -5,6 +5,7 @@
 #include "hardware/ui/gamesettingspage.h"
 #include "hardware/ui/ledwizmain.h"
 #include "hostilenames.h"
+#include "standinmame.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -123,6 +124,7 @@ void TestLampwrightWindow::createWindow()
 
 void TestLampwrightWindow::cleanup()
 {
+    StandInMame::end(m_dir->filePath(QStringLiteral("mame.pid")));
     delete m_window;
     m_window = nullptr;
     delete m_device;
@@ -506,19 +508,16 @@ qint64 TestLampwrightWindow::startXmlRun()
     if (!QFile::copy(QStringLiteral(ZORBIT_DEMO_DIR "/LedWizMakeXML.sh"),
                      m_folder + QStringLiteral("/LedWizMakeXML.sh")))
         TestSupport::fail(QStringLiteral("cannot copy the demo's LedWizMakeXML.sh"));
-    // A MAME that starts its list, says who it is, and takes its time.
     const QString mame = m_dir->filePath(QStringLiteral("mame/mame"));
     const QString pidFile = m_dir->filePath(QStringLiteral("mame.pid"));
-    TestSupport::writeBytes(mame, "#!/bin/sh\necho $$ > '" + pidFile.toLocal8Bit() +
-                                      "'\necho '<mame>'\nsleep 30\n");
-    QFile::setPermissions(mame, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!QDir().mkpath(m_dir->filePath(QStringLiteral("mame"))) || !StandInMame::write(mame, pidFile))
+        TestSupport::fail(QStringLiteral("cannot write the stand-in MAME"));
     FileDialog::setNextPath(mame);
     find<QPushButton>("Button4")->click();
-    if (!QTest::qWaitFor(
-            [&] { return QFile::exists(pidFile) && TestSupport::readBytes(pidFile).endsWith('\n'); }, 20000) ||
+    if (!QTest::qWaitFor([&] { return StandInMame::pid(pidFile) > 0; }, 20000) ||
         !QTest::qWaitFor([&] { return QFile::exists(partialXml()); }, 20000))
         TestSupport::fail(QStringLiteral("the stand-in MAME did not start"));
-    return TestSupport::readBytes(pidFile).trimmed().toLongLong();
+    return StandInMame::pid(pidFile);
 }
 
 // Closing while MAME writes its list ends MAME and takes the half list away.

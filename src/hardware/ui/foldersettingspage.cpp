@@ -83,7 +83,10 @@ void FolderSettingsPage::Button4Click()
                                      .arg(QDir::toNativeSeparators(m_context->xmlPath)));
     }
 
+    // Kept at once: should Lampwright be ended during the run, the MAME chosen stays.
     QString error;
+    if (!m_context->settings.save(m_context->startFolder, &error))
+        MessageBox::error(this, error);
     if (!m_xml.start(m_context->startFolder, m_context->settings.mamePath, m_context->xmlPath, &error)) {
         endWait();
         MessageBox::error(this, error);
