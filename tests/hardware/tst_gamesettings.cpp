@@ -231,6 +231,15 @@ void TestGameSettings::wiringMapReadsEveryBoardFile()
     map.load(dir.filePath(QStringLiteral("none")), &problems);
     QCOMPARE(map.fileCount(), 0);
     QVERIFY(map.entries().isEmpty());
+
+    // A board field of a megabyte is named cut to a readable length.
+    problems.clear();
+    map.addLines({QString(1 << 20, QLatin1Char('9')) + QStringLiteral("/1:PLAYER 1 COIN,48;2")}, QString(),
+                 &problems);
+    QCOMPARE(problems.size(), 1);
+    QVERIFY2(problems.first().contains(QString(80, QLatin1Char('9')) + QChar(0x2026) + QLatin1Char('"')) &&
+                 problems.first().size() < 300,
+             qPrintable(problems.first().left(300)));
 }
 
 void TestGameSettings::gameListArrangesNames_data()
