@@ -1,7 +1,10 @@
 #include "cli.h"
 #include "common/frontendpath.h"
 #include "common/lampwrightsettings.h"
+#include "common/showntext.h"
 #include "hardware/animationscript.h"
+#include "hardware/gamefolder.h"
+#include "hardware/gamelines.h"
 #include "hardware/gamelist.h"
 #include "hardware/hidapitransport.h"
 #include "hardware/ledautogen.h"
@@ -106,6 +109,35 @@ int play(Cli &cli, const QStringList &args)
     return Cli::Success;
 }
 
+} // namespace
+
+// Reads MAME's list at `path` for a command; false after saying why. A list cut
+// short is used only with `allowTruncated`, and that is said.
+bool readMameList(Cli &cli, const QString &path, bool allowTruncated, MameList *list)
+{
+    if (!QFileInfo(path).isFile()) {
+        cli.error(MameXml::notFound(path));
+        return false;
+    }
+    QString error;
+    const MameXml::Outcome outcome = MameXml::read(path, list, &error);
+    if (outcome == MameXml::Outcome::Truncated && allowTruncated) {
+        cli.error(error + QStringLiteral(" It is used as it is (--allow-truncated)."));
+        return true;
+    }
+    if (outcome != MameXml::Outcome::Read) {
+        cli.error(outcome == MameXml::Outcome::Truncated
+                      ? error + QStringLiteral(" --allow-truncated uses it anyway.")
+                      : error);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+const QString allowTruncated = QStringLiteral("--allow-truncated");
+
 // Reads MAME's list named by --xml; false after saying why.
 bool readList(Cli &cli, const CliOptions &options, const QString &action, QString *path, MameList *list)
 {
@@ -114,34 +146,25 @@ bool readList(Cli &cli, const CliOptions &options, const QString &action, QStrin
         return false;
     }
     *path = FrontEndPath::resolve(options.values.value(QStringLiteral("--xml")), cli.frontEndFolder());
-    if (!QFileInfo(*path).isFile()) {
-        cli.error(MameXml::notFound(*path));
-        return false;
-    }
-    QString error;
-    if (MameXml::read(*path, list, &error) != MameXml::Outcome::Read) {
-        cli.error(error);
-        return false;
-    }
-    return true;
+    return readMameList(cli, *path, options.switches.contains(allowTruncated), list);
 }
 
 int gameList(Cli &cli, const QStringList &args)
 {
     CliOptions options;
     int status = Cli::Success;
-    if (!readCliOptions(cli, QStringLiteral("led gamelist"), args, {QStringLiteral("--xml")}, {}, &options,
-                        &status))
+    if (!readCliOptions(cli, QStringLiteral("led gamelist"), args, {QStringLiteral("--xml")},
+                        {allowTruncated}, &options, &status))
         return status;
     QString path;
     MameList list;
     if (!readList(cli, options, QStringLiteral("gamelist"), &path, &list))
         return options.values.contains(QStringLiteral("--xml")) ? Cli::Failure : Cli::Usage;
-    const GameList::Names names = GameList::arrange(list.games);
-    for (const QString &name : names.names)
+    for (const QString &name : GameList::arrange(list.games).names)
         cli.print(name);
-    if (!names.skipped.isEmpty())
-        cli.error(Cli::escaped(GameList::skippedNote(names.skipped)));
+    const QString leftOut = MameXml::leftOut(list);
+    if (!leftOut.isEmpty())
+        cli.error(leftOut);
     return Cli::Success;
 }
 
@@ -150,8 +173,8 @@ int autogen(Cli &cli, const QStringList &args)
     CliOptions options;
     int status = Cli::Success;
     if (!readCliOptions(cli, QStringLiteral("led autogen"), args,
-                        {QStringLiteral("--xml"), QStringLiteral("--folder")}, {QStringLiteral("--new-only")},
-                        &options, &status))
+                        {QStringLiteral("--xml"), QStringLiteral("--folder")},
+                        {QStringLiteral("--new-only"), allowTruncated}, &options, &status))
         return status;
     if (!options.values.contains(QStringLiteral("--folder"))) {
         cli.error(QStringLiteral("led autogen needs --folder LEDWIZFOLDER; see 'zorbitctl led --help'"));
@@ -177,7 +200,7 @@ int autogen(Cli &cli, const QStringList &args)
         cli.error(LedAutogen::noBoardFileMessage());
 
     LedAutogen::Result result;
-    const bool ok = LedAutogen::run(list.inputs, wiring, folder,
+    const bool ok = LedAutogen::run(list, wiring, folder,
                                     options.switches.contains(QStringLiteral("--new-only")), path, &result);
     if (!ok) {
         cli.error(LedAutogen::summary(result));
@@ -188,8 +211,41 @@ int autogen(Cli &cli, const QStringList &args)
     const QStringList skipped = std::exchange(result.skipped, {});
     cli.print(LedAutogen::summary(result));
     if (!skipped.isEmpty())
-        cli.error(Cli::escaped(GameList::skippedNote(skipped)));
+        cli.error(GameList::skippedNote(skipped));
     cli.print(QStringLiteral("%1 game file(s) written, %2 kept.").arg(result.written).arg(result.kept));
+    return Cli::Success;
+}
+
+// The controls a game's file lights, one a line, as the Game Settings tab ticks them.
+int show(Cli &cli, const QStringList &args)
+{
+    CliOptions options;
+    int status = Cli::Success;
+    if (!readCliOptions(cli, QStringLiteral("led show"), args, {QStringLiteral("--folder")}, {}, &options,
+                        &status))
+        return status;
+    if (!options.values.contains(QStringLiteral("--folder")) || options.files.size() != 1) {
+        cli.error(
+            QStringLiteral("led show needs --folder LEDWIZFOLDER and one GAME; see 'zorbitctl led --help'"));
+        return Cli::Usage;
+    }
+    const QString folder =
+        FrontEndPath::resolve(options.values.value(QStringLiteral("--folder")), cli.frontEndFolder());
+    const QString game = options.files.first();
+    const QString path = GameFolder::fileOf(folder, game);
+    if (path.isEmpty()) {
+        cli.error(QStringLiteral("no game file for \"%1\" in \"%2\"")
+                      .arg(ShownText::cut(game), QDir::toNativeSeparators(folder)));
+        return Cli::Failure;
+    }
+    QStringList controls;
+    QString error;
+    if (!GameLines::readControls(path, &controls, &error)) {
+        cli.error(error);
+        return Cli::Failure;
+    }
+    for (const QString &control : std::as_const(controls))
+        cli.print(Cli::escaped(control));
     return Cli::Success;
 }
 
@@ -207,14 +263,20 @@ QString ledHelp()
         "    (\"SBA 240 5 0 0 128 2\", \"PBA 240 48 ...\", \"FreeAll\"), and every pause as\n"
         "    \"PAUSE <ms>\", without waiting. A bad number, a board outside 1-16 or a\n"
         "    profile no board knows ends the playback with status 2.\n"
-        "zorbitctl led autogen --xml FILE --folder LEDWIZFOLDER [--new-only]\n"
+        "zorbitctl led autogen --xml FILE --folder LEDWIZFOLDER [--new-only] [--allow-truncated]\n"
         "    Writes the game file <game>.led of every game of MAME's XML list FILE into\n"
         "    LEDWIZFOLDER, lit through the board files LedWiz<N>.conf of that folder, as\n"
         "    Lampwright's \"Autogenerate from MAME\" does; --new-only leaves the games that\n"
         "    have a file alone. Prints the final message and the number of files written.\n"
-        "zorbitctl led gamelist --xml FILE\n"
+        "zorbitctl led gamelist --xml FILE [--allow-truncated]\n"
         "    Prints the game names of MAME's XML list FILE, one a line, \"_Default\" first,\n"
-        "    as \"Game List from MAME\" lists them.\n");
+        "    as \"Game List from MAME\" lists them.\n"
+        "    A FILE that is not MAME's list, holds no game with an input line or has a\n"
+        "    line over 16 MB is refused with status 2, and so is a list cut short (its\n"
+        "    last element not closed) unless --allow-truncated is given.\n"
+        "zorbitctl led show --folder LEDWIZFOLDER GAME\n"
+        "    Prints the controls that GAME's file <game>.led in LEDWIZFOLDER lights, one\n"
+        "    a line, as the Game Settings tab ticks them.\n");
 }
 
 int runLed(Cli &cli, const QStringList &args)
@@ -228,7 +290,9 @@ int runLed(Cli &cli, const QStringList &args)
         return autogen(cli, args.mid(1));
     if (sub == QLatin1String("gamelist"))
         return gameList(cli, args.mid(1));
-    cli.error(QStringLiteral(
-        "led: expected 'boards', 'play FILE.seq', 'autogen' or 'gamelist'; see 'zorbitctl led --help'"));
+    if (sub == QLatin1String("show"))
+        return show(cli, args.mid(1));
+    cli.error(QStringLiteral("led: expected 'boards', 'play FILE.seq', 'autogen', 'gamelist' or 'show'; see "
+                             "'zorbitctl led --help'"));
     return Cli::Usage;
 }

@@ -10,9 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString path =
         Fuzz::put(QStringLiteral("pacman.led"), Fuzz::bytes(data, size), QStringLiteral("leds"));
     QStringList lines;
-    if (!TextFile::read(path, &lines))
+    QStringList controls;
+    if (!TextFile::read(path, &lines) || !GameLines::readControls(path, &controls, nullptr))
         return 0;
-    const QStringList controls = GameLines::controlsOf(lines);
     GameFolder folder(Fuzz::scratchFolder() + QStringLiteral("/leds"));
     QString error;
     if (!folder.write(QStringLiteral("pacman"), lines, &error) || !folder.flush(&error))
@@ -21,6 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!TextFile::read(path, &again))
         Fuzz::mismatch("the game file: the written file cannot be read again");
     Fuzz::expectSame("the game file", lines, again);
-    Fuzz::expectSame("the game file's controls", controls, GameLines::controlsOf(again));
+    QStringList controlsAgain;
+    if (!GameLines::readControls(path, &controlsAgain, nullptr))
+        Fuzz::mismatch("the game file: the written file's controls cannot be read");
+    Fuzz::expectSame("the game file's controls", controls, controlsAgain);
     return 0;
 }

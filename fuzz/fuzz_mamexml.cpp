@@ -17,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString board = Fuzz::put(QStringLiteral("LedWiz1.conf"), files.at(1), QStringLiteral("wiring"));
     MameList list;
     QString error;
-    if (MameXml::read(xml, &list, &error) != MameXml::Outcome::Read)
+    // A list cut short is still used when the user says so.
+    const MameXml::Outcome outcome = MameXml::read(xml, &list, &error);
+    if (outcome != MameXml::Outcome::Read && outcome != MameXml::Outcome::Truncated)
         return 0;
 
     WiringMap wiring;
@@ -29,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
     LedAutogen::Result result;
-    LedAutogen::run(list.inputs, wiring, folder, false, xml, &result);
+    LedAutogen::run(list, wiring, folder, false, xml, &result);
     LedAutogen::summary(result);
 
     // Everything written is a game file directly in the folder.

@@ -61,7 +61,7 @@ int led(const QString &xml, const QString &boards)
     QStringList problems;
     wiring.load(dir.path(), &problems);
     LedAutogen::Result result;
-    if (!LedAutogen::run(list.inputs, wiring, dir.path(), false, xml, &result)) {
+    if (!LedAutogen::run(list, wiring, dir.path(), false, xml, &result)) {
         std::fprintf(stderr, "%s\n", qPrintable(LedAutogen::summary(result)));
         return 1;
     }

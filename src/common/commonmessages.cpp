@@ -32,6 +32,8 @@ SuiteMessages &catalog()
         {nameSeparator, "the name holds a folder separator", "le nom contient un séparateur de dossiers"},
         {nameDots, "the name would name a folder (\".\" or \"..\")",
          "le nom désignerait un dossier (\".\" ou \"..\")"},
+        {nameTrailing, "the name ends with a dot or a blank, which Windows drops",
+         "le nom se termine par un point ou un espace, que Windows supprime"},
         {nameControl, "the name holds a control character", "le nom contient un caractère de contrôle"},
         {nameForbidden, "the name holds one of the characters < > : \" | ? *",
          "le nom contient l'un des caractères < > : \" | ? *"},

@@ -32,6 +32,7 @@ inline constexpr QLatin1String nameEmpty{"sNameEmpty"};
 inline constexpr QLatin1String nameTooLong{"sNameTooLong"}; // length
 inline constexpr QLatin1String nameSeparator{"sNameSeparator"};
 inline constexpr QLatin1String nameDots{"sNameDots"};
+inline constexpr QLatin1String nameTrailing{"sNameTrailing"};
 inline constexpr QLatin1String nameControl{"sNameControl"};
 inline constexpr QLatin1String nameForbidden{"sNameForbidden"};
 inline constexpr QLatin1String nameCodePage{"sNameCodePage"};

@@ -44,6 +44,8 @@ bool isSafe(const QString &name, QString *reason)
         return refuse(tr(CommonMessages::nameSeparator));
     if (name.count(QLatin1Char('.')) == name.size())
         return refuse(tr(CommonMessages::nameDots));
+    if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        return refuse(tr(CommonMessages::nameTrailing));
     if (holdsControlCharacter(name))
         return refuse(tr(CommonMessages::nameControl));
     static const QString forbidden = QStringLiteral("<>:\"|?*");

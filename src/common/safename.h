@@ -14,11 +14,13 @@ namespace SafeName {
 constexpr qsizetype maxLength = 255;
 
 // True when `name` may be used as a file name inside a folder. Refused: empty;
-// `/` or `\`; "." or ".." (and a name made only of dots); control characters (C0,
-// DEL, C1); any of `<>:"|?*`; a character Windows-1252 cannot hold; a reserved
-// device name (`CON`, `PRN`, `AUX`, `NUL`, `COM1`-`COM9`, `LPT1`-`LPT9`, with or
-// without an extension, in any case); longer than maxLength. *reason receives a
-// short English explanation, to be placed after the name in a message.
+// `/` or `\`; "." or ".." (and a name made only of dots); a name that ends with a
+// dot or a blank (Windows drops them: `foo.` and `foo` are one file); control
+// characters (C0, DEL, C1); any of `<>:"|?*`; a character Windows-1252 cannot
+// hold; a reserved device name (`CON`, `PRN`, `AUX`, `NUL`, `COM1`-`COM9`,
+// `LPT1`-`LPT9`, with or without an extension, in any case); longer than
+// maxLength. *reason receives a short English explanation, to be placed after the
+// name in a message.
 bool isSafe(const QString &name, QString *reason = nullptr);
 
 // C0 controls (TAB and line breaks among them), DEL and the C1 controls: characters

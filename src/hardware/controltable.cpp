@@ -48,4 +48,19 @@ int playerOf(const QString &text)
     return 0;
 }
 
+QString controlOfBox(int box)
+{
+    const int player = (box - 1) / KindsPerPlayer + 1;
+    return QStringLiteral("PLAYER %1 ").arg(player) + kinds().at((box - 1) % KindsPerPlayer);
+}
+
+int boxOf(const QString &control)
+{
+    // Each player's block is his 22 kinds and the separator after it.
+    const int index = indexOf(control);
+    if (index <= Nothing || index % (KindsPerPlayer + 1) == 0)
+        return 0;
+    return index - (index - 1) / (KindsPerPlayer + 1);
+}
+
 } // namespace ControlTable

@@ -21,4 +21,10 @@ int indexOf(const QString &text);
 // The player (1-4) an entry's text names, or 0.
 int playerOf(const QString &text);
 
+// The game settings show one box per control, player by player: the control of
+// box n (1-88) is player (n - 1) / 22 + 1's kind (n - 1) % 22.
+QString controlOfBox(int box);
+// The box of a control named exactly so, or 0 for any other text.
+int boxOf(const QString &control);
+
 } // namespace ControlTable

@@ -1,5 +1,6 @@
 #include "hardware/gamefolder.h"
 
+#include "common/frontendpath.h"
 #include "common/textfile.h"
 #include "hardware/gamelines.h"
 
@@ -25,6 +26,14 @@ QString GameFolder::pathOf(const QString &game) const
 {
     const QString name = GameLines::fileName(game);
     return QDir(m_folder).filePath(m_files.value(name.toLower(), name));
+}
+
+QString GameFolder::fileOf(const QString &folder, const QString &game)
+{
+    if (folder.isEmpty())
+        return {};
+    const QString path = FrontEndPath::findCaseInsensitive(QDir(folder).filePath(GameLines::fileName(game)));
+    return QFileInfo(path).isFile() ? path : QString();
 }
 
 bool GameFolder::write(const QString &game, const QStringList &lines, QString *error)

@@ -20,6 +20,10 @@ public:
     bool hasFile(const QString &game) const;
     // The game's file: the one there is, in whatever case, or `<game>.led`.
     QString pathOf(const QString &game) const;
+    // The file game `game` has in `folder`, in whatever case its name has, or empty
+    // when it has none: one look, without listing a folder of thousands of files,
+    // for the one game the user picked or named.
+    static QString fileOf(const QString &folder, const QString &game);
     // Writes the lines to the game's file, whole and atomically; flush() waits
     // until every file written is on the disk, and says when some did not get there.
     bool write(const QString &game, const QStringList &lines, QString *error);

@@ -1,5 +1,6 @@
 #include "hardware/gamelines.h"
 
+#include "common/textfile.h"
 #include "hardware/wiringmap.h"
 
 namespace {
@@ -32,4 +33,13 @@ QStringList GameLines::controlsOf(const QStringList &fileLines)
             controls.append(control);
     }
     return controls;
+}
+
+bool GameLines::readControls(const QString &path, QStringList *controls, QString *error)
+{
+    QStringList lines;
+    if (!TextFile::read(path, &lines, error))
+        return false;
+    *controls = controlsOf(lines);
+    return true;
 }

@@ -21,6 +21,9 @@ public:
     // The controls a game file names, in file order, each once: the text before
     // the first "/" of each line, trimmed.
     static QStringList controlsOf(const QStringList &fileLines);
+    // The controls the game file at `path` lights, as controlsOf gives them. False
+    // with the reason in *error when the file cannot be read.
+    static bool readControls(const QString &path, QStringList *controls, QString *error);
 
     // The file of a game in the LED-Wiz folder: `<game>.led`.
     static QString fileName(const QString &game) { return game + QStringLiteral(".led"); }

@@ -2,6 +2,7 @@
 
 #include "common/frontendpath.h"
 #include "common/safename.h"
+#include "common/showntext.h"
 
 #include <algorithm>
 #include <QSet>
@@ -20,7 +21,7 @@ Names arrange(const QStringList &names)
     for (const QString &name : names) {
         QString reason;
         if (!SafeName::isSafe(name, &reason)) {
-            result.skipped.append(QStringLiteral("%1: %2").arg(name, reason));
+            result.skipped.append(QStringLiteral("%1: %2").arg(ShownText::cut(name), reason));
             continue;
         }
         // Windows, where the front end runs, takes MYGAME and mygame for one file.

@@ -1,8 +1,10 @@
 #include "hardware/gpwiz.h"
 
+#include "common/textfile.h"
 #include "hardware/mamexml.h"
 
 #include <array>
+#include <QDir>
 
 namespace GpWiz {
 
@@ -34,6 +36,23 @@ constexpr std::array<ModeRow, 14> modes{{
     {"vdoublejoy2way", 7},
 }};
 
+// Today's list tells sticks apart that the old types did not: these rows come
+// before the table above for its games only.
+constexpr std::array<ModeRow, 3> modernModes{{
+    {"49way", 2},
+    {"joy16way", 8},
+    {"stick", Raw49},
+}};
+
+template <size_t N> int find(const std::array<ModeRow, N> &table, const QString &type, int otherwise)
+{
+    for (const ModeRow &row : table) {
+        if (type == QLatin1String(row.type))
+            return row.mode;
+    }
+    return otherwise;
+}
+
 } // namespace
 
 QString fileName()
@@ -41,23 +60,32 @@ QString fileName()
     return QStringLiteral("control.gpwiz");
 }
 
+QString pathIn(const QString &frontEndFolder)
+{
+    return QDir(frontEndFolder).filePath(fileName());
+}
+
 int mode(const QString &type, bool williams)
 {
     // Every type the table does not name (trackball, paddle, wheel, lightgun, ...)
     // is raw 49.
-    int result = Raw49;
-    for (const ModeRow &row : modes) {
-        if (type == QLatin1String(row.type)) {
-            result = row.mode;
-            break;
-        }
-    }
+    const int result = find(modes, type, Raw49);
+    return williams ? result + Williams : result;
+}
+
+int mode(const MameInput &input, bool williams)
+{
+    if (!input.modern)
+        return mode(input.gp49, williams);
+    const int result = find(modernModes, input.gp49, 0);
+    if (result == 0)
+        return mode(input.gp49, williams);
     return williams ? result + Williams : result;
 }
 
 QString line(const MameInput &input, bool williams)
 {
-    return input.game + QLatin1Char('=') + QString::number(mode(input.gp49, williams));
+    return input.game + QLatin1Char('=') + QString::number(mode(input, williams));
 }
 
 QStringList lines(const QList<MameInput> &inputs, bool williams)
@@ -67,6 +95,19 @@ QStringList lines(const QList<MameInput> &inputs, bool williams)
     for (const MameInput &input : inputs)
         result.append(line(input, williams));
     return result;
+}
+
+QStringList linesOfText(const QString &text)
+{
+    QStringList result = text.split(QLatin1Char('\n'));
+    if (!result.isEmpty() && result.last().isEmpty())
+        result.removeLast();
+    return result;
+}
+
+bool write(const QString &path, const QStringList &lines, QString *error)
+{
+    return TextFile::write(path, lines, error);
 }
 
 QStringList helpLines()

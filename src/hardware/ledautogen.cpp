@@ -1,6 +1,7 @@
 #include "hardware/ledautogen.h"
 
 #include "common/safename.h"
+#include "common/showntext.h"
 #include "common/wholenumber.h"
 #include "hardware/gamefolder.h"
 #include "hardware/gamelines.h"
@@ -87,7 +88,7 @@ QStringList controls(const MameInput &input)
     for (int coin = 1; coin <= Coins && coin <= input.coins; ++coin)
         result.append(control(coin, "COIN"));
     for (int player = 1; player <= Players && player <= input.players; ++player) {
-        for (int button = 1; button <= Buttons && button <= input.buttons; ++button)
+        for (int button = 1; button <= Buttons && button <= input.buttonsOf(player); ++button)
             result.append(QStringLiteral("PLAYER %1 BUTTON %2").arg(player).arg(button));
         result.append(joystick(input.control, player));
     }
@@ -107,12 +108,13 @@ bool writeGames(const QList<MameInput> &inputs, const WiringMap &wiring, GameFol
         }
         const MameInput &input = inputs.at(i);
         if (!input.badField.isEmpty()) {
-            result->error = WholeNumber::message(xmlPath, input.line, input.badField, input.badValue);
+            result->error =
+                WholeNumber::message(xmlPath, input.line, input.badField, ShownText::cut(input.badValue));
             return false;
         }
         QString reason;
         if (!SafeName::isSafe(input.game, &reason)) {
-            const QString skipped = QStringLiteral("%1: %2").arg(input.game, reason);
+            const QString skipped = QStringLiteral("%1: %2").arg(ShownText::cut(input.game), reason);
             if (!result->skipped.contains(skipped))
                 result->skipped.append(skipped);
             continue;
@@ -136,16 +138,18 @@ bool writeGames(const QList<MameInput> &inputs, const WiringMap &wiring, GameFol
 
 } // namespace
 
-bool run(const QList<MameInput> &inputs, const WiringMap &wiring, const QString &folder, bool newOnly,
+bool run(const MameList &list, const WiringMap &wiring, const QString &folder, bool newOnly,
          const QString &xmlPath, Result *result, const Progress &progress)
 {
+    result->skipped = list.skippedNames;
+    result->notGames = list.notGames;
     GameFolder files(folder);
     if (!files.exists()) {
         result->error =
             QStringLiteral("Ledwiz folder is not specified or does not exist: no game file was written.");
         return false;
     }
-    const bool ok = writeGames(inputs, wiring, files, newOnly, xmlPath, result, progress);
+    const bool ok = writeGames(list.inputs, wiring, files, newOnly, xmlPath, result, progress);
     // Finished, stopped or cancelled, what was written must reach the disk.
     QString error;
     if (!files.flush(&error)) {
@@ -180,8 +184,9 @@ QString summary(const Result &result)
     } else {
         text = doneMessage();
     }
-    const QString note = GameList::skippedNote(result.skipped);
-    return note.isEmpty() ? text : text + QStringLiteral("\n\n") + note;
+    QStringList notes{GameList::skippedNote(result.skipped), MameXml::notGamesNote(result.notGames)};
+    notes.removeAll(QString());
+    return notes.isEmpty() ? text : text + QStringLiteral("\n\n") + notes.join(QLatin1Char(' '));
 }
 
 } // namespace LedAutogen

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 struct MameInput;
+struct MameList;
 class WiringMap;
 
 // The game files of every game of MAME's list at once: for each input line, the
@@ -12,8 +13,8 @@ class WiringMap;
 namespace LedAutogen {
 
 // The controls a game lights, in order: `PLAYER <c> COIN` for each coin c (1-4),
-// then for each player p (1-4) `PLAYER <p> BUTTON <k>` for each button k (1-8)
-// and the joystick controls of the game's control type.
+// then for each player p (1-4) `PLAYER <p> BUTTON <k>` for each of his buttons k
+// (1-8) and the joystick controls of the game's control type.
 QStringList controls(const MameInput &input);
 
 // The joystick controls of a control type for player p: the directions of
@@ -27,6 +28,7 @@ struct Result
     int written = 0;     // game files written
     int kept = 0;        // existing files left as they were ("new roms only")
     QStringList skipped; // game names that cannot be file names, "<name>: <reason>"
+    int notGames = 0;    // devices, BIOS sets and machines that do not run, left out
     bool cancelled = false;
     QString error; // why it stopped, when it did
 };
@@ -34,12 +36,13 @@ struct Result
 // Told before each input line; false stops the run.
 using Progress = std::function<bool(int done, int total)>;
 
-// Writes `<game>.led` into `folder` for each input line, in order; with `newOnly`
-// a game that has a file keeps it. A players, coins or buttons count that is not a
-// whole number stops the run at that game, and so does a file that cannot be
-// written: false, with the reason in result->error (`xmlPath` names the list);
-// the files written before stay.
-bool run(const QList<MameInput> &inputs, const WiringMap &wiring, const QString &folder, bool newOnly,
+// Writes `<game>.led` into `folder` for each input line of the list, in order;
+// with `newOnly` a game that has a file keeps it. A players, coins or buttons count
+// that is not a whole number stops the run at that game, and so does a file that
+// cannot be written: false, with the reason in result->error (`xmlPath` names the
+// list); the files written before stay. The games the list left out are counted
+// in *result.
+bool run(const MameList &list, const WiringMap &wiring, const QString &folder, bool newOnly,
          const QString &xmlPath, Result *result, const Progress &progress = {});
 
 // "All Settings for game have been done! ..."

@@ -1,12 +1,23 @@
 #include "hardware/mamexml.h"
 
+#include "common/safename.h"
+#include "common/showntext.h"
 #include "common/wholenumber.h"
+#include "hardware/gamelist.h"
 
 #include <array>
+#include <cctype>
 #include <cstring>
 #include <QDir>
 #include <QFile>
 #include <QHash>
+
+int MameInput::buttonsOf(int player) const
+{
+    if (playerButtons.isEmpty())
+        return buttons;
+    return player >= 1 && player <= playerButtons.size() ? playerButtons.at(player - 1) : 0;
+}
 
 namespace MameXml {
 
@@ -21,6 +32,7 @@ enum class Tag
     Machine, // "<machine", every MAME since
     Input,
     Control,
+    Port,
 };
 
 bool startsWithLower(const char *text, const char *end, const char *word)
@@ -35,12 +47,18 @@ bool startsWithLower(const char *text, const char *end, const char *word)
     return true;
 }
 
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
 // The tag a line holds, case ignored: a game start wins over an input line, an
-// input line over a control element.
+// input line over a control element, a control element over a port.
 Tag tagOf(const char *begin, const char *end)
 {
     bool input = false;
     bool control = false;
+    bool port = false;
     for (const char *p = begin; p < end;) {
         p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
         if (!p)
@@ -52,8 +70,9 @@ Tag tagOf(const char *begin, const char *end)
             return Tag::Machine;
         input = input || startsWithLower(p, end, "input");
         control = control || startsWithLower(p, end, "control");
+        port = port || (startsWithLower(p, end, "port") && end - p > 4 && isBlank(p[4]));
     }
-    return input ? Tag::Input : control ? Tag::Control : Tag::None;
+    return input ? Tag::Input : control ? Tag::Control : port ? Tag::Port : Tag::None;
 }
 
 // An attribute written as one: ` name="value"`, blank before it, so that `buttons`
@@ -72,11 +91,12 @@ bool exactAttribute(QStringView line, QLatin1StringView name, QString *value)
     return false;
 }
 
+constexpr int Players = 4;
+
 // The input line being read, with the control elements that follow it.
 struct Pending
 {
     bool active = false;
-    bool machine = false; // its game started with "<machine"
     QString game;
     int line = 0;
     QString text; // lower case, trimmed
@@ -86,6 +106,7 @@ struct Pending
     QString firstValue; // the first control element's value by the attribute rule
     int maxButtons = 0;
     QString badButtons;
+    std::array<int, Players> playerButtons{};
 };
 
 void setNumber(MameInput *input, const char *field, const QString &text, int *number)
@@ -96,6 +117,87 @@ void setNumber(MameInput *input, const char *field, const QString &text, int *nu
     input->badValue = text;
 }
 
+// The control types of today's list that the GP49-Wiz modes tell apart from the
+// old types: a 49-way stick, and a 16-way one (which lights eight directions).
+const QString &fortyNineWay()
+{
+    static const QString type = QStringLiteral("49way");
+    return type;
+}
+
+const QString &sixteenWay()
+{
+    static const QString type = QStringLiteral("joy16way");
+    return type;
+}
+
+// The last line that holds more than blanks: where a message says the reading
+// stopped, and whether it closes the list's first element.
+class LastLine
+{
+public:
+    // Called for every line of a list of millions: no allocation here.
+    void take(int number, const char *begin, const char *end)
+    {
+        while (begin < end && isBlank(*begin))
+            ++begin;
+        while (end > begin && isBlank(end[-1]))
+            --end;
+        if (begin == end)
+            return;
+        m_number = number;
+        m_headSize = qMin<qsizetype>(end - begin, HeadBytes);
+        std::memcpy(m_head.data(), begin, size_t(m_headSize));
+        if (m_closing.isEmpty())
+            findRoot(begin, end);
+        m_closed = !m_closing.isEmpty() && end - begin >= m_closing.size() &&
+                   QByteArrayView(end - m_closing.size(), m_closing.size())
+                           .compare(m_closing, Qt::CaseInsensitive) == 0;
+    }
+
+    bool any() const { return m_number > 0; }
+    bool closed() const { return m_closed; }
+    // The closing tag the list needs: "</mame>" for MAME's own.
+    QString closing() const
+    {
+        return m_closing.isEmpty() ? QStringLiteral("</mame>") : QString::fromLatin1(m_closing);
+    }
+    // "The last line read is line 12: <text>"
+    QString said() const
+    {
+        return QStringLiteral("The last line read is line %1: %2")
+            .arg(m_number)
+            .arg(ShownText::cut(QString::fromUtf8(m_head.data(), m_headSize)));
+    }
+
+private:
+    // Enough of a line to show its readable length whatever its characters.
+    static constexpr qsizetype HeadBytes = 4 * ShownText::readableLength + 4;
+
+    // The list's first element: the first tag that is neither the XML declaration
+    // nor part of the document type.
+    void findRoot(const char *begin, const char *end)
+    {
+        for (const char *p = begin; p + 1 < end; ++p) {
+            if (*p != '<' || !std::isalpha(static_cast<unsigned char>(p[1])))
+                continue;
+            const char *name = p + 1;
+            const char *stop = name;
+            while (stop < end && (std::isalnum(static_cast<unsigned char>(*stop)) || *stop == '_' ||
+                                  *stop == '-' || *stop == '.' || *stop == ':'))
+                ++stop;
+            m_closing = "</" + QByteArray(name, stop - name).toLower() + '>';
+            return;
+        }
+    }
+
+    int m_number = 0;
+    std::array<char, HeadBytes> m_head{};
+    qsizetype m_headSize = 0;
+    QByteArray m_closing;
+    bool m_closed = false;
+};
+
 class Reader
 {
 public:
@@ -104,27 +206,22 @@ public:
     void line(const char *begin, const char *end)
     {
         ++m_line;
+        m_last.take(m_line, begin, end);
         const Tag tag = tagOf(begin, end);
         if (tag == Tag::None)
             return;
         const QString text = QString::fromUtf8(begin, end - begin).toLower().trimmed();
         switch (tag) {
         case Tag::Game:
-        case Tag::Machine: {
+        case Tag::Machine:
             finish();
-            const QLatin1StringView key("name=\"");
-            const qsizetype at = text.indexOf(key);
-            const qsizetype start = at + key.size();
-            const qsizetype quote = at < 0 ? -1 : text.indexOf(QLatin1Char('"'), start);
-            m_game = at < 0 ? QString() : text.mid(start, quote < 0 ? -1 : quote - start);
-            m_machine = tag == Tag::Machine;
-            m_list->games.append(m_game);
+            startGame(text, tag == Tag::Machine);
             break;
-        }
         case Tag::Input:
             finish();
+            if (m_skipped)
+                break;
             m_pending.active = true;
-            m_pending.machine = m_machine;
             m_pending.game = m_game;
             m_pending.line = m_line;
             m_pending.text = text;
@@ -132,6 +229,12 @@ public:
         case Tag::Control:
             control(text);
             break;
+        case Tag::Port: {
+            QString portTag;
+            if (exactAttribute(text, QLatin1StringView("tag"), &portTag) && portTag.contains(fortyNineWay()))
+                m_fortyNineWay = true;
+            break;
+        }
         case Tag::None:
             break;
         }
@@ -145,12 +248,13 @@ public:
         MameInput input;
         input.game = m_pending.game;
         input.line = m_pending.line;
+        input.modern = m_machine;
         const QString &text = m_pending.text;
         const bool named = text.contains(QLatin1String("control=\""));
         QString players;
         QString coins;
         QString buttons;
-        if (!named && (m_pending.machine || m_pending.controls > 0)) {
+        if (!named && (m_machine || m_pending.controls > 0)) {
             // Each player's controls in elements of their own: the game's first one
             // gives the type, the largest count of buttons among them the buttons.
             input.control = m_pending.controls > 0
@@ -161,9 +265,12 @@ public:
                 players = QStringLiteral("0");
             if (!exactAttribute(text, QLatin1StringView("coins"), &coins))
                 coins = QStringLiteral("0");
-            if (!exactAttribute(text, QLatin1StringView("buttons"), &buttons))
+            const bool lineButtons = exactAttribute(text, QLatin1StringView("buttons"), &buttons);
+            if (!lineButtons)
                 buttons = m_pending.badButtons.isEmpty() ? QString::number(m_pending.maxButtons)
                                                          : m_pending.badButtons;
+            if (m_machine)
+                modernRules(&input, !lineButtons);
         } else {
             input.control = shared(attribute(text, QLatin1StringView("control")));
             // A control element after a line that names its type is the one the
@@ -181,8 +288,59 @@ public:
     }
 
     const QString &game() const { return m_game; }
+    int lineCount() const { return m_line; }
+    bool sawGame() const { return m_sawGame; }
+    const LastLine &last() const { return m_last; }
 
 private:
+    void startGame(const QString &text, bool machine)
+    {
+        const QLatin1StringView key("name=\"");
+        const qsizetype at = text.indexOf(key);
+        const qsizetype start = at + key.size();
+        const qsizetype quote = at < 0 ? -1 : text.indexOf(QLatin1Char('"'), start);
+        m_game = at < 0 ? QString() : text.mid(start, quote < 0 ? -1 : quote - start);
+        m_machine = machine;
+        m_sawGame = true;
+        m_fortyNineWay = false;
+        m_skipped = true;
+        if (machine && !isGame(text)) {
+            ++m_list->notGames;
+            return;
+        }
+        QString reason;
+        if (!SafeName::isSafe(m_game, &reason)) {
+            m_list->skippedNames.append(ShownText::cut(m_game) + QStringLiteral(": ") + reason);
+            return;
+        }
+        m_skipped = false;
+        m_list->games.append(m_game);
+    }
+
+    // Today's list marks what is no game to play.
+    static bool isGame(const QString &text)
+    {
+        QString value;
+        const auto is = [&](const char *name, const char *wanted) {
+            return exactAttribute(text, QLatin1StringView(name), &value) && value == QLatin1String(wanted);
+        };
+        return !is("isdevice", "yes") && !is("isbios", "yes") && !is("runnable", "no");
+    }
+
+    // The joystick and the buttons of a game of today's list.
+    void modernRules(MameInput *input, bool buttonsPerPlayer)
+    {
+        if (m_fortyNineWay) {
+            input->control = shared(QStringLiteral("joy8way"));
+            input->gp49 = fortyNineWay();
+        } else if (m_pending.firstType == QLatin1String("joy") &&
+                   m_pending.firstWays == QLatin1String("16")) {
+            input->gp49 = sixteenWay();
+        }
+        if (buttonsPerPlayer && m_pending.badButtons.isEmpty())
+            input->playerButtons = QList<int>(m_pending.playerButtons.begin(), m_pending.playerButtons.end());
+    }
+
     void control(const QString &text)
     {
         if (!m_pending.active)
@@ -193,14 +351,24 @@ private:
             m_pending.firstValue = attribute(text, QLatin1StringView("control"));
         }
         QString buttons;
-        if (exactAttribute(text, QLatin1StringView("buttons"), &buttons)) {
-            int count = 0;
-            if (!WholeNumber::read(WholeNumber::Rule::Decimal, buttons, &count)) {
-                if (m_pending.badButtons.isEmpty())
-                    m_pending.badButtons = buttons;
-            } else {
-                m_pending.maxButtons = qMax(m_pending.maxButtons, count);
-            }
+        if (!exactAttribute(text, QLatin1StringView("buttons"), &buttons))
+            return;
+        int count = 0;
+        if (!WholeNumber::read(WholeNumber::Rule::Decimal, buttons, &count)) {
+            if (m_pending.badButtons.isEmpty())
+                m_pending.badButtons = buttons;
+            return;
+        }
+        m_pending.maxButtons = qMax(m_pending.maxButtons, count);
+        // An element without a player is the first player's.
+        int player = 1;
+        QString playerText;
+        if (exactAttribute(text, QLatin1StringView("player"), &playerText) &&
+            !WholeNumber::read(WholeNumber::Rule::Decimal, playerText, &player))
+            return;
+        if (player >= 1 && player <= Players) {
+            int &own = m_pending.playerButtons[size_t(player - 1)];
+            own = qMax(own, count);
         }
     }
 
@@ -217,9 +385,50 @@ private:
     Pending m_pending;
     QString m_game;
     bool m_machine = false;
+    bool m_sawGame = false;
+    // The current game is left out: its input line is not read.
+    bool m_skipped = false;
+    // The current game has a port tagged "49WAY".
+    bool m_fortyNineWay = false;
     int m_line = 0;
+    LastLine m_last;
     QHash<QString, QString> m_types;
 };
+
+QString shownPath(const QString &path)
+{
+    return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
+}
+
+// Whether what was read is a list to use; the reason in *error when not.
+Outcome check(const Reader &reader, const MameList &list, const QString &path, QString *error)
+{
+    const LastLine &last = reader.last();
+    if (!last.any()) {
+        *error = QStringLiteral("%1 is empty: it is not MAME's XML list.").arg(shownPath(path));
+        return Outcome::Failed;
+    }
+    if (!reader.sawGame()) {
+        *error = QStringLiteral("%1 is not MAME's XML list: it holds no <game> or <machine> element. %2")
+                     .arg(shownPath(path), last.said());
+        return Outcome::Failed;
+    }
+    if (list.inputs.isEmpty()) {
+        *error = QStringLiteral("%1 holds no game with an input line: there is nothing to set up from it. %2")
+                     .arg(shownPath(path), last.said());
+        // The games it holds may all have been left out.
+        const QString note = leftOut(list);
+        if (!note.isEmpty())
+            *error += QStringLiteral("\n") + note;
+        return Outcome::Failed;
+    }
+    if (!last.closed()) {
+        *error = QStringLiteral("%1 was cut short: its last element is not closed (%2 is missing). %3")
+                     .arg(shownPath(path), last.closing(), last.said());
+        return Outcome::Truncated;
+    }
+    return Outcome::Read;
+}
 
 } // namespace
 
@@ -234,11 +443,21 @@ Outcome read(const QString &path, MameList *list, QString *error, const Progress
     const qint64 size = file.size();
     Reader reader(list);
     QByteArray buffer(ChunkSize, Qt::Uninitialized);
+    // A line and its CR LF.
+    const qsizetype longest = MaxLineBytes + 2;
     qsizetype kept = 0; // the start of a line whose end is not read yet
     qint64 done = 0;
     for (;;) {
-        if (kept == buffer.size())
-            buffer.resize(buffer.size() * 2); // a line longer than a chunk
+        if (kept == buffer.size()) {
+            if (buffer.size() >= longest) {
+                *error = QStringLiteral("Line %1 of %2 is longer than %3 MB: it is not a line MAME writes.")
+                             .arg(reader.lineCount() + 1)
+                             .arg(shownPath(path))
+                             .arg(MaxLineBytes >> 20);
+                return Outcome::Failed;
+            }
+            buffer.resize(qMin(buffer.size() * 2, longest)); // a line longer than a chunk
+        }
         const qint64 got = file.read(buffer.data() + kept, buffer.size() - kept);
         if (got < 0) {
             *error = QStringLiteral("Cannot read file \"%1\": %2")
@@ -271,12 +490,27 @@ Outcome read(const QString &path, MameList *list, QString *error, const Progress
         }
     }
     reader.finish();
-    return Outcome::Read;
+    return check(reader, *list, path, error);
 }
 
 QString notFound(const QString &path)
 {
     return QDir::toNativeSeparators(path) + QStringLiteral(" not found!");
+}
+
+QString notGamesNote(int count)
+{
+    if (count == 0)
+        return {};
+    return QStringLiteral("%1 device(s), BIOS set(s) and machine(s) that do not run were left out.")
+        .arg(count);
+}
+
+QString leftOut(const MameList &list)
+{
+    QStringList notes{GameList::skippedNote(list.skippedNames), notGamesNote(list.notGames)};
+    notes.removeAll(QString());
+    return notes.join(QLatin1Char(' '));
 }
 
 QString attribute(QStringView line, QLatin1StringView name)
@@ -315,15 +549,19 @@ QString controlType(const QString &type, const QString &ways)
         const char *ways;
         const char *suffix;
     };
-    static constexpr std::array<Ways, 9> table{{
+    // MAME writes the sticks whose diagonals count half as "3 (half4)" and
+    // "5 (half8)", and one kind of 2-way stick as strange2.
+    static constexpr std::array<Ways, 11> table{{
         {"8", "8way"},
         {"16", "8way"},
         {"5", "8way"},
-        {"strange2", "8way"},
+        {"5 (half8)", "8way"},
         {"4", "4way"},
         {"3", "4way"},
+        {"3 (half4)", "4way"},
         {"2", "2way"},
         {"1", "2way"},
+        {"strange2", "2way"},
         {"vertical2", "2way"},
     }};
     for (const Ways &row : table) {

@@ -1,5 +1,6 @@
 #include "hardware/scriptplayer.h"
 
+#include "common/showntext.h"
 #include "common/wholenumber.h"
 #include "hardware/animationscript.h"
 
@@ -9,7 +10,7 @@ bool toNumber(const QString &text, int *value, QString *error)
 {
     if (WholeNumber::read(WholeNumber::Rule::Decimal, text, value))
         return true;
-    *error = WholeNumber::notValid(text);
+    *error = WholeNumber::notValid(ShownText::cut(text));
     return false;
 }
 
@@ -19,7 +20,8 @@ bool toTime(const QString &text, int *value, QString *error)
     if (!toNumber(text, value, error))
         return false;
     if (*value < 0) {
-        *error = QStringLiteral("\"%1\" is not a valid time: it must be 0 ms or more").arg(text);
+        *error =
+            QStringLiteral("\"%1\" is not a valid time: it must be 0 ms or more").arg(ShownText::cut(text));
         return false;
     }
     return true;

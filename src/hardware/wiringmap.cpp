@@ -1,6 +1,7 @@
 #include "hardware/wiringmap.h"
 
 #include "common/frontendpath.h"
+#include "common/showntext.h"
 #include "common/textfile.h"
 #include "common/wholenumber.h"
 #include "hardware/boardwiring.h"
@@ -46,7 +47,7 @@ void WiringMap::addLines(const QStringList &lines, const QString &fileName, QStr
         if (!WholeNumber::read(WholeNumber::Rule::Decimal, fields.board, &entry.board) ||
             !LedWiz::isBoard(entry.board)) {
             problem = QStringLiteral("\"%1\" is not a LED-Wiz board number (1 to %2)")
-                          .arg(fields.board)
+                          .arg(ShownText::cut(fields.board))
                           .arg(LedWiz::Boards);
         } else if (entry.output == 0) {
             problem = QStringLiteral("it names no output from 1 to 32");
@@ -58,7 +59,7 @@ void WiringMap::addLines(const QStringList &lines, const QString &fileName, QStr
                 problem = LedWiz::unknownProfile(number);
                 break;
             case BoardWiring::Profile::NotANumber:
-                problem = QStringLiteral("profile ") + WholeNumber::notValid(fields.profile);
+                problem = QStringLiteral("profile ") + WholeNumber::notValid(ShownText::cut(fields.profile));
                 break;
             }
         }

@@ -6,11 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <unistd.h>
-#endif
-
 XmlGeneration::XmlGeneration(QObject *parent) : QObject(parent)
 {
     m_timer.setInterval(1000);
@@ -74,6 +69,11 @@ bool XmlGeneration::start(const QString &frontEndFolder, const QString &mamePath
     // An old marker would end the wait at once.
     QFile::remove(markerPath());
     m_xmlPath = xmlPath;
+    QString reason;
+    if (!m_watcher.open({markerPath(), partialPath(xmlPath)}, &reason)) {
+        *error = QStringLiteral("Can not start the XML generation: %1").arg(reason);
+        return false;
+    }
 
     m_process = new QProcess(this);
     m_process->setWorkingDirectory(frontEndFolder);
@@ -90,14 +90,13 @@ bool XmlGeneration::start(const QString &frontEndFolder, const QString &mamePath
     // Through sh, so that a script copied without its execute bit still runs.
     m_process->setProgram(QStringLiteral("/bin/sh"));
     m_process->setArguments({script, mame.filePath(), xmlPath});
-    // In a process group of its own, so that ending the run ends MAME too, and
-    // whatever else the script started.
-    m_process->setChildProcessModifier([] { ::setpgid(0, 0); });
+    m_process->setChildProcessModifier(m_watcher.childSetup());
 #endif
     m_process->start();
     if (!m_process->waitForStarted(5000)) {
         *error = QStringLiteral("Can not start %1: %2")
                      .arg(QDir::toNativeSeparators(script), m_process->errorString());
+        m_watcher.endGroup();
         delete m_process;
         m_process = nullptr;
         return false;
@@ -121,6 +120,8 @@ void XmlGeneration::stop()
     m_timer.stop();
     m_running = false;
     endProcess();
+    // A marker the script left as the run was stopped would end the next wait at once.
+    QFile::remove(markerPath());
 }
 
 QString XmlGeneration::partialPath(const QString &xmlPath)
@@ -130,15 +131,14 @@ QString XmlGeneration::partialPath(const QString &xmlPath)
 
 void XmlGeneration::endProcess()
 {
+    // MAME and whatever else the script started are in the run's group; a script
+    // that ended may have left some of them behind.
+    m_watcher.endGroup();
     if (!m_process)
         return;
     m_process->disconnect(this);
     if (m_process->state() != QProcess::NotRunning) {
-#ifdef Q_OS_UNIX
-        // The group's number is the script's process id; MAME and whatever else
-        // the script started are in it.
-        ::kill(-pid_t(m_process->processId()), SIGKILL);
-#else
+#ifdef Q_OS_WIN
         // taskkill ends the script's whole tree, MAME included.
         QProcess::execute(QStringLiteral("taskkill"),
                           {QStringLiteral("/T"), QStringLiteral("/F"), QStringLiteral("/PID"),

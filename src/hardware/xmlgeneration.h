@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hardware/runwatcher.h"
+
 #include <QObject>
 #include <QProcess>
 #include <QString>
@@ -7,7 +9,9 @@
 
 // Has MAME write its XML game list: starts the front-end folder's LedWizMakeXML
 // script with the MAME path (and the XML path), then waits for the script's marker
-// file `completed.ledwiz`, checking once a second without holding the window.
+// file `completed.ledwiz`, checking once a second without holding the window. The
+// script, MAME and whatever else the script starts end with the run, or with
+// Lampwright should it end first, however it ends (RunWatcher).
 class XmlGeneration : public QObject
 {
     Q_OBJECT
@@ -64,6 +68,7 @@ private:
 
     QProcess *m_process = nullptr;
     QTimer m_timer;
+    RunWatcher m_watcher;
     QString m_folder;
     QString m_xmlPath;
     bool m_running = false;

@@ -86,6 +86,8 @@ void TestSettingsLine::safeNames_data()
     QTest::newRow("empty") << QString() << false;
     QTest::newRow("parent") << QStringLiteral("..") << false;
     QTest::newRow("dot") << QStringLiteral(".") << false;
+    QTest::newRow("trailing dot") << QStringLiteral("foo.") << false;
+    QTest::newRow("trailing blank") << QStringLiteral("foo ") << false;
     QTest::newRow("slash") << QStringLiteral("../x") << false;
     QTest::newRow("backslash") << QStringLiteral("..\\x") << false;
     QTest::newRow("absolute") << QStringLiteral("/etc/x") << false;

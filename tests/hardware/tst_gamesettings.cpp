@@ -1,3 +1,4 @@
+#include "common/showntext.h"
 #include "hardware/gamefolder.h"
 #include "hardware/gamelines.h"
 #include "hardware/gamelist.h"
@@ -9,10 +10,12 @@
 #include "hostilenames.h"
 #include "testsupport.h"
 
+#include <algorithm>
 #include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(MameInput)
+Q_DECLARE_METATYPE(MameXml::Outcome)
 
 namespace {
 
@@ -66,6 +69,13 @@ const QStringList eightWay =
     fourWay + QStringList{QStringLiteral("JOYUPLEFT"), QStringLiteral("JOYDOWNLEFT"),
                           QStringLiteral("JOYUPRIGHT"), QStringLiteral("JOYDOWNRIGHT")};
 
+MameList listOf(const QList<MameInput> &inputs)
+{
+    MameList list;
+    list.inputs = inputs;
+    return list;
+}
+
 MameList readFixture(const char *name)
 {
     MameList list;
@@ -87,6 +97,7 @@ private Q_SLOTS:
     void gameLinesFollowTheWiring();
     void removingAControlKeepsItsLongerNames();
     void controlsOfAGameFile();
+    void controlsLitByAGameFile();
     void wiringMapReadsEveryBoardFile();
     void gameListArrangesNames_data();
     void gameListArrangesNames();
@@ -99,6 +110,14 @@ private Q_SLOTS:
     void readsEachFormOfTheList_data();
     void readsEachFormOfTheList();
     void readingCanStop();
+    void unusableListsAreRefused_data();
+    void unusableListsAreRefused();
+    void overlongLineIsRefused();
+    void todaysListRules_data();
+    void todaysListRules();
+    void oldListKeepsItsTable_data();
+    void oldListKeepsItsTable();
+    void whatTheListLeftOutIsCounted();
     void controlsOfAGame_data();
     void controlsOfAGame();
     void autogenerationWritesEveryGame();
@@ -158,6 +177,24 @@ void TestGameSettings::controlsOfAGameFile()
              (QStringList{QStringLiteral("PLAYER 1 START"), QStringLiteral("PLAYER 2 COIN")}));
 }
 
+// A game's file, found whatever the case of its name, gives the controls it lights;
+// a game without a file has none to give.
+void TestGameSettings::controlsLitByAGameFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(TestSupport::writeBytes(dir.filePath(QStringLiteral("PacMan.LED")),
+                                    "PLAYER 1 START/PB:1,5;48\r\nPLAYER 1 START/SB:1,5\r\n"
+                                    "PLAYER 2 COIN/PB:1,6;48\r\n"));
+    const QString path = GameFolder::fileOf(dir.path(), QStringLiteral("pacman"));
+    QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("PacMan.LED"));
+    QStringList controls;
+    QString error;
+    QVERIFY2(GameLines::readControls(path, &controls, &error), qPrintable(error));
+    QCOMPARE(controls, (QStringList{QStringLiteral("PLAYER 1 START"), QStringLiteral("PLAYER 2 COIN")}));
+    QCOMPARE(GameFolder::fileOf(dir.path(), QStringLiteral("galaga")), QString());
+    QCOMPARE(GameFolder::fileOf(QString(), QStringLiteral("pacman")), QString());
+}
+
 // The board files in board order; lines the front end could not send are left out
 // and named.
 void TestGameSettings::wiringMapReadsEveryBoardFile()
@@ -194,6 +231,15 @@ void TestGameSettings::wiringMapReadsEveryBoardFile()
     map.load(dir.filePath(QStringLiteral("none")), &problems);
     QCOMPARE(map.fileCount(), 0);
     QVERIFY(map.entries().isEmpty());
+
+    // A board field of a megabyte is named cut to a readable length.
+    problems.clear();
+    map.addLines({QString(1 << 20, QLatin1Char('9')) + QStringLiteral("/1:PLAYER 1 COIN,48;2")}, QString(),
+                 &problems);
+    QCOMPARE(problems.size(), 1);
+    QVERIFY2(problems.first().contains(QString(80, QLatin1Char('9')) + QChar(0x2026) + QLatin1Char('"')) &&
+                 problems.first().size() < 300,
+             qPrintable(problems.first().left(300)));
 }
 
 void TestGameSettings::gameListArrangesNames_data()
@@ -307,15 +353,21 @@ void TestGameSettings::controlTypeOfAControlElement_data()
     QTest::newRow("joy 5") << "joy"
                            << "5"
                            << "joy8way";
+    QTest::newRow("joy half8") << "joy"
+                               << "5 (half8)"
+                               << "joy8way";
     QTest::newRow("joy strange2") << "joy"
                                   << "strange2"
-                                  << "joy8way";
+                                  << "joy2way";
     QTest::newRow("joy 4") << "joy"
                            << "4"
                            << "joy4way";
     QTest::newRow("joy 3") << "joy"
                            << "3"
                            << "joy4way";
+    QTest::newRow("joy half4") << "joy"
+                               << "3 (half4)"
+                               << "joy4way";
     QTest::newRow("joy 2") << "joy"
                            << "2"
                            << "joy2way";
@@ -402,12 +454,12 @@ void TestGameSettings::readsEachFormOfTheList_data()
         << QStringList{QStringLiteral("galaga"), QStringLiteral("tron"), QStringLiteral("qbert")}
         << QStringList{QStringLiteral("galaga joy2way 2 2 1 joy2way"), QStringLiteral("tron dial 1 4 1 dial"),
                        QStringLiteral("qbert joy4way 2 2 0 joy4way")};
-    // Every MAME since: machines, one control element per player.
+    // Every MAME since: machines, one control element per player; a device (z80)
+    // is no game.
     QTest::newRow("machine, control elements")
         << "new.xml"
-        << QStringList{QStringLiteral("pacman"),   QStringLiteral("sf2"), QStringLiteral("robotron"),
-                       QStringLiteral("arkanoid"), QStringLiteral("z80"), QStringLiteral("mouseman"),
-                       QStringLiteral("calc")}
+        << QStringList{QStringLiteral("pacman"),   QStringLiteral("sf2"),      QStringLiteral("robotron"),
+                       QStringLiteral("arkanoid"), QStringLiteral("mouseman"), QStringLiteral("calc")}
         << QStringList{QStringLiteral("pacman joy4way 2 2 0 joy4way"),
                        QStringLiteral("sf2 joy8way 2 2 6 joy8way"),
                        QStringLiteral("robotron doublejoy8way 1 3 0 doublejoy8way"),
@@ -463,6 +515,225 @@ void TestGameSettings::readingCanStop()
     QCOMPARE(MameXml::read(dir.filePath(QStringLiteral("none.xml")), &list, &error),
              MameXml::Outcome::Failed);
     QVERIFY(error.contains(QStringLiteral("none.xml")));
+}
+
+// A file that is no list to use replaces nothing: it is refused with the reason and
+// the last line read. A list cut short is told apart, for it may be used on purpose.
+void TestGameSettings::unusableListsAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<MameXml::Outcome>("outcome");
+    QTest::addColumn<QStringList>("said");
+    const QByteArray machine = "<mame build=\"0.251\">\n\t<machine name=\"a\">\n\t\t<input players=\"1\"/>\n"
+                               "\t</machine>\n";
+    QTest::newRow("empty") << QByteArray() << MameXml::Outcome::Failed
+                           << QStringList{QStringLiteral("is empty")};
+    QTest::newRow("blank lines") << QByteArray("\r\n  \t\r\n") << MameXml::Outcome::Failed
+                                 << QStringList{QStringLiteral("is empty")};
+    QTest::newRow("a configuration file")
+        << QByteArray("ROMDIR=roms\r\nEMULATOR=<mame>\r\n") << MameXml::Outcome::Failed
+        << QStringList{QStringLiteral("is not MAME's XML list"),
+                       QStringLiteral("The last line read is line 2: EMULATOR=<mame>")};
+    QTest::newRow("no input line") << QByteArray("<mame>\n<machine name=\"a\">\n</machine>\n</mame>\n")
+                                   << MameXml::Outcome::Failed
+                                   << QStringList{QStringLiteral("holds no game with an input line"),
+                                                  QStringLiteral("The last line read is line 4: </mame>")};
+    QTest::newRow("devices only")
+        << QByteArray("<mame>\n<machine name=\"z80\" isdevice=\"yes\">\n<input players=\"1\"/>\n</machine>\n"
+                      "</mame>\n")
+        << MameXml::Outcome::Failed
+        << QStringList{
+               QStringLiteral("holds no game with an input line"),
+               QStringLiteral("\n1 device(s), BIOS set(s) and machine(s) that do not run were left out.")};
+    QTest::newRow("cut inside a machine")
+        << machine + "\t<machine name=\"b\">\n\t\t<rom name=\"b.bin\" size=\"4096\""
+        << MameXml::Outcome::Truncated
+        << QStringList{QStringLiteral("was cut short: its last element is not closed (</mame> is missing)"),
+                       QStringLiteral("The last line read is line 6: <rom name=\"b.bin\" size=\"4096\"")};
+    QTest::newRow("cut after a machine")
+        << machine + "\n\n"
+        << MameXml::Outcome::Truncated
+        << QStringList{QStringLiteral("The last line read is line 4: </machine>")};
+    QTest::newRow("cut in a long line")
+        << machine + "\t<machine name=\"" + QByteArray(500, 'x') << MameXml::Outcome::Truncated
+        << QStringList{QStringLiteral("line 5: <machine name=\"") + QString(65, QLatin1Char('x')) +
+                       QChar(0x2026)};
+    QTest::newRow("whole") << machine + "</mame>\r\n" << MameXml::Outcome::Read << QStringList();
+    QTest::newRow("whole, a derived emulator's list")
+        << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE hbmame [\n<!ELEMENT hbmame (machine+)>\n]>\n"
+                      "<HBMAME>\n<machine name=\"a\">\n<input players=\"1\"/>\n</machine>\n</HBMAME>\n")
+        << MameXml::Outcome::Read << QStringList();
+}
+
+void TestGameSettings::unusableListsAreRefused()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(MameXml::Outcome, outcome);
+    QFETCH(QStringList, said);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ZorbitMame.Xml"));
+    QVERIFY(TestSupport::writeBytes(path, xml));
+    MameList list;
+    QString error;
+    QCOMPARE(MameXml::read(path, &list, &error), outcome);
+    if (outcome == MameXml::Outcome::Read)
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    else
+        QVERIFY2(error.startsWith(QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"')),
+                 qPrintable(error));
+    for (const QString &part : std::as_const(said))
+        QVERIFY2(error.contains(part), qPrintable(error));
+    // A list cut short keeps what was read before the cut.
+    if (outcome == MameXml::Outcome::Truncated)
+        QCOMPARE(list.games.first(), QStringLiteral("a"));
+}
+
+// A list on one line is not held whole: past 16 MB the line is refused, with its
+// number; a long line below that is read.
+void TestGameSettings::overlongLineIsRefused()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ZorbitMame.Xml"));
+    const QByteArray head = "<mame>\n<machine name=\"a\">\n<input players=\"1\"/>\n<description>";
+    const QByteArray tail = "</description>\n</machine>\n</mame>\n";
+    QByteArray xml = head + QByteArray(3 << 20, 'd') + tail;
+    QVERIFY(TestSupport::writeBytes(path, xml));
+    MameList list;
+    QString error;
+    QCOMPARE(MameXml::read(path, &list, &error), MameXml::Outcome::Read);
+
+    xml = head + QByteArray(MameXml::MaxLineBytes, 'd') + tail;
+    QVERIFY(TestSupport::writeBytes(path, xml));
+    list = MameList();
+    QCOMPARE(MameXml::read(path, &list, &error), MameXml::Outcome::Failed);
+    QCOMPARE(error, QStringLiteral("Line 4 of \"%1\" is longer than 16 MB: it is not a line MAME writes.")
+                        .arg(QDir::toNativeSeparators(path)));
+}
+
+// Today's list, game by game: the controls lit (every one of the table wired) and
+// the GP49-Wiz mode of a HAPP / MIDWAY stick.
+void TestGameSettings::todaysListRules_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QStringList>("controls");
+    QTest::addColumn<int>("mode");
+    const QStringList coins2{QStringLiteral("PLAYER 1 COIN"), QStringLiteral("PLAYER 2 COIN")};
+    const QStringList button1{QStringLiteral("BUTTON 1")};
+    const QStringList buttons12{QStringLiteral("BUTTON 1"), QStringLiteral("BUTTON 2")};
+    const QStringList leftRight{QStringLiteral("JOYLEFT"), QStringLiteral("JOYRIGHT")};
+    QTest::newRow("half4: a 4-way stick")
+        << "atetris" << coins2 + directions(1, button1 + fourWay) + directions(2, button1 + fourWay) << 4;
+    QTest::newRow("half8: an 8-way stick")
+        << "mayday" << QStringList{QStringLiteral("PLAYER 1 COIN")} + directions(1, buttons12 + eightWay)
+        << 3;
+    QTest::newRow("strange2: a 2-way stick")
+        << "twoway" << QStringList{QStringLiteral("PLAYER 1 COIN")} + directions(1, button1 + leftRight) << 6;
+    // Player 2 has no control element of his own: no buttons, the stick all the same.
+    QTest::newRow("49-way stick: progressive 49, eight directions")
+        << "sinistar"
+        << QStringList{QStringLiteral("PLAYER 1 COIN"), QStringLiteral("PLAYER 2 COIN"),
+                       QStringLiteral("PLAYER 3 COIN")} +
+               directions(1, buttons12 + eightWay) + directions(2, eightWay)
+        << 2;
+    QTest::newRow("16-way stick: 16 way, eight directions")
+        << "ddr"
+        << QStringList{QStringLiteral("PLAYER 1 COIN")} +
+               directions(1, QStringList{QStringLiteral("BUTTON 1"), QStringLiteral("BUTTON 2"),
+                                         QStringLiteral("BUTTON 3")} +
+                                 eightWay) +
+               directions(2, QStringList{QStringLiteral("BUTTON 1"), QStringLiteral("BUTTON 2"),
+                                         QStringLiteral("BUTTON 3")} +
+                                 eightWay)
+        << 8;
+    QTest::newRow("analog stick without the 49-way tag: raw 49")
+        << "starwars"
+        << coins2 +
+               directions(1, buttons12 + QStringList{QStringLiteral("BUTTON 3"), QStringLiteral("BUTTON 4")} +
+                                 fourWay)
+        << 1;
+    QTest::newRow("each player his own buttons")
+        << "breakout"
+        << QStringList{QStringLiteral("PLAYER 1 COIN")} + directions(1, button1 + leftRight) +
+               directions(2, leftRight)
+        << 1;
+}
+
+void TestGameSettings::todaysListRules()
+{
+    QFETCH(QString, game);
+    QFETCH(QStringList, controls);
+    QFETCH(int, mode);
+    const MameList list = readFixture("modern.xml");
+    const auto found = std::find_if(list.inputs.cbegin(), list.inputs.cend(),
+                                    [&game](const MameInput &in) { return in.game == game; });
+    QVERIFY(found != list.inputs.cend());
+    QCOMPARE(LedAutogen::controls(*found), controls);
+    QCOMPARE(GpWiz::mode(*found, false), mode);
+    QCOMPARE(GpWiz::mode(*found, true), mode + 10);
+}
+
+// The old `<game>` lists keep the rules they always had: what they call a BIOS or a
+// device is a game like any other, a stick is a 4-way stick whatever its ports, and
+// every player has the buttons of the input line. Names that cannot be file names
+// are refused there too.
+void TestGameSettings::oldListKeepsItsTable_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("player2Buttons");
+    QTest::newRow("BIOS") << "neogeo" << 3 << 4;
+    QTest::newRow("stick beside a 49-way port") << "sinistar" << 4 << 2;
+    QTest::newRow("16-way control element") << "ddr" << 3 << 3;
+    QTest::newRow("device") << "z80" << 6 << 1;
+}
+
+void TestGameSettings::oldListKeepsItsTable()
+{
+    QFETCH(QString, game);
+    QFETCH(int, mode);
+    QFETCH(int, player2Buttons);
+    const MameList list = readFixture("oldtags.xml");
+    QCOMPARE(list.games, (QStringList{QStringLiteral("neogeo"), QStringLiteral("sinistar"),
+                                      QStringLiteral("ddr"), QStringLiteral("z80")}));
+    QCOMPARE(list.notGames, 0);
+    QCOMPARE(list.skippedNames.size(), 1);
+    const auto found = std::find_if(list.inputs.cbegin(), list.inputs.cend(),
+                                    [&game](const MameInput &in) { return in.game == game; });
+    QVERIFY(found != list.inputs.cend());
+    QVERIFY(!found->modern);
+    QCOMPARE(GpWiz::mode(*found, false), mode);
+    QCOMPARE(found->buttonsOf(2), player2Buttons);
+}
+
+// Devices, BIOS sets and machines that do not run are no games, and a name Windows
+// cannot store (empty, a trailing dot or blank) is refused: none of them reaches a
+// game list, a game file or control.gpwiz, and each closing message counts them.
+void TestGameSettings::whatTheListLeftOutIsCounted()
+{
+    const MameList list = readFixture("modern.xml");
+    QCOMPARE(list.games,
+             (QStringList{QStringLiteral("atetris"), QStringLiteral("mayday"), QStringLiteral("twoway"),
+                          QStringLiteral("sinistar"), QStringLiteral("ddr"), QStringLiteral("starwars"),
+                          QStringLiteral("breakout")}));
+    QCOMPARE(list.inputs.size(), 7);
+    QCOMPARE(list.notGames, 3);
+    QCOMPARE(
+        list.skippedNames,
+        (QStringList{QStringLiteral(": the name is empty"),
+                     QStringLiteral("trailing.: the name ends with a dot or a blank, which Windows drops"),
+                     QStringLiteral("trailing : the name ends with a dot or a blank, which Windows drops")}));
+    QCOMPARE(
+        MameXml::leftOut(list),
+        QStringLiteral("3 game name(s) were left out because they cannot be file names (first: : the name "
+                       "is empty). 3 device(s), BIOS set(s) and machine(s) that do not run were left out."));
+
+    QTemporaryDir dir;
+    LedAutogen::Result result;
+    QVERIFY(LedAutogen::run(list, everythingWired(), dir.path(), false, QString(), &result));
+    QCOMPARE(result.written, 7);
+    QCOMPARE(LedAutogen::summary(result),
+             LedAutogen::doneMessage() + QStringLiteral("\n\n") + MameXml::leftOut(list));
+    QCOMPARE(GpWiz::lines(list.inputs, false).size(), 7);
 }
 
 void TestGameSettings::controlsOfAGame_data()
@@ -541,7 +812,7 @@ void TestGameSettings::autogenerationWritesEveryGame()
                                   input(QStringLiteral("calc"), QString(), 1, 0, 0)};
     LedAutogen::Result result;
     QList<int> steps;
-    QVERIFY(LedAutogen::run(inputs, map, dir.path(), false, QStringLiteral("list.xml"), &result,
+    QVERIFY(LedAutogen::run(listOf(inputs), map, dir.path(), false, QStringLiteral("list.xml"), &result,
                             [&steps](int done, int total) {
                                 steps.append(done * 10 + total);
                                 return true;
@@ -561,7 +832,8 @@ void TestGameSettings::autogenerationWritesEveryGame()
                                                    QStringLiteral("\n\n1 game name")));
 
     LedAutogen::Result noFolder;
-    QVERIFY(!LedAutogen::run(inputs, map, dir.filePath(QStringLiteral("none")), false, QString(), &noFolder));
+    QVERIFY(!LedAutogen::run(listOf(inputs), map, dir.filePath(QStringLiteral("none")), false, QString(),
+                             &noFolder));
     QCOMPARE(noFolder.written, 0);
 }
 
@@ -587,11 +859,11 @@ void TestGameSettings::hostileGameNamesAreSkipped()
     QStringList problems;
     map.addLines({QStringLiteral("1/1:PLAYER 1 COIN,48;2")}, QString(), &problems);
     LedAutogen::Result result;
-    QVERIFY(LedAutogen::run({input(name, QStringLiteral("joy4way"), 1, 1, 0)}, map, folder, false,
+    QVERIFY(LedAutogen::run(listOf({input(name, QStringLiteral("joy4way"), 1, 1, 0)}), map, folder, false,
                             QStringLiteral("list.xml"), &result));
     QCOMPARE(result.written, 0);
     QCOMPARE(result.skipped.size(), 1);
-    QVERIFY2(result.skipped.first().startsWith(name + QStringLiteral(": the name")),
+    QVERIFY2(result.skipped.first().startsWith(ShownText::cut(name) + QStringLiteral(": the name")),
              qPrintable(result.skipped.first()));
     QVERIFY(LedAutogen::summary(result).contains(QStringLiteral("1 game name")));
     QCOMPARE(TestSupport::filesBelow(dir.path()), QStringList());
@@ -604,7 +876,7 @@ void TestGameSettings::autogenerationNewRomsOnly()
     const QList<MameInput> inputs{input(QStringLiteral("sf2"), QStringLiteral("joy8way"), 2, 2, 6),
                                   input(QStringLiteral("pacman"), QStringLiteral("joy4way"), 2, 1, 0)};
     LedAutogen::Result result;
-    QVERIFY(LedAutogen::run(inputs, everythingWired(), dir.path(), true, QString(), &result));
+    QVERIFY(LedAutogen::run(listOf(inputs), everythingWired(), dir.path(), true, QString(), &result));
     QCOMPARE(result.written, 1);
     QCOMPARE(result.kept, 1);
     QCOMPARE(TestSupport::readBytes(dir.filePath(QStringLiteral("sf2.led"))), QByteArray("mine\r\n"));
@@ -624,7 +896,7 @@ void TestGameSettings::autogenerationStopsAtABadNumber()
     QString error;
     QCOMPARE(MameXml::read(xml, &list, &error), MameXml::Outcome::Read);
     LedAutogen::Result result;
-    QVERIFY(!LedAutogen::run(list.inputs, everythingWired(), dir.path(), false, xml, &result));
+    QVERIFY(!LedAutogen::run(list, everythingWired(), dir.path(), false, xml, &result));
     QCOMPARE(result.error, QStringLiteral("Line 5 of \"%1\", coins: \"one\" is not a valid whole number.")
                                .arg(QDir::toNativeSeparators(xml)));
     QCOMPARE(result.written, 1);
@@ -641,7 +913,7 @@ void TestGameSettings::autogenerationCancelKeepsWhatWasWritten()
     for (int i = 0; i < 5; ++i)
         inputs.append(input(QStringLiteral("game%1").arg(i), QStringLiteral("joy8way"), 1, 1, 1));
     LedAutogen::Result result;
-    QVERIFY(LedAutogen::run(inputs, everythingWired(), dir.path(), false, QString(), &result,
+    QVERIFY(LedAutogen::run(listOf(inputs), everythingWired(), dir.path(), false, QString(), &result,
                             [](int done, int) { return done < 3; }));
     QVERIFY(result.cancelled);
     QCOMPARE(result.written, 3);
@@ -666,7 +938,7 @@ void TestGameSettings::autogenerationStoppedByTheDisk()
     {
         const TestSupport::FileSizeLimit limit(400);
         QVERIFY(limit.isActive());
-        done = LedAutogen::run(inputs, everythingWired(), dir.path(), false, QString(), &result);
+        done = LedAutogen::run(listOf(inputs), everythingWired(), dir.path(), false, QString(), &result);
     }
     QVERIFY(!done);
     QCOMPARE(result.written, 1);

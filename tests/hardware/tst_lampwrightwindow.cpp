@@ -4,10 +4,14 @@
 #include "hardware/recordingledwiz.h"
 #include "hardware/ui/gamesettingspage.h"
 #include "hardware/ui/ledwizmain.h"
+#include "hostilenames.h"
+#include "standinmame.h"
 #include "testsupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,10 +24,24 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(MessageBox::Answer)
 
 class TestLampwrightWindow : public QObject
 {
     Q_OBJECT
+
+public:
+    // The tabs' work that closing asks about.
+    enum class Work
+    {
+        Board,
+        GameTicks,
+        Script,
+        Gp49Text,
+    };
+    Q_ENUM(Work)
 
 private Q_SLOTS:
     void init();
@@ -55,6 +73,13 @@ private Q_SLOTS:
     void closingDuringARunCancelsIt();
     void gp49GeneratesAndSaves();
     void cancelStaysPutWhileTheLabelBlinks();
+    void unusableListReplacesNothing();
+    void cutShortListIsUsedOnlyWhenTheUserSaysSo();
+    void closingAsksAboutUnsavedWork_data();
+    void closingAsksAboutUnsavedWork();
+    void closingWithNothingUnsavedAsksNothing();
+    void namesShownAreCut();
+    void mamePickerShowsPrograms();
 
 private:
     template <typename T> T *find(const char *name)
@@ -99,6 +124,7 @@ void TestLampwrightWindow::createWindow()
 
 void TestLampwrightWindow::cleanup()
 {
+    StandInMame::end(m_dir->filePath(QStringLiteral("mame.pid")));
     delete m_window;
     m_window = nullptr;
     delete m_device;
@@ -482,19 +508,16 @@ qint64 TestLampwrightWindow::startXmlRun()
     if (!QFile::copy(QStringLiteral(ZORBIT_DEMO_DIR "/LedWizMakeXML.sh"),
                      m_folder + QStringLiteral("/LedWizMakeXML.sh")))
         TestSupport::fail(QStringLiteral("cannot copy the demo's LedWizMakeXML.sh"));
-    // A MAME that starts its list, says who it is, and takes its time.
     const QString mame = m_dir->filePath(QStringLiteral("mame/mame"));
     const QString pidFile = m_dir->filePath(QStringLiteral("mame.pid"));
-    TestSupport::writeBytes(mame, "#!/bin/sh\necho $$ > '" + pidFile.toLocal8Bit() +
-                                      "'\necho '<mame>'\nsleep 30\n");
-    QFile::setPermissions(mame, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!QDir().mkpath(m_dir->filePath(QStringLiteral("mame"))) || !StandInMame::write(mame, pidFile))
+        TestSupport::fail(QStringLiteral("cannot write the stand-in MAME"));
     FileDialog::setNextPath(mame);
     find<QPushButton>("Button4")->click();
-    if (!QTest::qWaitFor(
-            [&] { return QFile::exists(pidFile) && TestSupport::readBytes(pidFile).endsWith('\n'); }, 20000) ||
+    if (!QTest::qWaitFor([&] { return StandInMame::pid(pidFile) > 0; }, 20000) ||
         !QTest::qWaitFor([&] { return QFile::exists(partialXml()); }, 20000))
         TestSupport::fail(QStringLiteral("the stand-in MAME did not start"));
-    return TestSupport::readBytes(pidFile).trimmed().toLongLong();
+    return StandInMame::pid(pidFile);
 }
 
 // Closing while MAME writes its list ends MAME and takes the half list away.
@@ -529,6 +552,221 @@ void TestLampwrightWindow::cancelStaysPutWhileTheLabelBlinks()
              QStringLiteral("XML generation cancelled: the XML file was not made."));
     QTRY_VERIFY_WITH_TIMEOUT(!TestSupport::isRunning(pid), 20000);
     QVERIFY(!QFile::exists(partialXml()));
+}
+
+// MAME's configuration picked in place of its list: every run over it is refused,
+// naming the reason and the last line read, and nothing is replaced.
+void TestLampwrightWindow::unusableListReplacesNothing()
+{
+    setUpMame();
+    QVERIFY(TestSupport::writeBytes(m_folder + QStringLiteral("/mame/ZorbitMame.Xml"),
+                                    "ROMDIR=roms\r\nEMULATOR=mame64.exe\r\n"));
+    QVERIFY(TestSupport::writeBytes(m_folder + QStringLiteral("/control.gpwiz"), "pacman=4\r\n"));
+    createWindow();
+    showTab(2);
+    const QString reason =
+        QStringLiteral("is not MAME's XML list: it holds no <game> or <machine> element. The "
+                       "last line read is line 2: EMULATOR=mame64.exe");
+    for (const char *button : {"BtGameListFromXML", "BtMameXml"}) {
+        MessageBox::clearShownTexts();
+        find<QPushButton>(button)->click();
+        QCOMPARE(MessageBox::shownTexts().size(), 2);
+        QVERIFY2(MessageBox::shownTexts().last().contains(reason),
+                 qPrintable(MessageBox::shownTexts().last()));
+    }
+    QCOMPARE(listTexts("ListBoxGameList"), QStringList{QStringLiteral("_Default")});
+    QCOMPARE(TestSupport::filesBelow(ledWiz(QString())), QStringList{QStringLiteral("LedWiz1.conf")});
+
+    showTab(4);
+    MessageBox::clearShownTexts();
+    find<QPushButton>("btGenerateGPWiz")->click();
+    QVERIFY2(MessageBox::shownTexts().last().contains(reason), qPrintable(MessageBox::shownTexts().last()));
+    QCOMPARE(TestSupport::readBytes(m_folder + QStringLiteral("/control.gpwiz")), QByteArray("pacman=4\r\n"));
+    QVERIFY(find<QPlainTextEdit>("MemoGPWiz")->toPlainText().isEmpty());
+}
+
+// A list cut short (MAME stopped while writing it) is used only when the user says
+// so, and then with the games read before the cut.
+void TestLampwrightWindow::cutShortListIsUsedOnlyWhenTheUserSaysSo()
+{
+    setUpMame();
+    const QByteArray whole = TestSupport::readBytes(QStringLiteral(ZORBIT_TEST_DATA "/mame/new.xml"));
+    QVERIFY(TestSupport::writeBytes(m_folder + QStringLiteral("/mame/ZorbitMame.Xml"),
+                                    whole.left(whole.indexOf("\t<machine name=\"arkanoid\""))));
+    QVERIFY(TestSupport::writeBytes(m_folder + QStringLiteral("/control.gpwiz"), "mine=1\r\n"));
+    createWindow();
+    showTab(4);
+    MessageBox::clearShownTexts();
+    MessageBox::setNextAnswer(MessageBox::Ok);     // Confirm Autogeneration
+    MessageBox::setNextAnswer(MessageBox::Cancel); // the list cut short
+    find<QPushButton>("btGenerateGPWiz")->click();
+    const QString question = MessageBox::shownTexts().last();
+    QVERIFY2(question.contains(QStringLiteral("was cut short: its last element is not closed (</mame> is "
+                                              "missing). The last line read is line 29: </machine>")) &&
+                 question.endsWith(QStringLiteral("Use the games read up to that line all the same ?")),
+             qPrintable(question));
+    QCOMPARE(TestSupport::readBytes(m_folder + QStringLiteral("/control.gpwiz")), QByteArray("mine=1\r\n"));
+
+    find<QPushButton>("btGenerateGPWiz")->click();
+    QCOMPARE(TestSupport::readBytes(m_folder + QStringLiteral("/control.gpwiz")),
+             QByteArray("pacman=4\r\nsf2=3\r\nrobotron=3\r\n"));
+
+    showTab(2);
+    MessageBox::setNextAnswer(MessageBox::Ok);
+    MessageBox::setNextAnswer(MessageBox::Cancel);
+    find<QPushButton>("BtMameXml")->click();
+    QCOMPARE(TestSupport::filesBelow(ledWiz(QString())), QStringList{QStringLiteral("LedWiz1.conf")});
+    find<QPushButton>("BtGameListFromXML")->click();
+    QCOMPARE(listTexts("ListBoxGameList"), (QStringList{QStringLiteral("_Default"), QStringLiteral("pacman"),
+                                                        QStringLiteral("robotron"), QStringLiteral("sf2")}));
+}
+
+// Closing with work not saved asks Save / Discard / Cancel: Cancel keeps the window
+// open, Discard closes without writing, Save writes as the tab's own Save would.
+void TestLampwrightWindow::closingAsksAboutUnsavedWork_data()
+{
+    QTest::addColumn<Work>("work");
+    QTest::addColumn<MessageBox::Answer>("answer");
+    const QList<std::pair<const char *, Work>> works{{"board", Work::Board},
+                                                     {"game ticks", Work::GameTicks},
+                                                     {"script", Work::Script},
+                                                     {"GP49 text", Work::Gp49Text}};
+    const QList<std::pair<const char *, MessageBox::Answer>> answers{
+        {"cancel", MessageBox::Cancel}, {"discard", MessageBox::Discard}, {"save", MessageBox::Ok}};
+    for (const auto &[workRow, work] : works) {
+        for (const auto &[answerRow, answer] : answers)
+            QTest::addRow("%s, %s", workRow, answerRow) << work << answer;
+    }
+}
+
+void TestLampwrightWindow::closingAsksAboutUnsavedWork()
+{
+    QFETCH(Work, work);
+    QFETCH(MessageBox::Answer, answer);
+    QVERIFY(TestSupport::writeBytes(ledWiz(QStringLiteral("pacman.led")), ""));
+    createWindow();
+    m_window->show();
+    QString file;
+    QString said;
+    QByteArray saved;
+    switch (work) {
+    case Work::Board:
+        showTab(1);
+        find<QSpinBox>("SpinEdit1")->setValue(10);
+        file = ledWiz(QStringLiteral("LedWiz1.conf"));
+        said = QStringLiteral("The wiring of LedWiz1 (LED-Wiz Hardware Settings)");
+        saved = "1/1:PLAYER 1 START,10;2\r\n";
+        break;
+    case Work::GameTicks:
+        showTab(2);
+        find<QListWidget>("ListBoxGameList")->setCurrentRow(1);
+        find<QCheckBox>("CheckBox9")->setChecked(true);
+        file = ledWiz(QStringLiteral("pacman.led"));
+        said = QStringLiteral("The controls ticked for pacman (LED-Wiz Game Settings)");
+        saved = "PLAYER 1 START/PB:1,1;48\r\nPLAYER 1 START/SB:1,1\r\n";
+        break;
+    case Work::Script:
+        showTab(3);
+        find<QPushButton>("btAddWait")->click();
+        file = m_folder + QStringLiteral("/closing.seq");
+        said = QStringLiteral("The animation script (LED-Wiz Animation Script Editor)");
+        saved = "WAIT:1000\r\n";
+        // A script that has no file yet asks where it goes.
+        if (answer == MessageBox::Ok)
+            FileDialog::setNextPath(m_folder + QStringLiteral("/closing"));
+        break;
+    case Work::Gp49Text:
+        showTab(4);
+        find<QPlainTextEdit>("MemoGPWiz")->setPlainText(QStringLiteral("pacman=5\n"));
+        file = m_folder + QStringLiteral("/control.gpwiz");
+        said = QStringLiteral("The text of control.gpwiz (GP49-Wiz Game Settings)");
+        saved = "pacman=5\r\n";
+        break;
+    }
+    const QByteArray before = QFile::exists(file) ? TestSupport::readBytes(file) : QByteArray();
+    MessageBox::clearShownTexts();
+    MessageBox::setNextAnswer(answer);
+    QCOMPARE(m_window->close(), answer != MessageBox::Cancel);
+    QVERIFY(!MessageBox::shownTexts().isEmpty());
+    QCOMPARE(MessageBox::shownTexts().first(),
+             QStringLiteral("Save the changes before closing ?\n\n") + said);
+    if (answer == MessageBox::Ok) {
+        QVERIFY2(TestSupport::readBytes(file).startsWith(saved), TestSupport::readBytes(file).constData());
+    } else {
+        QCOMPARE(QFile::exists(file) ? TestSupport::readBytes(file) : QByteArray(), before);
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
+    }
+    QCOMPARE(m_window->isVisible(), answer == MessageBox::Cancel);
+}
+
+// Nothing asked when nothing is to be saved: a board read and left as its file
+// holds it, a game picked and not changed.
+void TestLampwrightWindow::closingWithNothingUnsavedAsksNothing()
+{
+    QVERIFY(TestSupport::writeBytes(ledWiz(QStringLiteral("pacman.led")), "PLAYER 1 START/SB:1,1\r\n"));
+    createWindow();
+    showTab(1);
+    QCOMPARE(find<QSpinBox>("SpinEdit3")->value(), 30); // read: the board is marked
+    showTab(2);
+    find<QListWidget>("ListBoxGameList")->setCurrentRow(1);
+    QVERIFY(find<QCheckBox>("CheckBox9")->isChecked());
+    showTab(1);
+    MessageBox::clearShownTexts();
+    QVERIFY(m_window->close());
+    QCOMPARE(MessageBox::shownTexts(), QStringList());
+}
+
+// A name from MAME's list of a megabyte, holding a TAB, is shown in the window's
+// caption during the run and in the message about the names left out: cut to a
+// readable length, escaped, on one line.
+void TestLampwrightWindow::namesShownAreCut()
+{
+    setUpMame();
+    const QByteArray huge = "big\t" + QByteArray(1 << 20, 'n');
+    QVERIFY(TestSupport::writeBytes(m_folder + QStringLiteral("/mame/ZorbitMame.Xml"),
+                                    "<mame>\n<machine name=\"" + huge +
+                                        "\">\n<input players=\"1\"/>\n</machine>\n<machine name=\"ok\">\n"
+                                        "<input players=\"1\"/>\n</machine>\n</mame>\n"));
+    createWindow();
+    m_window->context().refreshMs = 0;
+    showTab(2);
+    qsizetype longestCaption = 0;
+    connect(m_window, &QWidget::windowTitleChanged, this,
+            [&](const QString &title) { longestCaption = qMax(longestCaption, title.size()); });
+    MessageBox::clearShownTexts();
+    find<QPushButton>("BtGameListFromXML")->click();
+    QVERIFY(longestCaption > 0);
+    QVERIFY2(longestCaption <= 81, qPrintable(QString::number(longestCaption)));
+    QCOMPARE(listTexts("ListBoxGameList"), (QStringList{QStringLiteral("_Default"), QStringLiteral("ok")}));
+    const QString note = MessageBox::shownTexts().last();
+    QVERIFY2(note.startsWith(QStringLiteral("1 game name(s) were left out")) &&
+                 note.contains(QStringLiteral("big\\tnnn")) && !note.contains(QLatin1Char('\t')) &&
+                 note.size() < 300,
+             qPrintable(note.left(300)));
+}
+
+// On Linux MAME is /usr/games/mame, a program without an extension: the picker
+// shows programs first.
+void TestLampwrightWindow::mamePickerShowsPrograms()
+{
+    createWindow();
+    m_window->show();
+    FileDialog::setAutoAnswer(false);
+    QString shownFilter;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        shownFilter = dialog->selectedNameFilter();
+        dialog->reject();
+    });
+    poll.start(10);
+    find<QPushButton>("Button4")->click();
+    poll.stop();
+    FileDialog::setAutoAnswer(true);
+    QCOMPARE(shownFilter, QStringLiteral("Programs (*)"));
+    QVERIFY(find<QLineEdit>("EditMame")->text().isEmpty());
 }
 
 void TestLampwrightWindow::setUpMame()
@@ -669,8 +907,9 @@ void TestLampwrightWindow::savingSaysWhatWasNotSaved()
     QVERIFY(QDir(ledWiz(QString())).removeRecursively());
     MessageBox::clearShownTexts();
     find<QPushButton>("btsavegamecfg")->click();
-    QCOMPARE(MessageBox::shownTexts(),
-             QStringList{QStringLiteral("Ledwiz folder is not specified or does not exist: nothing was saved.")});
+    QCOMPARE(
+        MessageBox::shownTexts(),
+        QStringList{QStringLiteral("Ledwiz folder is not specified or does not exist: nothing was saved.")});
     QVERIFY(!QFileInfo::exists(ledWiz(QString())));
 }
 
@@ -724,7 +963,7 @@ void TestLampwrightWindow::gameListFromMame()
     QCOMPARE(listTexts("ListBoxGameList"),
              (QStringList{QStringLiteral("_Default"), QStringLiteral("arkanoid"), QStringLiteral("calc"),
                           QStringLiteral("mouseman"), QStringLiteral("pacman"), QStringLiteral("robotron"),
-                          QStringLiteral("sf2"), QStringLiteral("z80")}));
+                          QStringLiteral("sf2")}));
     QVERIFY(QDir(m_folder + QStringLiteral("/LEDWIZ")).entryList({QStringLiteral("*.led")}).isEmpty());
 
     // The list went away after the tab was shown.
@@ -746,12 +985,13 @@ void TestLampwrightWindow::autogenerationFromMame()
     find<QCheckBox>("CheckBoxNewrom")->setChecked(true);
     find<QPushButton>("BtMameXml")->click();
     const QString xml = QDir::toNativeSeparators(m_folder + QStringLiteral("/mame/ZorbitMame.Xml"));
-    QCOMPARE(
-        MessageBox::shownTexts(),
-        (QStringList{QStringLiteral("Confirm Autogeneration from :") + xml + QStringLiteral(" ?"),
-                     QStringLiteral("All Settings for game have been done! You can use as is or if you need "
-                                    "modify for some game.")}));
-    QCOMPARE(listTexts("ListBoxGameList").size(), 8);
+    QCOMPARE(MessageBox::shownTexts(),
+             (QStringList{
+                 QStringLiteral("Confirm Autogeneration from :") + xml + QStringLiteral(" ?"),
+                 QStringLiteral("All Settings for game have been done! You can use as is or if you need "
+                                "modify for some game.\n\n1 device(s), BIOS set(s) and machine(s) that do "
+                                "not run were left out.")}));
+    QCOMPARE(listTexts("ListBoxGameList").size(), 7);
     QCOMPARE(TestSupport::readBytes(ledWiz(QStringLiteral("pacman.led"))),
              QByteArray("PLAYER 1 COIN/PB:2,1;48\r\nPLAYER 1 COIN/SB:2,1\r\nPLAYER 1 JOYUP/PB:2,2;30\r\n"
                         "PLAYER 1 JOYUP/SB:2,2\r\n"));
@@ -787,8 +1027,10 @@ void TestLampwrightWindow::cancelledAutogenerationSaysHowMany()
         }
     });
     find<QPushButton>("BtMameXml")->click();
-    QCOMPARE(MessageBox::shownTexts().last(),
-             QStringLiteral("Autogeneration cancelled: 2 game file(s) were written, the others were not."));
+    QCOMPARE(
+        MessageBox::shownTexts().last(),
+        QStringLiteral("Autogeneration cancelled: 2 game file(s) were written, the others were not.\n\n1 "
+                       "device(s), BIOS set(s) and machine(s) that do not run were left out."));
     QCOMPARE(QDir(m_folder + QStringLiteral("/LEDWIZ")).entryList({QStringLiteral("*.led")}),
              (QStringList{QStringLiteral("pacman.led"), QStringLiteral("sf2.led")}));
     QCOMPARE(caption, QStringLiteral("calc"));
@@ -850,8 +1092,9 @@ void TestLampwrightWindow::gp49GeneratesAndSaves()
     QVERIFY(!find<QPushButton>("btSaveGPWIZ")->isEnabled());
     QCOMPARE(
         MessageBox::shownTexts().last(),
-        QStringLiteral(
-            "All Settings for game have been done! You can use as is or if you need modify for some game."));
+        QStringLiteral("All Settings for game have been done! You can use as is or if you need modify for "
+                       "some game.\n\n1 device(s), BIOS set(s) and machine(s) that do not run were left "
+                       "out."));
 
     memo->setPlainText(QStringLiteral("pacman=5\nsf2=18\n"));
     QVERIFY(find<QPushButton>("btSaveGPWIZ")->isEnabled());

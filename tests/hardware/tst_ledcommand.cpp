@@ -1,3 +1,4 @@
+#include "hostilenames.h"
 #include "testsupport.h"
 
 #include <memory>
@@ -20,6 +21,10 @@ private Q_SLOTS:
     void autogenWritesEveryGame();
     void gameListPrintsTheNames();
     void gpwizWritesTheModes();
+    void unusableListsReplaceNothing_data();
+    void unusableListsReplaceNothing();
+    void truncatedListOnPurpose();
+    void showPrintsTheControlsLit();
     void mameCommandStatuses_data();
     void mameCommandStatuses();
 
@@ -167,9 +172,11 @@ void TestLedCommand::autogenWritesEveryGame()
     Run run = zorbitctl(args + QStringList{QStringLiteral("--new-only")});
     QCOMPARE(run.status, 0);
     QVERIFY2(run.err.isEmpty(), run.err.constData());
+    // The list's device is no game: it gets no file, and is counted.
     QCOMPARE(run.out,
              QByteArray("All Settings for game have been done! You can use as is or if you need modify "
-                        "for some game.\n5 game file(s) written, 1 kept.\n"));
+                        "for some game.\n\n1 device(s), BIOS set(s) and machine(s) that do not run were left "
+                        "out.\n5 game file(s) written, 1 kept.\n"));
     const QString folder = m_dir->filePath(QStringLiteral("LEDWIZ/"));
     QCOMPARE(TestSupport::readBytes(folder + QStringLiteral("pacman.led")),
              QByteArray("PLAYER 1 COIN/PB:1,1;48\r\nPLAYER 1 COIN/SB:1,1\r\nPLAYER 1 JOYUP/PB:1,2;30\r\n"
@@ -190,16 +197,26 @@ void TestLedCommand::gameListPrintsTheNames()
 {
     const Run run = zorbitctl({QStringLiteral("gamelist"), QStringLiteral("--xml"), newList});
     QCOMPARE(run.status, 0);
-    QCOMPARE(run.out, QByteArray("_Default\narkanoid\ncalc\nmouseman\npacman\nrobotron\nsf2\nz80\n"));
+    QCOMPARE(run.out, QByteArray("_Default\narkanoid\ncalc\nmouseman\npacman\nrobotron\nsf2\n"));
+    QCOMPARE(run.err, QByteArray("zorbitctl: 1 device(s), BIOS set(s) and machine(s) that do not run were "
+                                 "left out.\n"));
 
-    // A name that would leave the LED-Wiz folder is left out and counted.
-    writeScript("odd.xml", "<mame>\n<machine name=\"../up\">\n<machine name=\"ok\">\n</mame>\n");
+    // A name that would leave the LED-Wiz folder is left out and counted; a name of
+    // a megabyte is named on one short line.
+    const QByteArray huge = "big\t" + QByteArray(1 << 20, 'n');
+    writeScript("odd.xml", "<mame>\n<machine name=\"../up\">\n<input players=\"1\"/>\n</machine>\n"
+                           "<machine name=\"" +
+                               huge +
+                               "\">\n<input players=\"1\"/>\n</machine>\n"
+                               "<machine name=\"ok\">\n<input players=\"1\"/>\n</machine>\n</mame>\n");
     const Run odd =
         zorbitctl({QStringLiteral("gamelist"), QStringLiteral("--xml"), QStringLiteral("odd.xml")});
     QCOMPARE(odd.status, 0);
     QCOMPARE(odd.out, QByteArray("_Default\nok\n"));
-    QVERIFY2(odd.err.contains("1 game name(s) were left out") && odd.err.contains("../up"),
+    QVERIFY2(odd.err.startsWith("zorbitctl: 2 game name(s) were left out") && odd.err.contains("../up"),
              odd.err.constData());
+    QCOMPARE(odd.err.count('\n'), 1);
+    QVERIFY2(odd.err.size() < 300, odd.err.left(300).constData());
 }
 
 void TestLedCommand::gpwizWritesTheModes()
@@ -226,6 +243,117 @@ void TestLedCommand::gpwizWritesTheModes()
     QCOMPARE(run.status, 0);
     QVERIFY(TestSupport::readBytes(m_dir->filePath(QStringLiteral("GP49/modes.gpwiz")))
                 .startsWith("pacman=14\r\n"));
+}
+
+namespace {
+
+// What MAME's list may be instead of MAME's list.
+struct UnusableList
+{
+    const char *row;
+    QByteArray xml;
+    QByteArray said;
+};
+
+QList<UnusableList> unusableLists()
+{
+    return {
+        {"a configuration file", "ROMDIR=roms\r\nEMULATOR=mame64.exe\r\n",
+         "is not MAME's XML list: it holds no <game> or <machine> element. The last line read is line 2: "
+         "EMULATOR=mame64.exe"},
+        {"empty", "", "is empty"},
+        {"no input line", "<mame>\n<machine name=\"a\">\n</machine>\n</mame>\n",
+         "holds no game with an input line"},
+        {"cut short",
+         "<mame>\n<machine name=\"a\">\n<input players=\"1\" coins=\"1\"/>\n</machine>\n<machine",
+         "was cut short: its last element is not closed (</mame> is missing). The last line read is line 5: "
+         "<machine --allow-truncated uses it anyway."},
+    };
+}
+
+} // namespace
+
+// Every command over MAME's list refuses what is not a whole list of MAME's, with
+// status 2, and replaces nothing: control.gpwiz and the game files stay as they were.
+void TestLedCommand::unusableListsReplaceNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QByteArray>("said");
+    const QList<std::pair<const char *, QStringList>> commands{
+        {"gpwiz generate",
+         {QStringLiteral("gpwiz"), QStringLiteral("generate"), QStringLiteral("--xml"),
+          QStringLiteral("mame.cfg")}},
+        {"led autogen",
+         {QStringLiteral("led"), QStringLiteral("autogen"), QStringLiteral("--xml"),
+          QStringLiteral("mame.cfg"), QStringLiteral("--folder"), QStringLiteral("LEDWIZ")}},
+        {"led gamelist",
+         {QStringLiteral("led"), QStringLiteral("gamelist"), QStringLiteral("--xml"),
+          QStringLiteral("mame.cfg")}},
+    };
+    for (const auto &[command, arguments] : commands) {
+        for (const UnusableList &list : unusableLists())
+            QTest::addRow("%s, %s", command, list.row) << arguments << list.xml << list.said;
+    }
+}
+
+void TestLedCommand::unusableListsReplaceNothing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, xml);
+    QFETCH(QByteArray, said);
+    writeScript("mame.cfg", xml);
+    writeScript("control.gpwiz", "pacman=4\r\n");
+    writeScript("LEDWIZ/LedWiz1.conf", "1/1:PLAYER 1 COIN,48;2\r\n");
+    const Run run = TestSupport::runProgram(QStringLiteral(ZORBITCTL), arguments, m_dir->path());
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.out.isEmpty(), run.out.constData());
+    const QByteArray path = QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("mame.cfg"))).toUtf8();
+    QVERIFY2(run.err.startsWith("zorbitctl: \"" + path + "\" ") && run.err.contains(said),
+             run.err.constData());
+    QCOMPARE(TestSupport::readBytes(m_dir->filePath(QStringLiteral("control.gpwiz"))),
+             QByteArray("pacman=4\r\n"));
+    QCOMPARE(TestSupport::filesBelow(m_dir->filePath(QStringLiteral("LEDWIZ"))),
+             QStringList{QStringLiteral("LedWiz1.conf")});
+}
+
+// A list cut short is used when asked for: what was read, with a word on stderr.
+void TestLedCommand::truncatedListOnPurpose()
+{
+    writeScript("cut.xml", "<mame>\n<machine name=\"pacman\">\n<input players=\"1\" coins=\"1\">\n"
+                           "<control type=\"joy\" player=\"1\" ways=\"4\"/>\n</input>\n</machine>\n"
+                           "<machine name=\"sf2\">\n<input players=\"2\"");
+    const Run run = TestSupport::runProgram(QStringLiteral(ZORBITCTL),
+                                            {QStringLiteral("gpwiz"), QStringLiteral("generate"),
+                                             QStringLiteral("--allow-truncated"), QStringLiteral("--xml"),
+                                             QStringLiteral("cut.xml")},
+                                            m_dir->path());
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.err.contains("was cut short") && run.err.contains("used as it is (--allow-truncated)"),
+             run.err.constData());
+    QCOMPARE(TestSupport::readBytes(m_dir->filePath(QStringLiteral("control.gpwiz"))),
+             QByteArray("pacman=4\r\nsf2=1\r\n"));
+
+    const Run list = zorbitctl({QStringLiteral("gamelist"), QStringLiteral("--xml"),
+                                QStringLiteral("cut.xml"), QStringLiteral("--allow-truncated")});
+    QCOMPARE(list.status, 0);
+    QCOMPARE(list.out, QByteArray("_Default\npacman\nsf2\n"));
+}
+
+// The controls a game's file lights, as the window ticks them.
+void TestLedCommand::showPrintsTheControlsLit()
+{
+    writeScript("LEDWIZ/PacMan.led", "PLAYER 1 START/PB:1,5;48\r\nPLAYER 1 START/SB:1,5\r\n"
+                                     "PLAYER 2 COIN/PB:1,6;48\r\n");
+    const QStringList args{QStringLiteral("show"), QStringLiteral("--folder"), QStringLiteral("LEDWIZ")};
+    Run run = zorbitctl(args + QStringList{QStringLiteral("pacman")});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QByteArray("PLAYER 1 START\nPLAYER 2 COIN\n"));
+    run = zorbitctl(args + QStringList{QStringLiteral("galaga")});
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains("no game file for \"galaga\""), run.err.constData());
+    run = zorbitctl(args);
+    QCOMPARE(run.status, 1);
 }
 
 void TestLedCommand::mameCommandStatuses_data()

@@ -261,6 +261,11 @@ void TestScriptPlayer::badNumberStops_data()
                           << "\"1s\" is not a valid whole number";
     QTest::newRow("negative wait") << "WAIT:-5"
                                    << "\"-5\" is not a valid time";
+    // A field of a megabyte is named cut to a readable length.
+    QTest::newRow("wait of a megabyte")
+        << QStringLiteral("WAIT:1") + QString(1 << 20, QLatin1Char('s'))
+        << QStringLiteral("\"1") + QString(79, QLatin1Char('s')) + QChar(0x2026) +
+               QStringLiteral("\" is not a valid whole number.");
     QTest::newRow("bank") << "SBA:1,5,x,0,0,2"
                           << "\"x\" is not a valid whole number";
     QTest::newRow("too few fields") << "SBA:1,5,0,0"

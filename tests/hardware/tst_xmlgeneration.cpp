@@ -1,4 +1,5 @@
 #include "hardware/xmlgeneration.h"
+#include "standinmame.h"
 #include "testsupport.h"
 
 #include <QFile>
@@ -30,6 +31,7 @@ private:
 
 void TestXmlGeneration::cleanup()
 {
+    StandInMame::end(m_dir->filePath(QStringLiteral("mame.pid")));
     delete m_dir;
     m_dir = nullptr;
 }
@@ -113,7 +115,9 @@ void TestXmlGeneration::refusesMissingMameOrScript()
 void TestXmlGeneration::cancelStopsTheScript()
 {
     const QString pidFile = m_dir->filePath(QStringLiteral("mame.pid"));
-    const QString mame = fakeMame("echo $$ > '" + pidFile.toLocal8Bit() + "'\necho '<mame>'\nsleep 30");
+    const QString mame = m_dir->filePath(QStringLiteral("mame/mame"));
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("mame"))));
+    QVERIFY(StandInMame::write(mame, pidFile));
     const QString xml = XmlGeneration::xmlPathFor(mame, m_frontEnd);
     XmlGeneration run;
     run.setInterval(20);
@@ -122,14 +126,8 @@ void TestXmlGeneration::cancelStopsTheScript()
     QString error;
     QVERIFY(run.start(m_frontEnd, mame, xml, &error));
     QVERIFY(ticks.wait(5000));
-    // Polled: the fake MAME writes the file some time after the start, and
-    // TestSupport::readBytes would fail the test at the first look.
-    const auto pidWritten = [&pidFile] {
-        QFile file(pidFile);
-        return file.open(QIODevice::ReadOnly) && file.readAll().endsWith('\n');
-    };
-    QTRY_VERIFY(pidWritten());
-    const qint64 pid = TestSupport::readBytes(pidFile).trimmed().toLongLong();
+    QTRY_VERIFY(StandInMame::pid(pidFile) > 0);
+    const qint64 pid = StandInMame::pid(pidFile);
     QVERIFY(TestSupport::isRunning(pid));
     QTRY_VERIFY(QFile::exists(xml + QStringLiteral(".part")));
     run.cancel();

@@ -181,17 +181,13 @@ const QList<Writer> &writers()
              const QString path = folder + QLatin1Char('/') + GpWiz::fileName();
              previous(path);
              QList<MameInput> inputs;
-             while (inputs.size() * 12 < sizeFor(large))
-                 inputs.append(MameInput{QStringLiteral("game%1").arg(inputs.size()),
-                                         0,
-                                         QStringLiteral("joy8way"),
-                                         QStringLiteral("joy8way"),
-                                         2,
-                                         1,
-                                         2,
-                                         {},
-                                         {}});
-             return [=](QString *error) { return TextFile::write(path, GpWiz::lines(inputs, false), error); };
+             MameInput input;
+             input.control = input.gp49 = QStringLiteral("joy8way");
+             while (inputs.size() * 12 < sizeFor(large)) {
+                 input.game = QStringLiteral("game%1").arg(inputs.size());
+                 inputs.append(input);
+             }
+             return [=](QString *error) { return GpWiz::write(path, GpWiz::lines(inputs, false), error); };
          }},
         {"lampwright.wizcfg",
          [](const QString &folder, bool large) -> Save {

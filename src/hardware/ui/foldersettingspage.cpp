@@ -57,8 +57,14 @@ void FolderSettingsPage::Button4Click()
 {
     if (m_xml.isRunning())
         return;
-    const QString mame = FileDialog::open(this, QStringLiteral("Mame emulator"), m_context->startFolder,
-                                          QStringLiteral("exe file (*.exe);;Programs (*)"));
+#ifdef Q_OS_WIN
+    const QString filter = QStringLiteral("exe file (*.exe)");
+#else
+    // A MAME installed by the system is /usr/games/mame: a program without an extension.
+    const QString filter = QStringLiteral("Programs (*);;exe file (*.exe)");
+#endif
+    const QString mame =
+        FileDialog::open(this, QStringLiteral("Mame emulator"), m_context->startFolder, filter);
     if (mame.isEmpty())
         return;
 
@@ -77,7 +83,10 @@ void FolderSettingsPage::Button4Click()
                                      .arg(QDir::toNativeSeparators(m_context->xmlPath)));
     }
 
+    // Kept at once: should Lampwright be ended during the run, the MAME chosen stays.
     QString error;
+    if (!m_context->settings.save(m_context->startFolder, &error))
+        MessageBox::error(this, error);
     if (!m_xml.start(m_context->startFolder, m_context->settings.mamePath, m_context->xmlPath, &error)) {
         endWait();
         MessageBox::error(this, error);

@@ -1,6 +1,6 @@
 #include "hardware/ui/gamesettingspage.h"
 
-#include "common/frontendpath.h"
+#include "common/showntext.h"
 #include "common/textfile.h"
 #include "common/ui/busycursor.h"
 #include "common/ui/filedialog.h"
@@ -8,6 +8,7 @@
 #include "common/ui/scriptedanswers.h"
 #include "hardware/controltable.h"
 #include "hardware/gamefolder.h"
+#include "hardware/gamelines.h"
 #include "hardware/gamelist.h"
 #include "hardware/ledautogen.h"
 #include "hardware/mamexml.h"
@@ -89,7 +90,7 @@ GameSettingsPage::GameSettingsPage(LampwrightContext *context, QWidget *parent)
     for (int player = 1; player <= 4; ++player) {
         for (int kind = 1; kind <= kinds; ++kind) {
             const int box = kinds * (player - 1) + kind;
-            auto *check = new QCheckBox(controlOf(box), m_ui->PanelControls);
+            auto *check = new QCheckBox(ControlTable::controlOfBox(box), m_ui->PanelControls);
             check->setObjectName(QStringLiteral("CheckBox%1").arg(box));
             // A control that is not wired shows paler: its box cannot be ticked.
             QPalette palette = check->palette();
@@ -139,13 +140,6 @@ void GameSettingsPage::setNextFont(const QFont &font)
     fontAnswers().queue(font);
 }
 
-QString GameSettingsPage::controlOf(int box)
-{
-    const int player = (box - 1) / ControlTable::KindsPerPlayer + 1;
-    const QString &kind = ControlTable::kinds().at((box - 1) % ControlTable::KindsPerPlayer);
-    return QStringLiteral("PLAYER %1 ").arg(player) + kind;
-}
-
 QString GameSettingsPage::title(const QString &game) const
 {
     return m_titles.title(game);
@@ -161,7 +155,7 @@ void GameSettingsPage::showPage()
     if (!problems.isEmpty())
         MessageBox::warning(this, problems.join(QLatin1Char('\n')));
     for (int box = 1; box <= int(m_boxes.size()); ++box)
-        m_boxes[size_t(box - 1)]->setEnabled(m_wiring.isWired(controlOf(box)));
+        m_boxes[size_t(box - 1)]->setEnabled(m_wiring.isWired(ControlTable::controlOfBox(box)));
 
     const bool haveXml = m_context->hasXml();
     m_ui->BtGameListFromXML->setEnabled(haveXml);
@@ -202,6 +196,7 @@ void GameSettingsPage::ListBoxGameListClick(QListWidgetItem *item)
 {
     if (!item)
         return;
+    m_picking = true;
     for (QCheckBox *box : m_boxes) {
         const QSignalBlocker blocker(box);
         box->setChecked(false);
@@ -211,65 +206,85 @@ void GameSettingsPage::ListBoxGameListClick(QListWidgetItem *item)
 
     // Only the control names of the file count: the lines come from the wiring of
     // now, so a control no longer wired shows ticked and lights nothing.
-    const QString folder = m_context->ledWizFolder();
-    const QString path =
-        folder.isEmpty()
-            ? QString()
-            : FrontEndPath::findCaseInsensitive(QDir(folder).filePath(GameLines::fileName(m_game)));
-    if (!path.isEmpty() && QFileInfo(path).isFile()) {
-        QStringList fileLines;
-        QString error;
-        if (!TextFile::read(path, &fileLines, &error)) {
-            MessageBox::error(this, error);
-        } else {
-            for (const QString &control : GameLines::controlsOf(fileLines)) {
-                for (QCheckBox *box : m_boxes) {
-                    if (box->text().trimmed() == control && !box->isChecked())
-                        box->setChecked(true);
-                }
-            }
-        }
+    const QString path = GameFolder::fileOf(m_context->ledWizFolder(), m_game);
+    QStringList controls;
+    QString error;
+    if (!path.isEmpty() && !GameLines::readControls(path, &controls, &error))
+        MessageBox::error(this, error);
+    for (const QString &control : std::as_const(controls)) {
+        const int box = ControlTable::boxOf(control);
+        if (box > 0 && !m_boxes[size_t(box - 1)]->isChecked())
+            m_boxes[size_t(box - 1)]->setChecked(true);
     }
-    m_ui->ListBoxGameList->setToolTip(title(m_game));
+    m_picking = false;
+    m_ticksChanged = false;
+    m_ui->ListBoxGameList->setToolTip(ShownText::cut(title(m_game)));
 }
 
 void GameSettingsPage::CheckBoxClick(int box, bool ticked)
 {
-    const QString control = controlOf(box);
+    const QString control = ControlTable::controlOfBox(box);
     if (ticked)
         m_lines.add(control, m_wiring);
     else
         m_lines.remove(control);
+    m_ticksChanged = m_ticksChanged || !m_picking;
+}
+
+bool GameSettingsPage::saveSelected(QStringList *failures)
+{
+    GameFolder files(m_context->ledWizFolder());
+    if (!files.exists()) {
+        failures->append(
+            QStringLiteral("Ledwiz folder is not specified or does not exist: nothing was saved."));
+        return false;
+    }
+    BusyCursor cursor;
+    for (const QListWidgetItem *item : m_ui->ListBoxGameList->selectedItems()) {
+        QString error;
+        if (!files.write(item->data(NameRole).toString(), m_lines.lines(), &error))
+            failures->append(error);
+    }
+    QString error;
+    if (!files.flush(&error))
+        failures->append(error);
+    if (!failures->isEmpty())
+        return false;
+    m_ticksChanged = false;
+    return true;
 }
 
 void GameSettingsPage::btsavegamecfgClick()
 {
-    const QList<QListWidgetItem *> selected = m_ui->ListBoxGameList->selectedItems();
-    if (selected.isEmpty())
+    if (m_ui->ListBoxGameList->selectedItems().isEmpty())
         return;
-    GameFolder files(m_context->ledWizFolder());
-    if (!files.exists()) {
-        MessageBox::error(
-            this, QStringLiteral("Ledwiz folder is not specified or does not exist: nothing was saved."));
-        return;
-    }
     QStringList failures;
-    {
-        BusyCursor cursor;
-        for (const QListWidgetItem *item : selected) {
-            QString error;
-            if (!files.write(item->data(NameRole).toString(), m_lines.lines(), &error))
-                failures.append(error);
-        }
-        QString error;
-        if (!files.flush(&error))
-            failures.append(error);
-    }
-    if (!failures.isEmpty()) {
+    if (!saveSelected(&failures)) {
         MessageBox::error(this, failures.join(QLatin1Char('\n')));
         return;
     }
     MessageBox::information(this, QStringLiteral("Done!"));
+}
+
+QString GameSettingsPage::unsavedWork() const
+{
+    const QList<QListWidgetItem *> selected = m_ui->ListBoxGameList->selectedItems();
+    if (!m_ticksChanged || selected.isEmpty())
+        return {};
+    if (selected.size() == 1)
+        return QStringLiteral("The controls ticked for %1 (LED-Wiz Game Settings)")
+            .arg(ShownText::cut(selected.first()->data(NameRole).toString()));
+    return QStringLiteral("The controls ticked for the %1 selected games (LED-Wiz Game Settings)")
+        .arg(selected.size());
+}
+
+bool GameSettingsPage::saveUnsavedWork()
+{
+    QStringList failures;
+    if (saveSelected(&failures))
+        return true;
+    MessageBox::error(this, failures.join(QLatin1Char('\n')));
+    return false;
 }
 
 void GameSettingsPage::btLoadGameClick()
@@ -315,43 +330,30 @@ void GameSettingsPage::btChangeFontClick()
     m_ui->ListBoxGameList->doItemsLayout();
 }
 
-bool GameSettingsPage::readMameList(MameRun &run, MameList *list)
-{
-    QString error;
-    switch (run.read(m_context->xmlPath, list, &error)) {
-    case MameXml::Outcome::Read:
-        return true;
-    case MameXml::Outcome::Cancelled:
-        return false;
-    case MameXml::Outcome::Failed:
-        MessageBox::error(this, error);
-        return false;
-    }
-    return false;
-}
-
 void GameSettingsPage::BtGameListFromXMLClick()
 {
     const QString xml = m_context->xmlPath;
     if (!MameRun::confirm(this, QStringLiteral("Confirm building list from :"), xml))
         return;
     MameList list;
-    bool read = false;
     bool cancelled = false;
-    {
-        MameRun run(this, m_context, m_ui->ProgressBarMame, m_ui->ButtonCancelMame);
-        read = readMameList(run, &list);
-        cancelled = run.isCancelled();
-    }
+    const bool read =
+        MameRun::readList(this, m_context, m_ui->ProgressBarMame, m_ui->ButtonCancelMame, &list, &cancelled);
     if (cancelled) {
         MessageBox::information(
             this, QStringLiteral("Game list from MAME cancelled: the game list was not changed."));
         return;
     }
-    if (read) {
+    if (!read)
+        return;
+    {
         BusyCursor cursor;
         setGames(list.games);
     }
+    // The list's names that cannot be file names are not listed, as in the other
+    // game lists; devices and BIOS sets are no games to list at all.
+    if (!list.skippedNames.isEmpty())
+        MessageBox::warning(this, GameList::skippedNote(list.skippedNames));
 }
 
 void GameSettingsPage::BtMameXmlClick()
@@ -361,23 +363,18 @@ void GameSettingsPage::BtMameXmlClick()
         return;
     MameList list;
     LedAutogen::Result result;
-    bool ok = false;
-    {
+    bool ok = true;
+    if (!MameRun::readList(this, m_context, m_ui->ProgressBarMame, m_ui->ButtonCancelMame, &list,
+                           &result.cancelled)) {
+        if (!result.cancelled)
+            return;
+    } else {
         MameRun run(this, m_context, m_ui->ProgressBarMame, m_ui->ButtonCancelMame);
-        if (!readMameList(run, &list)) {
-            if (!run.isCancelled())
-                return;
-            result.cancelled = true;
-            ok = true;
-        } else {
-            // The run counts the names it leaves out.
-            setGames(list.games, false);
-            ok = LedAutogen::run(list.inputs, m_wiring, m_context->ledWizFolder(),
-                                 m_ui->CheckBoxNewrom->isChecked(), xml, &result,
-                                 [&run, &list](int done, int total) {
-                                     return run.step(done, total, list.inputs.at(done).game);
-                                 });
-        }
+        // The run counts the names it leaves out.
+        setGames(list.games, false);
+        ok = LedAutogen::run(
+            list, m_wiring, m_context->ledWizFolder(), m_ui->CheckBoxNewrom->isChecked(), xml, &result,
+            [&run, &list](int done, int total) { return run.step(done, total, list.inputs.at(done).game); });
     }
     if (ok)
         MessageBox::information(this, LedAutogen::summary(result));

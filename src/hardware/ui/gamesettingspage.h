@@ -10,7 +10,6 @@
 
 class QCheckBox;
 class QFont;
-class MameRun;
 class QListWidgetItem;
 struct MameList;
 namespace Ui {
@@ -30,6 +29,9 @@ public:
     ~GameSettingsPage() override;
 
     void showPage() override;
+    // Ticks changed since the game was picked or saved, with games to save them to.
+    QString unsavedWork() const override;
+    bool saveUnsavedWork() override;
 
     const QStringList &gameLines() const { return m_lines.lines(); }
     QString currentGame() const { return m_game; }
@@ -52,10 +54,9 @@ private:
     // The list becomes "_Default" and these names; says what was left out, unless
     // the caller says it later.
     void setGames(const QStringList &names, bool sayWhatWasLeftOut = true);
-    // Reads MAME's list in the run; false when cancelled or failed (said).
-    bool readMameList(MameRun &run, MameList *list);
+    // Writes the game lines to every selected game; false with the reasons.
+    bool saveSelected(QStringList *failures);
     QString title(const QString &game) const;
-    static QString controlOf(int box);
 
     std::unique_ptr<Ui::GameSettingsPage> m_ui;
     std::array<QCheckBox *, 88> m_boxes{};
@@ -63,4 +64,8 @@ private:
     GameTitles m_titles;
     GameLines m_lines;
     QString m_game;
+    // The user ticked or unticked a box since the game was picked or saved.
+    bool m_ticksChanged = false;
+    // The boxes are being set from a game's file.
+    bool m_picking = false;
 };

@@ -1,6 +1,5 @@
 #include "hardware/ui/gpwizpage.h"
 
-#include "common/textfile.h"
 #include "common/ui/messagebox.h"
 #include "hardware/gpwiz.h"
 #include "hardware/ledautogen.h"
@@ -8,9 +7,6 @@
 #include "hardware/ui/lampwrightcontext.h"
 #include "hardware/ui/mamerun.h"
 #include "ui_gpwizpage.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 GpWizPage::GpWizPage(LampwrightContext *context, QWidget *parent)
     : LampwrightPage(context, parent), m_ui(std::make_unique<Ui::GpWizPage>())
@@ -40,11 +36,6 @@ void GpWizPage::showPage()
             QStringLiteral("Mame Emulator is not specified! It is necessary to use automatic generation!"));
 }
 
-QString GpWizPage::gpwizPath() const
-{
-    return QDir(m_context->startFolder).filePath(GpWiz::fileName());
-}
-
 void GpWizPage::MemoGPWizChange()
 {
     m_ui->btSaveGPWIZ->setEnabled(true);
@@ -53,7 +44,7 @@ void GpWizPage::MemoGPWizChange()
 bool GpWizPage::write(const QStringList &lines)
 {
     QString error;
-    if (TextFile::write(gpwizPath(), lines, &error))
+    if (GpWiz::write(GpWiz::pathIn(m_context->startFolder), lines, &error))
         return true;
     MessageBox::error(this, error);
     return false;
@@ -66,20 +57,19 @@ void GpWizPage::btGenerateGPWizClick()
         return;
     const bool williams = m_ui->RadioButtonType2->isChecked();
     MameList list;
-    QStringList lines;
-    QString error;
     bool cancelled = false;
-    {
+    if (!MameRun::readList(this, m_context, m_ui->ProgressBarGPWiz, m_ui->ButtonCancelGPWiz, &list,
+                           &cancelled) &&
+        !cancelled)
+        return;
+    QStringList lines;
+    if (!cancelled) {
         MameRun run(this, m_context, m_ui->ProgressBarGPWiz, m_ui->ButtonCancelGPWiz);
-        const MameXml::Outcome outcome = run.read(xml, &list, &error);
-        cancelled = outcome == MameXml::Outcome::Cancelled;
-        if (outcome == MameXml::Outcome::Read) {
-            // Every game gets exactly one line.
-            lines.reserve(list.inputs.size());
-            for (qsizetype i = 0; i < list.inputs.size() && !cancelled; ++i) {
-                cancelled = !run.step(int(i), int(list.inputs.size()), list.inputs.at(i).game);
-                lines.append(GpWiz::line(list.inputs.at(i), williams));
-            }
+        // Every game gets exactly one line.
+        lines.reserve(list.inputs.size());
+        for (qsizetype i = 0; i < list.inputs.size() && !cancelled; ++i) {
+            cancelled = !run.step(int(i), int(list.inputs.size()), list.inputs.at(i).game);
+            lines.append(GpWiz::line(list.inputs.at(i), williams));
         }
     }
     if (cancelled) {
@@ -87,25 +77,38 @@ void GpWizPage::btGenerateGPWizClick()
             this, QStringLiteral("GP49 generation cancelled: control.gpwiz and the text were not changed."));
         return;
     }
-    if (!error.isEmpty()) {
-        MessageBox::error(this, error);
-        return;
-    }
     m_ui->MemoGPWiz->setPlainText(lines.join(QLatin1Char('\n')));
     if (!write(lines))
         return;
     m_ui->btSaveGPWIZ->setEnabled(false);
-    MessageBox::information(this, LedAutogen::doneMessage());
+    const QString leftOut = MameXml::leftOut(list);
+    MessageBox::information(this, leftOut.isEmpty()
+                                      ? LedAutogen::doneMessage()
+                                      : LedAutogen::doneMessage() + QStringLiteral("\n\n") + leftOut);
+}
+
+bool GpWizPage::saveText()
+{
+    if (!write(GpWiz::linesOfText(m_ui->MemoGPWiz->toPlainText())))
+        return false;
+    m_ui->btSaveGPWIZ->setEnabled(false);
+    return true;
 }
 
 void GpWizPage::btSaveGPWIZClick()
 {
-    if (!MessageBox::confirm(this, QStringLiteral("Confirm save to control.gpwiz file?")))
-        return;
-    QStringList lines = m_ui->MemoGPWiz->toPlainText().split(QLatin1Char('\n'));
-    // A line break after the last line starts no new line of the file.
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    if (write(lines))
-        m_ui->btSaveGPWIZ->setEnabled(false);
+    if (MessageBox::confirm(this, QStringLiteral("Confirm save to control.gpwiz file?")))
+        saveText();
+}
+
+QString GpWizPage::unsavedWork() const
+{
+    return m_ui->btSaveGPWIZ->isEnabled()
+               ? QStringLiteral("The text of control.gpwiz (GP49-Wiz Game Settings)")
+               : QString();
+}
+
+bool GpWizPage::saveUnsavedWork()
+{
+    return saveText();
 }

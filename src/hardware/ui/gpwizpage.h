@@ -19,15 +19,19 @@ public:
     ~GpWizPage() override;
 
     void showPage() override;
+    // The text edited by hand and not saved.
+    QString unsavedWork() const override;
+    bool saveUnsavedWork() override;
 
 private:
     void MemoGPWizChange();
     void btGenerateGPWizClick();
     void btSaveGPWIZClick();
 
-    QString gpwizPath() const;
-    // The text as the file's lines; false after saying why it could not be written.
+    // The lines to control.gpwiz; false after saying why they could not be written.
     bool write(const QStringList &lines);
+    // The text as it stands, written; "Save modification" is then disabled.
+    bool saveText();
 
     std::unique_ptr<Ui::GpWizPage> m_ui;
 };

@@ -1,5 +1,6 @@
 #include "hardware/ui/hardwaresettingspage.h"
 
+#include "common/textfile.h"
 #include "common/ui/busycursor.h"
 #include "common/ui/messagebox.h"
 #include "hardware/boardcalls.h"
@@ -182,6 +183,18 @@ bool HardwareSettingsPage::saveOnLeave()
     MessageBox::error(this,
                       QStringLiteral("The settings of LedWiz%1 were not saved: %2").arg(m_board).arg(error));
     return false;
+}
+
+QString HardwareSettingsPage::unsavedWork() const
+{
+    if (!m_wiring.isChanged())
+        return {};
+    // Reading a board file marks the profiles it changes: a board read and left as
+    // it was has nothing to save.
+    QStringList onDisk;
+    if (!m_readInPart && TextFile::read(boardPath(m_board), &onDisk) && onDisk == m_wiring.lines(m_board))
+        return {};
+    return QStringLiteral("The wiring of LedWiz%1 (LED-Wiz Hardware Settings)").arg(m_board);
 }
 
 void HardwareSettingsPage::ComboBoxLedwizChange(int index)

@@ -30,6 +30,10 @@ public:
     // edits stay.
     bool saveOnLeave();
 
+    // A changed board whose file does not hold what saving would write.
+    QString unsavedWork() const override;
+    bool saveUnsavedWork() override { return saveOnLeave(); }
+
     int currentBoard() const { return m_board; }
     const BoardWiring &wiring() const { return m_wiring; }
 

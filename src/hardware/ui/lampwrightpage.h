@@ -20,6 +20,13 @@ public:
     // The tab became the current one: it shows the settings as they are now.
     virtual void showPage() {}
 
+    // What of the tab's work is not saved yet, one line for the question asked
+    // before Lampwright closes; empty when nothing is.
+    virtual QString unsavedWork() const { return {}; }
+    // Saves that work as the tab's own Save would; false when it was not saved
+    // (the reason was shown, or the user cancelled a picker).
+    virtual bool saveUnsavedWork() { return true; }
+
 Q_SIGNALS:
     // A long run of the tab started or ended: meanwhile the window keeps to the
     // tab, whose Cancel button stays usable.

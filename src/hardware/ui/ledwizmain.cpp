@@ -110,7 +110,11 @@ void LedWizMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    bool saved = m_hardware->saveOnLeave();
+    bool saved = true;
+    if (!saveUnsavedWork(&saved)) {
+        event->ignore();
+        return;
+    }
     QString error;
     if (!m_context.settings.save(m_context.startFolder, &error)) {
         MessageBox::error(this, error);
@@ -124,4 +128,32 @@ void LedWizMain::closeEvent(QCloseEvent *event)
     // MAME may still be writing its list: that run ends with the window.
     m_folder->stopXmlRun();
     event->accept();
+}
+
+bool LedWizMain::saveUnsavedWork(bool *saved)
+{
+    QList<LampwrightPage *> pages;
+    QStringList work;
+    for (LampwrightPage *page :
+         std::initializer_list<LampwrightPage *>{m_hardware, m_game, m_script, m_gpwiz}) {
+        const QString what = page->unsavedWork();
+        if (what.isEmpty())
+            continue;
+        pages.append(page);
+        work.append(what);
+    }
+    if (work.isEmpty())
+        return true;
+    switch (MessageBox::askToSave(this, QStringLiteral("Save the changes before closing ?\n\n") +
+                                            work.join(QLatin1Char('\n')))) {
+    case MessageBox::Cancel:
+        return false;
+    case MessageBox::Discard:
+        return true;
+    case MessageBox::Ok:
+        break;
+    }
+    for (LampwrightPage *page : std::as_const(pages))
+        *saved = page->saveUnsavedWork() && *saved;
+    return true;
 }

@@ -14,8 +14,9 @@ class VirtualBoardWindow;
 class VirtualLedWiz;
 
 // Lampwright's main window, "ZorbitFE Hardware Manager": five tabs over the
-// settings of one cabinet. Leaving the hardware tab, or closing, saves a changed
-// board; closing also keeps the folders in lampwright.wizcfg.
+// settings of one cabinet. Leaving the hardware tab saves a changed board; closing
+// with work not saved (a board, a game's ticks, a script, the GP49-Wiz text) asks
+// Save / Discard / Cancel first, and keeps the folders in lampwright.wizcfg.
 class LedWizMain : public QMainWindow
 {
     Q_OBJECT
@@ -37,6 +38,10 @@ protected:
 private:
     void PageControl1Change(int index);
     void pageBusyChanged(bool busy);
+    // Asks about the tabs' unsaved work and saves it when told to: false when the
+    // user cancelled (the window stays). *saved becomes false when some of it
+    // could not be saved.
+    bool saveUnsavedWork(bool *saved);
 
     LampwrightContext m_context;
     QTabWidget *m_tabs = nullptr;

@@ -1,5 +1,6 @@
 #include "hardware/ui/mamerun.h"
 
+#include "common/showntext.h"
 #include "common/ui/messagebox.h"
 #include "hardware/ui/lampwrightcontext.h"
 #include "hardware/ui/lampwrightpage.h"
@@ -70,6 +71,34 @@ MameXml::Outcome MameRun::read(const QString &path, MameList *list, QString *err
     });
 }
 
+bool MameRun::readList(LampwrightPage *page, LampwrightContext *context, QProgressBar *bar,
+                       QPushButton *cancel, MameList *list, bool *cancelled)
+{
+    QString error;
+    MameXml::Outcome outcome = MameXml::Outcome::Cancelled;
+    {
+        MameRun run(page, context, bar, cancel);
+        outcome = run.read(context->xmlPath, list, &error);
+    }
+    *cancelled = outcome == MameXml::Outcome::Cancelled;
+    switch (outcome) {
+    case MameXml::Outcome::Read:
+        return true;
+    case MameXml::Outcome::Cancelled:
+        return false;
+    case MameXml::Outcome::Failed:
+        MessageBox::error(page, error);
+        return false;
+    case MameXml::Outcome::Truncated:
+        // What is written from a list cut short replaces what was there: the
+        // question's default keeps it.
+        return MessageBox::confirm(
+            page, error + QStringLiteral("\n\nUse the games read up to that line all the same ?"),
+            MessageBox::Cancel);
+    }
+    return false;
+}
+
 bool MameRun::step(int done, int total, const QString &game)
 {
     refresh(done, qMax(0, total - 1), game);
@@ -84,7 +113,7 @@ bool MameRun::refresh(int value, int maximum, const QString &caption)
     m_sinceRefresh.start();
     // While reading, the caption names the game being read.
     if (!caption.isEmpty())
-        m_page->window()->setWindowTitle(caption);
+        m_page->window()->setWindowTitle(ShownText::cut(caption));
     if (m_bar->maximum() != maximum)
         m_bar->setRange(0, maximum);
     m_bar->setValue(value);

@@ -32,6 +32,12 @@ public:
 
     // Reads the list, the bar following the bytes read.
     MameXml::Outcome read(const QString &path, MameList *list, QString *error);
+
+    // Reads MAME's list (the context's XML path) in a run of its own, then says
+    // why it cannot be used, or asks whether a list cut short may be: true when
+    // the list is there to use. *cancelled tells a run the user cancelled.
+    static bool readList(LampwrightPage *page, LampwrightContext *context, QProgressBar *bar,
+                         QPushButton *cancel, MameList *list, bool *cancelled);
     // Before step `done` of `total`, on `game`: false once the user cancelled.
     bool step(int done, int total, const QString &game = {});
     bool isCancelled() const { return m_cancelled; }

@@ -1,5 +1,6 @@
 #include "hardware/ui/scripteditorpage.h"
 
+#include "common/showntext.h"
 #include "common/ui/busycursor.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
@@ -139,6 +140,7 @@ QString ScriptEditorPage::profileLine(AnimationScript::Command command) const
 
 void ScriptEditorPage::addCommand(const QString &line)
 {
+    m_changed = true;
     appendLine(line);
     m_ui->ListBoxSequence->setCurrentRow(m_ui->ListBoxSequence->count() - 1);
 }
@@ -236,6 +238,7 @@ void ScriptEditorPage::BtChangeClick()
         lines.removeLast();
     setScript(lines);
     m_ui->BtChange->setEnabled(false);
+    m_changed = true;
 }
 
 void ScriptEditorPage::BtRemoveClick()
@@ -244,6 +247,7 @@ void ScriptEditorPage::BtRemoveClick()
     if (row < 0 || !m_ui->ListBoxSequence->currentItem()->isSelected())
         return;
     delete m_ui->ListBoxSequence->takeItem(row);
+    m_changed = true;
 }
 
 QString ScriptEditorPage::startFolder() const
@@ -265,17 +269,47 @@ void ScriptEditorPage::btLoadAnimClick()
     }
     setScript(loaded.lines());
     copyListToEditor();
+    m_path = loaded.path();
+    m_changed = false;
 }
 
 void ScriptEditorPage::btSaveAnimClick()
 {
     const QString path = FileDialog::save(this, QStringLiteral("Save"), startFolder(), seqFilter);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        writeScript(path);
+}
+
+bool ScriptEditorPage::writeScript(const QString &path)
+{
     AnimationScript saved(script());
     QString error;
-    if (!saved.write(path, &error))
+    if (!saved.write(path, &error)) {
         MessageBox::error(this, error);
+        return false;
+    }
+    m_path = saved.path();
+    m_changed = false;
+    return true;
+}
+
+QString ScriptEditorPage::unsavedWork() const
+{
+    if (!m_changed && !m_ui->BtChange->isEnabled())
+        return {};
+    const QString name = m_path.isEmpty() ? QString() : QStringLiteral(" ") + QFileInfo(m_path).fileName();
+    return QStringLiteral("The animation script%1 (LED-Wiz Animation Script Editor)")
+        .arg(ShownText::cut(name));
+}
+
+bool ScriptEditorPage::saveUnsavedWork()
+{
+    // The text of the editor is the script the user sees.
+    if (m_ui->BtChange->isEnabled())
+        BtChangeClick();
+    const QString path =
+        !m_path.isEmpty() ? m_path : FileDialog::save(this, QStringLiteral("Save"), startFolder(), seqFilter);
+    return !path.isEmpty() && writeScript(path);
 }
 
 void ScriptEditorPage::BtTestClick()

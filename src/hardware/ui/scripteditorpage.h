@@ -26,6 +26,11 @@ public:
     QStringList script() const;
     void setScript(const QStringList &lines);
 
+    // A script changed since it was loaded or saved, or editor text not applied.
+    QString unsavedWork() const override;
+    // Saves to the script's file, or asks where when it has none.
+    bool saveUnsavedWork() override;
+
 Q_SIGNALS:
     void virtualBoardRequested();
 
@@ -57,8 +62,14 @@ private:
     void fieldChanged();
     void copyListToEditor();
     QString startFolder() const;
+    // Writes the command list to `path`; false after saying why it could not.
+    bool writeScript(const QString &path);
 
     std::unique_ptr<Ui::ScriptEditorPage> m_ui;
     std::array<QCheckBox *, 32> m_ports{};
     std::array<QSpinBox *, 32> m_profiles{};
+    // The file the script was loaded from or saved to last.
+    QString m_path;
+    // The command list changed since then.
+    bool m_changed = false;
 };
