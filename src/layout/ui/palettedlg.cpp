@@ -14,12 +14,12 @@
 #include "layout/ui/displayeventpage.h"
 #include "layout/ui/effectspage.h"
 #include "layout/ui/fontpage.h"
-#include "layout/ui/generalpage.h"
 #include "layout/ui/imagespage.h"
 #include "layout/ui/layoutfilechooser.h"
 #include "layout/ui/listeditor.h"
 #include "layout/ui/listeditorpage.h"
 #include "layout/ui/maskpage.h"
+#include "layout/ui/palettegeneralpage.h"
 #include "layout/ui/reflectionpage.h"
 #include "layout/ui/scrolltextpage.h"
 #include "layout/ui/trajectorypage.h"
@@ -108,10 +108,10 @@ TPalette::TPalette(QWidget *parent)
     m_tabs->setObjectName(QStringLiteral("PageControl1"));
     // Every tab of the object shows at once: the window is as wide as its tabs.
     m_tabs->setUsesScrollButtons(false);
-    m_pages = {new GeneralPage(*this),    new EffectsPage(*this),      new ImagesPage(*this),
-               new FontPage(*this),       new MaskPage(*this),         new ListEditorPage(*this),
-               new ActionPage(*this),     new DisplayEventPage(*this), new ScrollTextPage(*this),
-               new TrajectoryPage(*this), new ReflectionPage(*this)};
+    m_pages = {new PaletteGeneralPage(*this), new EffectsPage(*this),      new ImagesPage(*this),
+               new FontPage(*this),           new MaskPage(*this),         new ListEditorPage(*this),
+               new ActionPage(*this),         new DisplayEventPage(*this), new ScrollTextPage(*this),
+               new TrajectoryPage(*this),     new ReflectionPage(*this)};
     for (PalettePage *page : std::as_const(m_pages))
         m_tabs->addTab(page, page->windowTitle());
     auto *layout = new QVBoxLayout(this);

@@ -6,12 +6,12 @@
 
 // "General": the place and size, the configuration tool's text, the list's items
 // and selection, the alignment.
-class GeneralPage : public PalettePage
+class PaletteGeneralPage : public PalettePage
 {
     Q_OBJECT
 
 public:
-    explicit GeneralPage(TPalette &palette);
+    explicit PaletteGeneralPage(TPalette &palette);
     void showKind(LayoutKind kind) override;
 
 private:

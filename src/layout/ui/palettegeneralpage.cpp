@@ -1,4 +1,4 @@
-#include "layout/ui/generalpage.h"
+#include "layout/ui/palettegeneralpage.h"
 
 #include "layout/ui/palettedlg.h"
 
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-GeneralPage::GeneralPage(TPalette &palette)
+PaletteGeneralPage::PaletteGeneralPage(TPalette &palette)
     : PalettePage(palette, PaletteTab::General, "TabGeneral", "General")
 {
     auto *grid = new QGridLayout(this);
@@ -61,7 +61,7 @@ GeneralPage::GeneralPage(TPalette &palette)
     m_listControls = {nbItems, offset, fixSelection, selectionPos, foreground, includeOffset};
 }
 
-void GeneralPage::showKind(LayoutKind kind)
+void PaletteGeneralPage::showKind(LayoutKind kind)
 {
     for (QWidget *control : std::as_const(m_listControls))
         setShown(control, LayoutSlots::uses(kind, PaletteGroup::ListControls));
