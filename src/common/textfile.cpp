@@ -133,8 +133,6 @@ public:
             const QByteArray head = std::exchange(m_head, QByteArray());
             start(head.constData(), head.size());
         }
-        if (m_afterCr)
-            m_notes.otherLineEnds = true;
         if (m_open)
             m_lines->append(decoded(m_pending.cbegin(), m_pending.cend()));
         if (notes)
@@ -162,8 +160,6 @@ private:
             m_afterCr = false;
             if (*from == '\n')
                 ++from;
-            else
-                m_notes.otherLineEnds = true;
         }
         while (from < end) {
             const char *stop = from;
@@ -176,15 +172,10 @@ private:
             }
             endLine(from, stop);
             from = stop + 1;
-            if (*stop == '\n') {
-                m_notes.otherLineEnds = true;
-            } else if (from == end) {
+            if (*stop == '\r' && from == end)
                 m_afterCr = true;
-            } else if (*from == '\n') {
+            else if (*stop == '\r' && *from == '\n')
                 ++from;
-            } else {
-                m_notes.otherLineEnds = true;
-            }
         }
     }
 

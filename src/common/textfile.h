@@ -21,9 +21,6 @@ struct ReadNotes
     // The file began with a UTF-8 byte-order mark, which an editor adds and the
     // front end does not expect; it is not part of the first line.
     bool byteOrderMark = false;
-    // A line ended with LF alone or CR alone: the lines do not give the file's
-    // bytes back, and once written the file has CR LF everywhere.
-    bool otherLineEnds = false;
 };
 
 // The note a tool shows for a file read with these notes, or an empty string.

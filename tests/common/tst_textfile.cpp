@@ -81,23 +81,22 @@ void TestTextFile::decodeLines_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<bool>("byteOrderMark");
-    QTest::addColumn<bool>("otherLineEnds");
     const QStringList ab{QStringLiteral("a"), QStringLiteral("b")};
-    QTest::newRow("cr lf") << QByteArray("a\r\nb\r\n") << ab << false << false;
-    QTest::newRow("last line open") << QByteArray("a\r\nb") << ab << false << false;
-    QTest::newRow("lf") << QByteArray("a\nb\n") << ab << false << true;
-    QTest::newRow("lone cr") << QByteArray("a\rb\r") << ab << false << true;
-    QTest::newRow("mixed") << QByteArray("a\r\nb\r") << ab << false << true;
+    QTest::newRow("cr lf") << QByteArray("a\r\nb\r\n") << ab << false;
+    QTest::newRow("last line open") << QByteArray("a\r\nb") << ab << false;
+    QTest::newRow("lf") << QByteArray("a\nb\n") << ab << false;
+    QTest::newRow("lone cr") << QByteArray("a\rb\r") << ab << false;
+    QTest::newRow("mixed") << QByteArray("a\r\nb\r") << ab << false;
     QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF"
                                                    "a\r\nb\r\n")
-                                     << ab << true << false;
-    QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << QStringList() << true << false;
+                                     << ab << true;
+    QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << QStringList() << true;
     // Only at the start, and only whole: these are Windows-1252 letters.
     QTest::newRow("mark further on") << QByteArray("a\r\n\xEF\xBB\xBF")
                                      << QStringList{QStringLiteral("a"), QStringLiteral("\u00EF\u00BB\u00BF")}
-                                     << false << false;
+                                     << false;
     QTest::newRow("half a mark") << QByteArray("\xEF\xBB") << QStringList{QStringLiteral("\u00EF\u00BB")}
-                                 << false << false;
+                                 << false;
 }
 
 void TestTextFile::decodeLines()
@@ -105,11 +104,9 @@ void TestTextFile::decodeLines()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
     QFETCH(bool, byteOrderMark);
-    QFETCH(bool, otherLineEnds);
     TextFile::ReadNotes notes;
     QCOMPARE(TextFile::decodeLines(bytes, &notes), lines);
     QCOMPARE(notes.byteOrderMark, byteOrderMark);
-    QCOMPARE(notes.otherLineEnds, otherLineEnds);
 
     // The file reader, which takes the file in pieces, agrees.
     QTemporaryDir dir;
@@ -120,7 +117,6 @@ void TestTextFile::decodeLines()
     QVERIFY(TextFile::read(path, &read, nullptr, &readNotes));
     QCOMPARE(read, lines);
     QCOMPARE(readNotes.byteOrderMark, byteOrderMark);
-    QCOMPARE(readNotes.otherLineEnds, otherLineEnds);
 }
 
 // A file is read in pieces of 64 KiB: a line, a CR LF or a lone CR across the end
@@ -136,11 +132,9 @@ void TestTextFile::readsLinesAcrossPieces()
             const QString path = dir.filePath(QStringLiteral("x.seq"));
             QVERIFY(TestSupport::writeBytes(path, bytes));
             QStringList lines;
-            TextFile::ReadNotes notes;
-            QVERIFY(TextFile::read(path, &lines, nullptr, &notes));
+            QVERIFY(TextFile::read(path, &lines));
             QCOMPARE(lines, TextFile::decodeLines(bytes));
             QCOMPARE(lines.size(), 4);
-            QCOMPARE(notes.otherLineEnds, end != "\r\n");
         }
     }
 }
