@@ -38,13 +38,10 @@ bool CategoryFile::read(const QString &path, NameOrder order, QString *error)
         const bool control = SafeName::holdsControlCharacter(trimmed);
         if (control)
             leftOut.append(line);
-        if (line.startsWith(QLatin1Char('['))) {
-            if (!control)
-                names.append(line.mid(1, line.size() - 2));
+        if (line.startsWith(QLatin1Char('[')) && !control)
+            names.append(line.mid(1, line.size() - 2));
+        if (!line.isEmpty() && (!control || trimmed.startsWith(QLatin1Char('['))))
             lines.append(trimmed);
-        } else if (!line.isEmpty() && !control) {
-            lines.append(trimmed);
-        }
     }
     if (order == NameOrder::Sorted) {
         std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) {

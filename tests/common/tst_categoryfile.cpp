@@ -71,7 +71,7 @@ void TestCategoryFile::controlCharactersAreLeftOut()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Genre.ini"));
     QVERIFY(TestSupport::writeBytes(
-        path, QByteArrayLiteral("[Maze]\r\ndef\0ender\r\npacman\r\n[\x1b]0;title\x07]\r\n"
+        path, QByteArrayLiteral("[Maze]\r\ndef\0ender\r\npacman\r\n  [\x1b]0;title\x07]\r\n"
                                 "galaga\r\n[Shooter]\r\nxe\x81vious\r\n1942\r\n")));
     CategoryFile categories;
     QVERIFY(categories.read(path, CategoryFile::NameOrder::FileOrder));
