@@ -32,6 +32,8 @@ bool readCategories(Cli &cli, const ConfigSettings &settings, const QString &giv
         cli.error(error);
         return false;
     }
+    if (!categories->leftOut.isEmpty())
+        cli.error(categories->leftOutMessage(path));
     return true;
 }
 

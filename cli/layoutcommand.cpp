@@ -41,22 +41,18 @@ int decode(Cli &cli, const QStringList &files)
     return Cli::Success;
 }
 
-// The UTF-8 byte-order mark an editor may put in front of a file, as its
-// Windows-1252 bytes read.
-const QString byteOrderMark = QStringLiteral("\u00EF\u00BB\u00BF");
-
 int encode(Cli &cli, const QStringList &files)
 {
     const QString &plain = files.at(0);
     const QString &out = files.at(1);
     QStringList lines;
     QString error;
-    if (!TextFile::read(plain, &lines, &error))
+    TextFile::ReadNotes notes;
+    if (!TextFile::read(plain, &lines, &error, &notes))
         return fail(cli, error);
-    if (!lines.isEmpty() && lines.first().startsWith(byteOrderMark)) {
-        lines.first().remove(0, byteOrderMark.size());
-        cli.error(QStringLiteral("note: %1 starts with a UTF-8 byte-order mark; it is left out.").arg(plain));
-    }
+    // The reader leaves out the byte-order mark an editor may put in front of a file.
+    if (notes.byteOrderMark)
+        cli.error(QStringLiteral("note: ") + TextFile::note(notes, plain));
     // Without its tag the layout would read back as an old-generation file of
     // garbage, and a rewrite would turn it into an empty layout.
     if (lines.isEmpty() || LayoutFile::tagGeneration(lines.first()) != 2)

@@ -65,7 +65,13 @@ void Cli::print(const QString &text)
 
 void Cli::error(const QString &text)
 {
-    const QByteArray line = "zorbitctl: " + text.toUtf8() + '\n';
+    // A name from a file that a message did not escape still never drives the
+    // terminal (an escape sequence that clears it or sets its title): every control
+    // character but the message's own line breaks is written out.
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = ShownText::escaped(line);
+    const QByteArray line = "zorbitctl: " + lines.join(QLatin1Char('\n')).toUtf8() + '\n';
     std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
     std::fflush(stderr);
 }

@@ -1,35 +1,64 @@
 #pragma once
 
+#include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <unistd.h>
 
 // What every fuzz target shares: a scratch front-end folder that is the current
 // folder (relative paths in a file land there, never in the source tree), the input
 // written as a cabinet file, and a stop that libFuzzer reports as a finding.
 namespace Fuzz {
 
+// Scratch folders are named `zorbit-fuzz-<process id>-XXXXXX`. A run that ends
+// normally removes its own; one that crashed, hit a time-out or was killed cannot,
+// and the next run of any target removes it once that process is gone.
+inline void removeAbandonedScratchFolders(const QString &base)
+{
+    const QLatin1String prefix("zorbit-fuzz-");
+    const QFileInfoList folders =
+        QDir(base).entryInfoList({prefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QFileInfo &folder : folders) {
+        const QStringView rest = QStringView(folder.fileName()).mid(prefix.size());
+        bool isNumber = false;
+        const qint64 pid = rest.left(rest.indexOf(u'-')).toLongLong(&isNumber);
+        // Folders of versions that did not name their process: gone once a day old.
+        const bool abandoned = isNumber ? ::kill(pid_t(pid), 0) != 0 && errno == ESRCH
+                                        : folder.lastModified().secsTo(QDateTime::currentDateTime()) > 86400;
+        if (abandoned && folder.isDir() && !folder.isSymLink())
+            QDir(folder.filePath()).removeRecursively();
+    }
+}
+
 inline QString scratchFolder()
 {
-    static QTemporaryDir *folder = [] {
+    // An object, not a pointer: the folder goes when the run ends.
+    static QTemporaryDir folder = [] {
         // Memory-backed when the machine has it: a run writes millions of files.
         const QString base =
             QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-        auto *dir = new QTemporaryDir(base + QStringLiteral("/zorbit-fuzz-XXXXXX"));
-        if (!dir->isValid() || !QDir::setCurrent(dir->path())) {
+        removeAbandonedScratchFolders(base);
+        return QTemporaryDir(base + QStringLiteral("/zorbit-fuzz-%1-XXXXXX").arg(::getpid()));
+    }();
+    static const bool entered = [] {
+        if (!folder.isValid() || !QDir::setCurrent(folder.path())) {
             std::fprintf(stderr, "cannot make the scratch folder\n");
             std::abort();
         }
-        return dir;
+        return true;
     }();
-    return folder->path();
+    Q_UNUSED(entered);
+    return folder.path();
 }
 
 inline QByteArray bytes(const uint8_t *data, size_t size)

@@ -13,6 +13,9 @@ namespace CommonMessages {
 // TextFile
 inline constexpr QLatin1String cannotOpen{"sCannotOpenFile"};             // file, reason
 inline constexpr QLatin1String isFolder{"sItIsAFolder"};                  // reason of cannotOpen
+inline constexpr QLatin1String notPlainFile{"sNotAPlainFile"};            // reason of cannotOpen
+inline constexpr QLatin1String fileTooLarge{"sFileTooLarge"};             // reason of cannotOpen: megabytes
+inline constexpr QLatin1String byteOrderMark{"sByteOrderMarkLeftOut"};    // a note: file
 inline constexpr QLatin1String cannotWrite{"sCannotWriteFile"};           // file, reason
 inline constexpr QLatin1String folderInTheWay{"sFolderInTheWay"};         // reason of cannotWrite
 inline constexpr QLatin1String cannotMakeFolder{"sCannotMakeFolder"};     // folder, reason
@@ -24,12 +27,14 @@ inline constexpr QLatin1String lineBreak{"sLineBreakInLine"};             // aft
 inline constexpr QLatin1String line{"sLineNumber"};               // number
 inline constexpr QLatin1String lineOfFile{"sLineOfFile"};         // "Line 2", file
 inline constexpr QLatin1String notWholeNumber{"sNotWholeNumber"}; // value
+// Category files
+inline constexpr QLatin1String linesLeftOut{"sLinesLeftOut"}; // count, file, the first lines
 // Configuration files
 inline constexpr QLatin1String nulInValue{"sNulInValue"};                 // after a place
 inline constexpr QLatin1String pluginListNotSaved{"sPluginListNotSaved"}; // reason
 // SafeName: the reason a name cannot become a file name.
 inline constexpr QLatin1String nameEmpty{"sNameEmpty"};
-inline constexpr QLatin1String nameTooLong{"sNameTooLong"}; // length
+inline constexpr QLatin1String nameTooLong{"sNameTooLong"}; // bytes
 inline constexpr QLatin1String nameSeparator{"sNameSeparator"};
 inline constexpr QLatin1String nameDots{"sNameDots"};
 inline constexpr QLatin1String nameTrailing{"sNameTrailing"};

@@ -42,15 +42,16 @@ ConfigKind kindOfKey(ConfigKey key)
 }
 
 // Fills the active plug-in list of the configuration being read from the
-// plug-in folder, or empties it when the folder or the list file is missing.
-void reloadActivePlugins(ConfigSettings &settings, const QString &configPath)
+// plug-in folder, or empties it when the folder or the list file is missing. A list
+// file that is there but cannot be read stops the read, with the reason: a save
+// would otherwise write the empty list over it.
+bool reloadActivePlugins(ConfigSettings &settings, const QString &configPath, QString *error)
 {
     settings.activePlugins.clear();
     if (!QFileInfo(settings.resolve(settings.text(ConfigKey::PLUGINDIR))).isDir())
-        return;
+        return true;
     const QString listFile = pluginListPath(settings, configPath);
-    if (QFileInfo::exists(listFile))
-        TextFile::read(listFile, &settings.activePlugins);
+    return !QFileInfo::exists(listFile) || TextFile::read(listFile, &settings.activePlugins, error);
 }
 
 class LineReader
@@ -136,8 +137,7 @@ bool LineReader::applyKey(const Key &key, const QString &value, int lineNumber, 
     }
     case Special::PluginDir:
         m_settings.setText(id, value);
-        reloadActivePlugins(m_settings, m_path);
-        return true;
+        return reloadActivePlugins(m_settings, m_path, error);
     case Special::Kind:
         if (id == ConfigKey::IsSelectionScreen) {
             if (value != no) {
@@ -210,14 +210,15 @@ bool LineReader::applyKey(const Key &key, const QString &value, int lineNumber, 
 }
 
 // The list files that travel with the configuration, taken from the front-end
-// folder when their path is relative.
-void readListFiles(ConfigSettings &settings)
+// folder when their path is relative. A list file that is there but cannot be read
+// is an error, as the configuration itself would be.
+bool readListFiles(ConfigSettings &settings, QString *error)
 {
-    ReadGameListFile(settings);
+    if (!ReadGameListFile(settings, error))
+        return false;
     const QString metadata =
         metadataListPath(settings.text(ConfigKey::METADATADIR), settings.frontEndFolder());
-    if (QFileInfo(metadata).isFile())
-        TextFile::read(metadata, &settings.metadataList);
+    return !QFileInfo::exists(metadata) || TextFile::read(metadata, &settings.metadataList, error);
 }
 
 bool isWritten(const Key &key, const ConfigSettings &settings)
@@ -232,13 +233,12 @@ bool isWritten(const Key &key, const ConfigSettings &settings)
 
 } // namespace
 
-void ReadGameListFile(ConfigSettings &settings)
+bool ReadGameListFile(ConfigSettings &settings, QString *error)
 {
     QStringList &list = settings.flag(ConfigKey::USEENHANCELIST) ? settings.multiEmuList : settings.gameList;
     list.clear();
     const QString gameList = settings.resolve(settings.text(ConfigKey::GAMELIST));
-    if (QFileInfo(gameList).isFile())
-        TextFile::read(gameList, &list);
+    return !QFileInfo::exists(gameList) || TextFile::read(gameList, &list, error);
 }
 
 QString metadataListPath(const QString &metadataDir, const QString &frontEndFolder)
@@ -260,7 +260,7 @@ ConfigReadResult ReadConfigFile(const QString &path, ConfigSettings &settings, Q
     settings.setNumber(ConfigKey::LAYOUTORIENTATION, 2);
 
     const QString file = settings.resolve(path);
-    if (!QFileInfo(file).isFile())
+    if (!QFileInfo::exists(file) || QFileInfo(file).isDir())
         return ConfigReadResult::Missing;
     QStringList lines;
     if (!TextFile::read(file, &lines, error))
@@ -288,7 +288,8 @@ ConfigReadResult ReadConfigFile(const QString &path, ConfigSettings &settings, Q
 
     settings.path = path;
     ConfigRules::deriveListNames(settings);
-    readListFiles(settings);
+    if (!readListFiles(settings, error))
+        return ConfigReadResult::Failed;
     ConfigRules::deriveScreenSaverSource(settings);
     ConfigRules::applyScreenSaverRules(settings);
     ConfigRules::deriveListNames(settings);

@@ -18,7 +18,9 @@ enum class ConfigReadResult
 // Lays the file at `path` over `settings`. Before anything else the multi-emulator
 // list is emptied and the orientation reset; a key the file lacks keeps its value.
 // A value that is not a whole number stops the read at its line: what was applied
-// before stays, and the path, list files and derived settings are not updated.
+// before stays, and the path, list files and derived settings are not updated. A
+// list file (active plug-ins, game list, metadata list) that exists but cannot be
+// read stops the read too.
 ConfigReadResult ReadConfigFile(const QString &path, ConfigSettings &settings, QString *error = nullptr);
 
 // The lines the writer stores for `settings`, in the key table's order. Pure: call
@@ -48,8 +50,10 @@ bool WriteStartupPointer(const QString &frontEndFolder, const QString &path, QSt
 
 // Reads the game list file (GAMELIST, taken from the front-end folder when
 // relative) into the list the configuration uses: the multi-emulator list when
-// USEENHANCELIST is on, the game list otherwise. A missing file empties the list.
-void ReadGameListFile(ConfigSettings &settings);
+// USEENHANCELIST is on, the game list otherwise. A missing file empties the list;
+// a file that cannot be read (a FIFO, a file too large) empties it too, and gives
+// false with the reason.
+bool ReadGameListFile(ConfigSettings &settings, QString *error = nullptr);
 
 // The metadata list `FullList.txt` of a metadata folder (METADATADIR as stored,
 // taken from the front-end folder when relative), in whatever case the file has.

@@ -45,18 +45,13 @@ void undoCopy(const QString &target, bool created)
 
 bool copyFile(const QString &from, const QString &to, QString *error)
 {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Cannot read \"%1\": %2")
-                     .arg(QDir::toNativeSeparators(from), source.errorString());
-        return false;
-    }
-    if (!TextFile::writeBytes(to, source.readAll(), error))
+    QByteArray bytes;
+    if (!TextFile::readBytes(from, &bytes, error) || !TextFile::writeBytes(to, bytes, error))
         return false;
     // The cabinet's scripts (LedWizMakeXML.sh) stay runnable; everything else
     // becomes the user's to change, whatever rights the installed file had.
     QFile::Permissions rights = QFile::permissions(to) | QFile::ReadOwner | QFile::WriteOwner;
-    if (source.permissions() & QFile::ExeOwner)
+    if (QFile::permissions(from) & QFile::ExeOwner)
         rights |= QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther;
     QFile::setPermissions(to, rights);
     return true;

@@ -12,7 +12,7 @@ bool LampwrightSettings::load(const QString &folder, QString *error)
 {
     *this = LampwrightSettings{};
     const QString path = FrontEndPath::findCaseInsensitive(QDir(folder).filePath(fileName()));
-    if (!QFileInfo(path).isFile())
+    if (!QFileInfo::exists(path))
         return true;
     QStringList lines;
     if (!TextFile::read(path, &lines, error))

@@ -13,13 +13,17 @@ bool isReservedDevice(const QString &name)
 {
     // Windows reserves these names whatever extension follows them.
     const QString stem = name.section(QLatin1Char('.'), 0, 0).trimmed().toUpper();
-    static const QStringList plain = {QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
-                                      QStringLiteral("NUL")};
+    static const QStringList plain = {QStringLiteral("CON"),    QStringLiteral("PRN"),
+                                      QStringLiteral("AUX"),    QStringLiteral("NUL"),
+                                      QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
     if (plain.contains(stem))
         return true;
-    if (stem.size() == 4 && (stem.startsWith(QLatin1String("COM")) || stem.startsWith(QLatin1String("LPT"))))
-        return stem.at(3) >= QLatin1Char('1') && stem.at(3) <= QLatin1Char('9');
-    return false;
+    if (stem.size() != 4 || !(stem.startsWith(QLatin1String("COM")) || stem.startsWith(QLatin1String("LPT"))))
+        return false;
+    // The digits 0 to 9, and the superscript ones, two and three of Windows-1252.
+    const QChar digit = stem.at(3);
+    return (digit >= QLatin1Char('0') && digit <= QLatin1Char('9')) || digit == QChar(0xB9) ||
+           digit == QChar(0xB2) || digit == QChar(0xB3);
 }
 
 QString tr(QLatin1String key)
@@ -31,6 +35,11 @@ QString tr(QLatin1String key)
 
 bool isSafe(const QString &name, QString *reason)
 {
+    return isSafeWithExtension(name, QString(), reason);
+}
+
+bool isSafeWithExtension(const QString &name, const QString &extension, QString *reason)
+{
     auto refuse = [reason](const QString &why) {
         if (reason)
             *reason = why;
@@ -38,8 +47,8 @@ bool isSafe(const QString &name, QString *reason)
     };
     if (name.isEmpty())
         return refuse(tr(CommonMessages::nameEmpty));
-    if (name.size() > maxLength)
-        return refuse(tr(CommonMessages::nameTooLong).arg(maxLength));
+    if ((name + extension).toUtf8().size() > maxBytes)
+        return refuse(tr(CommonMessages::nameTooLong).arg(maxBytes));
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
         return refuse(tr(CommonMessages::nameSeparator));
     if (name.count(QLatin1Char('.')) == name.size())

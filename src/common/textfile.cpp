@@ -5,18 +5,18 @@
 #include "common/wholenumber.h"
 
 #include <algorithm>
-#include <QCoreApplication>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
+#include <QMutex>
+#include <QRandomGenerator>
+#include <QSet>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace TextFile {
 
@@ -60,6 +60,12 @@ QString describe(const QString &text, qsizetype at)
         .arg(text.mid(at, length), QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0')));
 }
 
+// The reason a file larger than `maxBytes` is not read.
+QString tooLarge(qint64 maxBytes)
+{
+    return CommonMessages::text(CommonMessages::fileTooLarge).arg(maxBytes / (1024 * 1024));
+}
+
 QString quoted(const QString &fileName)
 {
     return fileName.isEmpty() ? QString() : QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(fileName));
@@ -86,18 +92,121 @@ QString characterRefused(const QString &place, const QString &text, qsizetype ba
         place, CommonMessages::text(CommonMessages::characterNotStored).arg(describe(text, bad)));
 }
 
-} // namespace
-
-QString decode(const QByteArray &bytes)
+// The text of the bytes from `from` to `to`, in a string of that size exactly: a
+// file of many short lines is mostly strings.
+QString decoded(const char *from, const char *to)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
+    QString text(to - from, Qt::Uninitialized);
     QChar *out = text.data();
-    for (const char c : bytes) {
-        const auto byte = uchar(c);
+    for (const char *c = from; c < to; ++c) {
+        const auto byte = uchar(*c);
         *out++ = QChar(byte >= 0x80 && byte < 0xA0 ? highHalf[byte - 0x80] : char16_t(byte));
     }
     return text;
 }
+
+// Turns a file's bytes, given in pieces as they are read, into its lines: the
+// whole file is never held as bytes or as one text beside its lines.
+class LineSplitter
+{
+public:
+    explicit LineSplitter(QStringList *lines) : m_lines(lines) {}
+
+    void add(const char *data, qsizetype size)
+    {
+        if (!m_started) {
+            // The byte-order mark may come in pieces.
+            if (m_head.isEmpty() && size >= byteOrderMark.size())
+                return start(data, size);
+            m_head.append(data, size);
+            if (m_head.size() < byteOrderMark.size() && byteOrderMark.startsWith(m_head))
+                return;
+            const QByteArray head = std::exchange(m_head, QByteArray());
+            return start(head.constData(), head.size());
+        }
+        split(data, data + size);
+    }
+
+    void finish(ReadNotes *notes)
+    {
+        if (!m_started) {
+            const QByteArray head = std::exchange(m_head, QByteArray());
+            start(head.constData(), head.size());
+        }
+        if (m_open)
+            m_lines->append(decoded(m_pending.cbegin(), m_pending.cend()));
+        if (notes)
+            *notes = m_notes;
+    }
+
+private:
+    static constexpr QByteArrayView byteOrderMark{"\xEF\xBB\xBF"};
+
+    void start(const char *data, qsizetype size)
+    {
+        m_started = true;
+        if (QByteArrayView(data, size).startsWith(byteOrderMark)) {
+            m_notes.byteOrderMark = true;
+            data += byteOrderMark.size();
+            size -= byteOrderMark.size();
+        }
+        split(data, data + size);
+    }
+
+    void split(const char *from, const char *end)
+    {
+        if (m_afterCr && from < end) {
+            // A CR at the end of the last piece: this piece says whether an LF follows.
+            m_afterCr = false;
+            if (*from == '\n')
+                ++from;
+        }
+        while (from < end) {
+            const char *stop = from;
+            while (stop < end && *stop != '\n' && *stop != '\r')
+                ++stop;
+            if (stop == end) {
+                m_pending.append(from, end - from);
+                m_open = true;
+                return;
+            }
+            endLine(from, stop);
+            from = stop + 1;
+            if (*stop == '\r' && from == end)
+                m_afterCr = true;
+            else if (*stop == '\r' && *from == '\n')
+                ++from;
+        }
+    }
+
+    void endLine(const char *from, const char *to)
+    {
+        if (!m_open) {
+            m_lines->append(decoded(from, to));
+            return;
+        }
+        m_pending.append(from, to - from);
+        m_lines->append(decoded(m_pending.cbegin(), m_pending.cend()));
+        m_pending.clear();
+        m_open = false;
+    }
+
+    QStringList *m_lines;
+    ReadNotes m_notes;
+    QByteArray m_head;    // the first bytes, until they show whether a byte-order mark opens the file
+    QByteArray m_pending; // the bytes of a line that a piece ended in the middle of
+    bool m_started = false;
+    bool m_open = false;    // m_pending holds a line begun
+    bool m_afterCr = false; // the last piece ended with a CR
+};
+
+} // namespace
+
+QString decode(const QByteArray &bytes)
+{
+    return decoded(bytes.cbegin(), bytes.cend());
+}
+
 bool encode(const QString &text, QByteArray *bytes, QString *error, const QString &fileName)
 {
     const qsizetype bad = encodeOrFind(text, bytes);
@@ -113,17 +222,32 @@ QStringList splitLines(const QString &text)
     QStringList lines;
     qsizetype start = 0;
     while (start < text.size()) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-        const bool last = end < 0;
-        if (last)
-            end = text.size();
-        qsizetype stop = end;
-        if (!last && stop > start && text.at(stop - 1) == QLatin1Char('\r'))
-            --stop;
-        lines.append(text.mid(start, stop - start));
+        qsizetype end = start;
+        while (end < text.size() && text.at(end) != QLatin1Char('\n') && text.at(end) != QLatin1Char('\r'))
+            ++end;
+        lines.append(text.mid(start, end - start));
+        if (end < text.size() && text.at(end) == QLatin1Char('\r') && end + 1 < text.size() &&
+            text.at(end + 1) == QLatin1Char('\n'))
+            ++end;
         start = end + 1;
     }
     return lines;
+}
+
+QStringList decodeLines(const QByteArray &bytes, ReadNotes *notes)
+{
+    QStringList lines;
+    LineSplitter splitter(&lines);
+    splitter.add(bytes.constData(), bytes.size());
+    splitter.finish(notes);
+    return lines;
+}
+
+QString note(const ReadNotes &notes, const QString &path)
+{
+    if (!notes.byteOrderMark)
+        return {};
+    return CommonMessages::text(CommonMessages::byteOrderMark).arg(QDir::toNativeSeparators(path));
 }
 
 bool encodeLines(const QStringList &lines, QByteArray *bytes, QString *error, const QString &fileName)
@@ -160,19 +284,119 @@ bool encodeLines(const QStringList &lines, QByteArray *bytes, QString *error, co
     return true;
 }
 
-bool read(const QString &path, QStringList *lines, QString *error)
+namespace {
+
+QString systemReason(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// A file descriptor closed when it goes.
+class Handle
+{
+public:
+    explicit Handle(int fd = -1) : m_fd(fd) {}
+    ~Handle()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Handle(const Handle &) = delete;
+    Handle &operator=(const Handle &) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// Opens `found` for reading. Refuses, with the reason, what is not a plain file
+// (looked at on the opened file, so that nothing can be swapped in between) and a
+// file larger than `maxBytes`. Opening does not wait: a FIFO with no writer would
+// otherwise hold the tool until someone writes into it.
+int openPlainFile(const QString &found, qint64 maxBytes, QString *reason)
+{
+    const int fd = ::open(QFile::encodeName(found).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *reason = systemReason(errno);
+        return -1;
+    }
+    struct stat opened
+    {
+    };
+    if (::fstat(fd, &opened) != 0)
+        *reason = systemReason(errno);
+    else if (S_ISDIR(opened.st_mode))
+        *reason = CommonMessages::text(CommonMessages::isFolder);
+    else if (!S_ISREG(opened.st_mode))
+        *reason = CommonMessages::text(CommonMessages::notPlainFile);
+    else if (opened.st_size > maxBytes)
+        *reason = tooLarge(maxBytes);
+    else
+        return fd;
+    ::close(fd);
+    return -1;
+}
+
+// Reads what the file holds, piece by piece, into `take`; refuses a file that grew
+// past `maxBytes` while it was read.
+template <typename Take> bool readPieces(int fd, qint64 maxBytes, QString *reason, Take take)
+{
+    QByteArray piece(64 * 1024, Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        const ssize_t got = ::read(fd, piece.data(), size_t(piece.size()));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            *reason = systemReason(errno);
+            return false;
+        }
+        if (got == 0)
+            return true;
+        total += got;
+        if (total > maxBytes) {
+            *reason = tooLarge(maxBytes);
+            return false;
+        }
+        take(piece.constData(), qsizetype(got));
+    }
+}
+
+template <typename Take> bool readFile(const QString &path, qint64 maxBytes, QString *error, Take take)
 {
     const QString found = FrontEndPath::findCaseInsensitive(path);
-    QFile file(found);
-    if (QFileInfo(found).isDir() || !file.open(QIODevice::ReadOnly)) {
+    QString reason;
+    const Handle file(openPlainFile(found, maxBytes, &reason));
+    if (file.fd() < 0 || !readPieces(file.fd(), maxBytes, &reason, take)) {
         if (error)
-            *error = CommonMessages::text(CommonMessages::cannotOpen)
-                         .arg(QDir::toNativeSeparators(path),
-                              QFileInfo(found).isDir() ? CommonMessages::text(CommonMessages::isFolder)
-                                                       : file.errorString());
+            *error =
+                CommonMessages::text(CommonMessages::cannotOpen).arg(QDir::toNativeSeparators(path), reason);
         return false;
     }
-    *lines = splitLines(decode(file.readAll()));
+    return true;
+}
+
+} // namespace
+
+bool read(const QString &path, QStringList *lines, QString *error, ReadNotes *notes)
+{
+    QStringList read;
+    LineSplitter splitter(&read);
+    if (!readFile(path, maxFileBytes, error,
+                  [&splitter](const char *data, qsizetype size) { splitter.add(data, size); }))
+        return false;
+    splitter.finish(notes);
+    *lines = std::move(read);
+    return true;
+}
+
+bool readBytes(const QString &path, QByteArray *bytes, QString *error, qint64 maxBytes)
+{
+    QByteArray read;
+    if (!readFile(path, maxBytes, error,
+                  [&read](const char *data, qsizetype size) { read.append(data, size); }))
+        return false;
+    *bytes = std::move(read);
     return true;
 }
 
@@ -186,71 +410,159 @@ bool write(const QString &path, const QStringList &lines, QString *error)
 
 namespace {
 
-// QSaveFile refuses a file it may not replace in its own words ("Existing file ... is
-// not writable"); the system's reason (a read-only disk, no right to the folder) is
-// what tells the cabinet builder what to do about it.
-QString openFailure(const QFileDevice &file, const QString &target)
+// Temporary files of our writes: ".zorbit-", twelve letters or digits, ".tmp". No
+// format's file list takes them, and nothing else in a cabinet is named so.
+const QLatin1String temporaryPrefix(".zorbit-");
+const QLatin1String temporarySuffix(".tmp");
+constexpr int temporaryLetters = 12;
+// What a write of an earlier version left when it was interrupted: the LED file it
+// wrote aside under a fixed name.
+const QLatin1String oldAsideSuffix(".led.new");
+
+bool isTemporaryName(const QString &name)
 {
-#ifdef Q_OS_UNIX
-    const QString probe = QFileInfo::exists(target) ? target : QFileInfo(target).absolutePath();
-    if (::access(QFile::encodeName(probe).constData(), W_OK) != 0)
-        return qt_error_string(errno);
-#endif
-    return file.errorString();
+    if (name.size() != temporaryPrefix.size() + temporaryLetters + temporarySuffix.size() ||
+        !name.startsWith(temporaryPrefix) || !name.endsWith(temporarySuffix))
+        return false;
+    const QStringView letters = QStringView(name).mid(temporaryPrefix.size(), temporaryLetters);
+    return std::all_of(letters.begin(), letters.end(),
+                       [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
 }
 
-bool writeAll(QFileDevice &file, const QByteArray &bytes, QString *reason)
+// Removes the temporary files that writes which never ended (a tool killed, a
+// machine switched off) left in `folder`. A write keeps its file locked until the
+// file is renamed into place, so that the file of a write still going on, by
+// another tool or another program, is left alone. A folder is looked at once: the
+// first time a program writes into it.
+void removeStaleTemporaries(const QString &folder)
 {
-    const char *data = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        // A disk that fills up takes part of a write and refuses the rest on the next
-        // call, with the reason; so a short write is followed up, not taken as done.
-        const qint64 written = file.write(data, left);
-        if (written <= 0) {
-            *reason = file.errorString();
-            return false;
-        }
-        data += written;
-        left -= written;
+    static QMutex mutex;
+    static QSet<QString> seen;
+    {
+        const QMutexLocker locker(&mutex);
+        const QString key = QFileInfo(folder).absoluteFilePath();
+        if (seen.contains(key))
+            return;
+        seen.insert(key);
     }
-    return true;
+    const QStringList names = QDir(folder).entryList(
+        {temporaryPrefix + QLatin1Char('*') + temporarySuffix, QLatin1Char('*') + oldAsideSuffix},
+        QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    for (const QString &name : names) {
+        if (!isTemporaryName(name) && !name.endsWith(oldAsideSuffix, Qt::CaseInsensitive))
+            continue;
+        const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + name);
+        const Handle file(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat opened
+        {
+        };
+        struct stat named
+        {
+        };
+        if (file.fd() >= 0 && ::fstat(file.fd(), &opened) == 0 && S_ISREG(opened.st_mode) &&
+            ::flock(file.fd(), LOCK_EX | LOCK_NB) == 0 && ::lstat(path.constData(), &named) == 0 &&
+            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            ::unlink(path.constData());
+    }
 }
 
-bool writeBytesTo(const QString &target, const QString &path, const QByteArray &bytes, QString *error,
-                  bool flush = true)
+// Creates a new temporary file in `folder`, under a name no other file has, without
+// following a link of that name, and locks it. -1, with the reason, when it cannot.
+int createTemporary(const QString &folder, QByteArray *path, QString *reason)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    int code = EEXIST;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString name = temporaryPrefix;
+        for (int i = 0; i < temporaryLetters; ++i)
+            name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+        name += temporarySuffix;
+        *path = QFile::encodeName(folder + QLatin1Char('/') + name);
+        const int fd = ::open(path->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            code = errno;
+            if (code == EEXIST)
+                continue;
+            break;
+        }
+        // Locked until the rename. A file system without locks leaves it unlocked;
+        // the cleaning then leaves it alone too.
+        ::flock(fd, LOCK_EX);
+        // A cleaning that took the file between its creation and the lock removed
+        // it: another name then.
+        struct stat opened
+        {
+        };
+        struct stat named
+        {
+        };
+        if (::fstat(fd, &opened) == 0 && ::lstat(path->constData(), &named) == 0 &&
+            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            return fd;
+        ::close(fd);
+    }
+    *reason = systemReason(code);
+    return -1;
+}
+
+// Replaces `target` with a file that holds `bytes`; `shown` names it in a message.
+// The bytes go to a temporary file of the target's folder, which is renamed over
+// the target only once every byte was taken (and, with `flush`, is on the disk).
+bool replaceFile(const QString &target, const QString &shown, const QByteArray &bytes, bool flush,
+                 QString *error)
 {
     auto fail = [&](const QString &reason) {
         if (error)
-            *error =
-                CommonMessages::text(CommonMessages::cannotWrite).arg(QDir::toNativeSeparators(path), reason);
+            *error = CommonMessages::text(CommonMessages::cannotWrite)
+                         .arg(QDir::toNativeSeparators(shown), reason);
         return false;
     };
-    if (QFileInfo(target).isDir())
+    const QByteArray nativeTarget = QFile::encodeName(target);
+    struct stat existing
+    {
+    };
+    const bool exists = ::lstat(nativeTarget.constData(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode))
         return fail(CommonMessages::text(CommonMessages::folderInTheWay));
+    const bool plain = exists && S_ISREG(existing.st_mode);
+    // A file made read-only stays as it is, as it would for a program that opened it
+    // to write.
+    if (plain && ::access(nativeTarget.constData(), W_OK) != 0)
+        return fail(systemReason(errno));
 
-    // Unbuffered, so that every byte reaches the file system here, where a failure
-    // can still be seen: a buffered write that fails only when the file is closed
-    // would leave commit() to put an empty or cut file in place of the previous one.
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(openFailure(file, target));
+    const QString folder = QFileInfo(target).path();
+    removeStaleTemporaries(folder);
+    QByteArray temporary;
     QString reason;
-    if (!writeAll(file, bytes, &reason)) {
-        file.cancelWriting();
+    const Handle file(createTemporary(folder, &temporary, &reason));
+    if (file.fd() < 0)
         return fail(reason);
+    auto abandon = [&](int code) {
+        ::unlink(temporary.constData());
+        return fail(systemReason(code));
+    };
+    // The new file keeps the rights the old one had.
+    if (plain)
+        ::fchmod(file.fd(), existing.st_mode & 07777);
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        // A disk that fills up takes part of a write and refuses the rest on the next
+        // call, with the reason; so a short write is followed up, not taken as done.
+        const ssize_t written = ::write(file.fd(), data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return abandon(written < 0 ? errno : ENOSPC);
+        data += written;
+        left -= written;
     }
-#ifdef Q_OS_UNIX
     // Some file systems (network shares among them) report a full disk only when the
-    // data is flushed to it, and commit() does not look at that result.
-    if (flush && ::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS) {
-        reason = qt_error_string(errno);
-        file.cancelWriting();
-        return fail(reason);
-    }
-#endif
-    if (!file.commit())
-        return fail(file.errorString());
+    // data is flushed to it.
+    if (flush && ::fsync(file.fd()) != 0 && errno != EINVAL && errno != EROFS)
+        return abandon(errno);
+    if (::rename(temporary.constData(), nativeTarget.constData()) != 0)
+        return abandon(errno);
     return true;
 }
 
@@ -258,7 +570,7 @@ bool writeBytesTo(const QString &target, const QString &path, const QByteArray &
 
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
 {
-    return writeBytesTo(FrontEndPath::findCaseInsensitive(path), path, bytes, error);
+    return replaceFile(FrontEndPath::findCaseInsensitive(path), path, bytes, true, error);
 }
 
 bool makeFolder(const QString &path, QString *error)
@@ -271,12 +583,10 @@ bool makeFolder(const QString &path, QString *error)
         while (!existing.exists() && !existing.isRoot())
             existing.setFile(existing.absolutePath());
         QString reason = CommonMessages::text(CommonMessages::folderNotMade);
-#ifdef Q_OS_UNIX
         if (!existing.isDir())
-            reason = qt_error_string(ENOTDIR);
+            reason = systemReason(ENOTDIR);
         else if (::access(QFile::encodeName(existing.absoluteFilePath()).constData(), W_OK) != 0)
-            reason = qt_error_string(errno);
-#endif
+            reason = systemReason(errno);
         *error = CommonMessages::text(CommonMessages::cannotMakeFolder)
                      .arg(QDir::toNativeSeparators(path), reason);
     }
@@ -288,37 +598,8 @@ bool writeExact(const QString &path, const QStringList &lines, QString *error)
     QByteArray bytes;
     if (!encodeLines(lines, &bytes, error, path))
         return false;
-#ifdef Q_OS_UNIX
-    // Written aside, then renamed over the file: a reader sees the old file or the
-    // new one, never part of one. Unlike QSaveFile, nothing waits for the disk here.
-    auto fail = [&](const QString &reason) {
-        if (error)
-            *error =
-                CommonMessages::text(CommonMessages::cannotWrite).arg(QDir::toNativeSeparators(path), reason);
-        return false;
-    };
-    if (QFileInfo(path).isDir())
-        return fail(CommonMessages::text(CommonMessages::folderInTheWay));
-    const QString aside = path + QStringLiteral(".new");
-    QFile file(aside);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return fail(openFailure(file, aside));
-    QString reason;
-    const bool written = writeAll(file, bytes, &reason);
-    file.close();
-    if (!written) {
-        QFile::remove(aside);
-        return fail(reason);
-    }
-    if (::rename(QFile::encodeName(aside).constData(), QFile::encodeName(path).constData()) != 0) {
-        const QString renameReason = qt_error_string(errno);
-        QFile::remove(aside);
-        return fail(renameReason);
-    }
-    return true;
-#else
-    return writeBytesTo(path, path, bytes, error, false);
-#endif
+    // Nothing waits for the disk here: FolderFlush does, once for the folder.
+    return replaceFile(path, path, bytes, false, error);
 }
 
 FolderFlush::FolderFlush(const QString &folder) : m_folder(folder)
@@ -343,10 +624,10 @@ bool FolderFlush::flush(QString *error)
     if (m_handle >= 0 && ::syncfs(m_handle) != 0 && errno != EINVAL && errno != EROFS) {
         if (error)
             *error = CommonMessages::text(CommonMessages::folderNotFlushed)
-                         .arg(QDir::toNativeSeparators(m_folder), qt_error_string(errno));
+                         .arg(QDir::toNativeSeparators(m_folder), systemReason(errno));
         return false;
     }
-#elif defined(Q_OS_UNIX)
+#else
     ::sync();
 #endif
     Q_UNUSED(error);

@@ -7,8 +7,24 @@
 // Every text file of a cabinet (configurations, lists, language files, layouts,
 // LED files) is Windows-1252 with CR LF line ends, because the front end and the
 // cabinets come from Windows. This is the one place that turns those bytes into
-// text and back, and the one place that writes files, always whole and atomically.
+// text and back, and the one place that reads and writes files: whole, atomically,
+// and never through a symbolic link or from something that is not a plain file.
 namespace TextFile {
+
+// Largest file a reader takes: no cabinet text file comes near it, and a reader
+// keeps the file's lines in memory. MAME's list, streamed, is not read here.
+constexpr qint64 maxFileBytes = 64 * 1024 * 1024;
+
+// What a read found that the lines themselves do not show.
+struct ReadNotes
+{
+    // The file began with a UTF-8 byte-order mark, which an editor adds and the
+    // front end does not expect; it is not part of the first line.
+    bool byteOrderMark = false;
+};
+
+// The note a tool shows for a file read with these notes, or an empty string.
+QString note(const ReadNotes &notes, const QString &path);
 
 // Bytes of a cabinet file as text. Every byte round-trips, the five bytes that
 // Windows-1252 leaves undefined included.
@@ -18,9 +34,14 @@ QString decode(const QByteArray &bytes);
 // page cannot hold in *error, when there is one; `fileName` goes into the message.
 bool encode(const QString &text, QByteArray *bytes, QString *error, const QString &fileName = {});
 
-// Lines of a file's text: a line ends at LF, a CR just before that LF is dropped.
-// A last line without LF still counts; an empty text has no lines.
+// Lines of a file's text. A line ends at CR LF, at LF or at CR alone, as the front
+// end splits them. A last line without a line end still counts; an empty text has
+// no lines.
 QStringList splitLines(const QString &text);
+
+// The lines of a file's bytes, by the rules of `read`: decoded, split as
+// splitLines splits, a UTF-8 byte-order mark at the start left out.
+QStringList decodeLines(const QByteArray &bytes, ReadNotes *notes = nullptr);
 
 // The bytes that `write` would store for these lines: each line followed by CR LF.
 // A line that holds a line break itself is refused, so that no value can turn into
@@ -28,12 +49,26 @@ QStringList splitLines(const QString &text);
 bool encodeLines(const QStringList &lines, QByteArray *bytes, QString *error, const QString &fileName = {});
 
 // Reads the lines of the file at `path`, found without regard to the case of its
-// name. Returns false with the reason in *error when it cannot be read.
-bool read(const QString &path, QStringList *lines, QString *error = nullptr);
+// name. Returns false with the reason in *error when it cannot be read: it is
+// missing, it is a folder, it is not a plain file (a FIFO, a device; nothing waits
+// for one), or it is larger than maxFileBytes. A symbolic link is read through.
+bool read(const QString &path, QStringList *lines, QString *error = nullptr, ReadNotes *notes = nullptr);
+
+// The bytes of the file at `path` (found as `read` finds it), with the same
+// refusals and a limit of `maxBytes`: a picture or a file copied as it is.
+bool readBytes(const QString &path, QByteArray *bytes, QString *error = nullptr,
+               qint64 maxBytes = maxFileBytes);
 
 // Writes the lines with CR LF, replacing the file of that name in whatever case it
 // already has. Nothing is written when a line cannot be encoded; a write that fails
 // leaves the previous file as it was.
+//
+// Every write goes to a new file of its own in the target's folder, created there
+// (never through a link), then renamed over the target: a reader, or a second
+// writer of the same file, sees the old file or a new one whole. A target that is a
+// symbolic link is replaced by a plain file; the file it pointed to is left as it
+// is. Temporary files that an interrupted write left in a folder are removed when
+// the folder is next written.
 bool write(const QString &path, const QStringList &lines, QString *error = nullptr);
 
 // Writes raw bytes whole and atomically (same name rule as `write`).

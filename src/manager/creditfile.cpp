@@ -3,6 +3,7 @@
 #include "common/frontendpath.h"
 #include "common/safename.h"
 #include "common/settingsline.h"
+#include "common/showntext.h"
 #include "common/textfile.h"
 #include "common/wholenumber.h"
 #include "manager/managermessages.h"
@@ -86,7 +87,7 @@ QStringList CreditSettings::lines() const
 bool CreditSettings::load(const QString &path, QString *error)
 {
     const QString file = FrontEndPath::findCaseInsensitive(path);
-    if (!QFileInfo(file).isFile())
+    if (!QFileInfo::exists(file))
         return true;
     QStringList fileLines;
     if (!TextFile::read(file, &fileLines, error))
@@ -116,7 +117,8 @@ bool fileFor(const QString &creditsFolder, const QString &gameEntry, QString *pa
     const QString game = name.chopped(4);
     QString reason;
     if (!SafeName::isSafe(game, &reason) || !SafeName::isSafe(name, &reason)) {
-        *error = ManagerMessages::text(ManagerMessages::unsafeCreditName).arg(gameEntry, reason);
+        *error =
+            ManagerMessages::text(ManagerMessages::unsafeCreditName).arg(ShownText::cut(gameEntry), reason);
         return false;
     }
     *path = FrontEndPath::findCaseInsensitive(FrontEndPath::join(creditsFolder, name));

@@ -3,6 +3,7 @@
 #include "common/frontendpath.h"
 #include "common/safename.h"
 #include "common/settingsline.h"
+#include "common/showntext.h"
 #include "common/textfile.h"
 #include "manager/managermessages.h"
 
@@ -76,7 +77,7 @@ bool isUsable(const QString &plugin, QString *error)
     QString reason;
     if (SafeName::isSafe(plugin, &reason) && SafeName::isSafe(parameterFileName(plugin), &reason))
         return true;
-    *error = ManagerMessages::text(ManagerMessages::unsafePlugin).arg(plugin, reason);
+    *error = ManagerMessages::text(ManagerMessages::unsafePlugin).arg(ShownText::cut(plugin), reason);
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "common/frontendpath.h"
 #include "common/safename.h"
 #include "common/settingsline.h"
+#include "common/showntext.h"
 #include "common/textfile.h"
 #include "modules/modulemessages.h"
 
@@ -91,16 +92,12 @@ private:
     // What the file at `path` holds now, if it exists.
     static bool keep(const QString &path, std::optional<QByteArray> *previous, QString *error)
     {
-        if (!QFileInfo(path).isFile())
+        if (!QFileInfo::exists(path))
             return true;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            if (error)
-                *error =
-                    CommonMessages::text(CommonMessages::cannotOpen).arg(native(path), file.errorString());
+        QByteArray bytes;
+        if (!TextFile::readBytes(path, &bytes, error))
             return false;
-        }
-        *previous = file.readAll();
+        *previous = bytes;
         return true;
     }
 
@@ -212,8 +209,8 @@ bool ModuleFolder::isValidModuleName(const QString &name, QString *error)
     // The name becomes `<name>.pnp` and `<name>.png` in the plug'n play folder: it
     // must stay a file name there, on this machine and on the cabinet's Windows.
     QString reason;
-    if (!SafeName::isSafe(name, &reason) || !SafeName::isSafe(name + enabledExtension, &reason))
-        return fail(ModuleMessages::text(ModuleMessages::badName).arg(name, reason));
+    if (!SafeName::isSafeWithExtension(name, enabledExtension, &reason))
+        return fail(ModuleMessages::text(ModuleMessages::badName).arg(ShownText::cut(name), reason));
     return true;
 }
 
@@ -231,15 +228,13 @@ bool ModuleFolder::AddModule(const QString &configPath, const QString &picturePa
     if (configPath.isEmpty() || !QFileInfo(config).isFile())
         return fail(ModuleMessages::text(ModuleMessages::configMissing).arg(native(configPath)));
     const QString picture = FrontEndPath::resolve(picturePath, m_frontEndFolder);
-    if (picturePath.isEmpty() || !QFileInfo(picture).isFile())
+    if (picturePath.isEmpty() || !QFileInfo::exists(picture))
         return fail(ModuleMessages::text(ModuleMessages::pictureMissing).arg(native(picturePath)));
 
     // Everything that can be checked is checked before the first file is written.
-    QFile pictureFile(picture);
-    if (!pictureFile.open(QIODevice::ReadOnly))
-        return fail(ModuleMessages::text(ModuleMessages::pictureUnreadable)
-                        .arg(native(picturePath), pictureFile.errorString()));
-    const QByteArray pictureBytes = pictureFile.readAll();
+    QByteArray pictureBytes;
+    if (!TextFile::readBytes(picture, &pictureBytes, error))
+        return false;
     const QString folder = path();
     const QString moduleFile = FrontEndPath::join(folder, name + enabledExtension);
     QByteArray moduleBytes;
@@ -248,8 +243,8 @@ bool ModuleFolder::AddModule(const QString &configPath, const QString &picturePa
         return false;
     QString why;
     if (!TextFile::makeFolder(folder, &why))
-        return fail(ModuleMessages::text(ModuleMessages::folderNotCreated).arg(native(folder)) + QLatin1Char('\n') +
-                    why);
+        return fail(ModuleMessages::text(ModuleMessages::folderNotCreated).arg(native(folder)) +
+                    QLatin1Char('\n') + why);
 
     // The picture first, the module file (what makes the module appear) after it; a
     // step that fails puts back what the steps before it changed, so that adding a

@@ -19,8 +19,6 @@ SuiteMessages &catalog()
         {configMissing, "The configuration file \"%1\" does not exist.",
          "Le fichier de configuration \"%1\" n'existe pas."},
         {pictureMissing, "The picture \"%1\" does not exist.", "L'image \"%1\" n'existe pas."},
-        {pictureUnreadable, "The picture \"%1\" cannot be read: %2",
-         "L'image \"%1\" ne peut pas être lue : %2"},
         {folderNotCreated, "The plug'n play folder \"%1\" cannot be created.",
          "Le dossier plug'n play \"%1\" ne peut pas être créé."},
         {disabledNotRemoved, "The disabled module \"%1\" could not be removed: %2. The module was not added.",

@@ -15,7 +15,6 @@ inline constexpr QLatin1String needsName{"sModuleNeedsName"};
 inline constexpr QLatin1String badName{"sBadModuleName"};                       // name, reason
 inline constexpr QLatin1String configMissing{"sModuleConfigMissing"};           // path
 inline constexpr QLatin1String pictureMissing{"sModulePictureMissing"};         // path
-inline constexpr QLatin1String pictureUnreadable{"sModulePictureUnreadable"};   // path, reason
 inline constexpr QLatin1String folderNotCreated{"sModuleFolderNotCreated"};     // folder
 inline constexpr QLatin1String disabledNotRemoved{"sDisabledModuleNotRemoved"}; // path, reason
 inline constexpr QLatin1String notReadAtStart{"sLayoutFileNotRead"};            // path

@@ -8,6 +8,8 @@
 #include "common/textfile.h"
 #include "wizard/treewrightlanguage.h"
 
+#include <algorithm>
+#include <limits>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -45,6 +47,85 @@ QString menuEntry(const QString &childText)
     return name + QStringLiteral(".cfg");
 }
 
+// The stamped copies of the existing leaves' game lists (`mame.txt_1700000000000`)
+// in the multi-configuration folder: those earlier generations left, and those this
+// one makes.
+class StampedCopies
+{
+public:
+    explicit StampedCopies(const QString &folder) : m_folder(folder)
+    {
+        const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString &entry : entries) {
+            const qsizetype cut = entry.lastIndexOf(QLatin1Char('_'));
+            const QStringView stamp = QStringView(entry).mid(cut + 1);
+            if (cut > 0 && !stamp.isEmpty() &&
+                std::all_of(stamp.begin(), stamp.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+                m_copies.append({entry.left(cut).toCaseFolded(), entry, stamp.toLongLong(), {}, false});
+        }
+    }
+
+    // A copy of list `listName` that holds `bytes`, or an empty string.
+    QString find(const QString &listName, const QByteArray &bytes)
+    {
+        for (Copy &copy : m_copies) {
+            if (copy.list != listName.toCaseFolded())
+                continue;
+            if (!copy.read) {
+                copy.read = true;
+                TextFile::readBytes(QDir(m_folder).filePath(copy.name), &copy.bytes, nullptr);
+            }
+            if (copy.bytes == bytes)
+                return copy.name;
+        }
+        return {};
+    }
+
+    void add(const QString &listName, const QString &name, const QByteArray &bytes)
+    {
+        m_copies.append({listName.toCaseFolded(), name, std::numeric_limits<qint64>::max(), bytes, true});
+    }
+
+    void use(const QString &listName, const QString &name) { m_used[listName.toCaseFolded()].append(name); }
+
+    // Copies of the lists this generation copies that no configuration will name:
+    // of each list the few most recent stay (a set generated again by an older
+    // tree may still name one), the older ones go.
+    QStringList stale() const
+    {
+        QStringList paths;
+        for (auto used = m_used.cbegin(); used != m_used.cend(); ++used) {
+            QList<Copy> others;
+            for (const Copy &copy : m_copies) {
+                if (copy.list == used.key() && !used.value().contains(copy.name))
+                    others.append(copy);
+            }
+            std::sort(others.begin(), others.end(),
+                      [](const Copy &a, const Copy &b) { return a.stamp > b.stamp; });
+            const qsizetype keep = std::max<qsizetype>(0, keptCopies - used.value().size());
+            for (qsizetype i = keep; i < others.size(); ++i)
+                paths.append(QDir(m_folder).filePath(others.at(i).name));
+        }
+        return paths;
+    }
+
+private:
+    // The most copies of one list a folder keeps, those in use included.
+    static constexpr qsizetype keptCopies = 3;
+
+    struct Copy
+    {
+        QString list; // case-folded
+        QString name;
+        qint64 stamp;
+        QByteArray bytes;
+        bool read;
+    };
+    QString m_folder;
+    QList<Copy> m_copies;
+    QHash<QString, QStringList> m_used;
+};
+
 } // namespace
 
 QStringList categoryGames(const QStringList &categoryLines, const QString &name)
@@ -66,6 +147,7 @@ QStringList categoryGames(const QStringList &categoryLines, const QString &name)
 bool Generation::plan(const GenerationInput &input, const MessageSlots &messages, QString *error)
 {
     m_files.clear();
+    m_staleCopies.clear();
     m_startupPointer = false;
     m_grid = input.grid;
     auto fail = [&](const QString &message) {
@@ -76,7 +158,7 @@ bool Generation::plan(const GenerationInput &input, const MessageSlots &messages
     };
     QString reason;
     if (!SafeName::isSafe(input.name, &reason))
-        return fail(messages.text(TreewrightLanguage::unsafeSetName).arg(input.name, reason));
+        return fail(messages.text(TreewrightLanguage::unsafeSetName).arg(ShownText::cut(input.name), reason));
     const QStringList missing = input.base.missingKeys();
     if (!missing.isEmpty())
         return fail(messages.text(TreewrightLanguage::baseKeyMissing)
@@ -115,8 +197,13 @@ bool Generation::plan(const GenerationInput &input, const MessageSlots &messages
             continue;
         const QString name =
             kinds.at(row) == Kind::Existing ? FrontEndPath::fileNamePart(text) : ConfigTree::configName(text);
-        if (!SafeName::isSafe(name, &reason))
-            return fail(messages.text(TreewrightLanguage::unsafeName).arg(text, name, reason));
+        // The longest file a node gives counts: its menu or game list.
+        const QString extension = kinds.at(row) == Kind::Selector    ? QStringLiteral(".cfg.CONFLIST")
+                                  : kinds.at(row) == Kind::Generated ? QStringLiteral(".cfg.GAMELIST")
+                                                                     : QString();
+        if (!SafeName::isSafeWithExtension(name, extension, &reason))
+            return fail(messages.text(TreewrightLanguage::unsafeName)
+                            .arg(ShownText::cut(text), ShownText::cut(name), reason));
         if (kinds.at(row) == Kind::Existing && !QFileInfo(FrontEndPath::resolve(text, frontEnd)).isFile())
             return fail(messages.text(TreewrightLanguage::leafMissing).arg(native(text)));
     }
@@ -215,21 +302,18 @@ bool Generation::plan(const GenerationInput &input, const MessageSlots &messages
     // Existing leaves: copied with a stamped copy of their own game list.
     const auto clock = input.clock ? input.clock : [] { return QDateTime::currentMSecsSinceEpoch(); };
     qint64 lastStamp = -1;
+    StampedCopies copies(m_folder);
     for (int row = 1; row < rows; ++row) {
         if (kinds.at(row) != Kind::Existing)
             continue;
-        // Two copies of game lists of the same name never share a stamp.
-        lastStamp = std::max(clock(), lastStamp + 1);
-        const QString stamp = QString::number(lastStamp);
         const QString path = m_grid.cell(row, LayoutGrid::ConfigName);
         const QString fileName = FrontEndPath::fileNamePart(path);
         m_grid.setCell(row, LayoutGrid::ConfigName, ConfigTree::configName(path));
 
-        QFile source(FrontEndPath::resolve(path, frontEnd));
-        if (!source.open(QIODevice::ReadOnly))
-            return fail(messages.text(TreewrightLanguage::leafMissing).arg(native(path)));
-        const QByteArray bytes = source.readAll();
-        QStringList lines = TextFile::splitLines(TextFile::decode(bytes));
+        QByteArray bytes;
+        if (!TextFile::readBytes(FrontEndPath::resolve(path, frontEnd), &bytes, &reason))
+            return fail(reason);
+        QStringList lines = TextFile::decodeLines(bytes);
         qsizetype gameListAt = -1;
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (SettingsLine::asciiUpper(lines.at(i)).startsWith(QLatin1String("GAMELIST=")))
@@ -240,16 +324,31 @@ bool Generation::plan(const GenerationInput &input, const MessageSlots &messages
             continue;
         }
         const QString gameList = lines.at(gameListAt).mid(9);
-        const QString copyName = FrontEndPath::fileNamePart(gameList) + QLatin1Char('_') + stamp;
-        if (!SafeName::isSafe(copyName, &reason))
-            return fail(messages.text(TreewrightLanguage::unsafeName).arg(path, copyName, reason));
-        // A game list that cannot be read is not copied; the line names the copy all the same.
-        QFile list(FrontEndPath::resolve(gameList, frontEnd));
-        if (QFileInfo(list).isFile() && list.open(QIODevice::ReadOnly))
-            m_files.append({inFolder(copyName), list.readAll()});
+        const QString listName = FrontEndPath::fileNamePart(gameList);
+        // A game list that cannot be read is not copied; the line names a copy all the same.
+        QByteArray listBytes;
+        const bool readable =
+            TextFile::readBytes(FrontEndPath::resolve(gameList, frontEnd), &listBytes, nullptr);
+        // A copy of this list made by an earlier generation serves again: a copy is
+        // made only when the list changed.
+        QString copyName = readable ? copies.find(listName, listBytes) : QString();
+        if (copyName.isEmpty()) {
+            // Two copies of game lists of the same name never share a stamp.
+            lastStamp = std::max(clock(), lastStamp + 1);
+            copyName = listName + QLatin1Char('_') + QString::number(lastStamp);
+            if (!SafeName::isSafe(copyName, &reason))
+                return fail(messages.text(TreewrightLanguage::unsafeName)
+                                .arg(ShownText::cut(path), ShownText::cut(copyName), reason));
+            if (readable) {
+                m_files.append({inFolder(copyName), listBytes});
+                copies.add(listName, copyName, listBytes);
+            }
+        }
+        copies.use(listName, copyName);
         lines[gameListAt] = SettingsLine::make(QStringLiteral("GAMELIST"), inFolder(copyName));
         addLines(inFolder(fileName), lines);
     }
+    m_staleCopies = copies.stale();
 
     QStringList fullList;
     for (int row = 1; row < rows; ++row) {
@@ -301,5 +400,8 @@ bool Generation::write(const MessageSlots &messages, QStringList *written, QStri
             return fail(why);
         written->append(file.path);
     }
+    // Copies no configuration of the set names any more; a copy that stays is no harm.
+    for (const QString &copy : m_staleCopies)
+        QFile::remove(copy);
     return true;
 }

@@ -68,6 +68,7 @@ public:
 private:
     QString m_folder;
     QList<File> m_files;
+    QStringList m_staleCopies; // removed once every file is written
     bool m_startupPointer = false;
     LayoutGrid m_grid;
 };

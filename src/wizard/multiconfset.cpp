@@ -1,7 +1,9 @@
 #include "wizard/multiconfset.h"
 
+#include "common/commonmessages.h"
 #include "common/frontendpath.h"
 #include "common/messageslots.h"
+#include "common/safename.h"
 #include "common/showntext.h"
 #include "common/textfile.h"
 #include "common/wholenumber.h"
@@ -26,11 +28,29 @@ MultiConfSet::ReadResult MultiConfSet::read(const QString &folder, const Message
 
     const QString treePath =
         FrontEndPath::findCaseInsensitive(FrontEndPath::join(folder, MultiConfFiles::tree()));
-    if (!QFileInfo(treePath).isFile())
+    if (!QFileInfo::exists(treePath))
         return finish(ReadResult::NoTree);
     QStringList lines;
     if (!TextFile::read(treePath, &lines, error))
         return finish(ReadResult::Failed);
+    // A node becomes a configuration name and a file name, and a menu line of the
+    // front end: a control character (TABs and blanks that give the depth aside) has
+    // no place there.
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        qsizetype depth = 0;
+        while (depth < line.size() &&
+               (line.at(depth) == QLatin1Char('\t') || line.at(depth) == QLatin1Char(' ')))
+            ++depth;
+        if (SafeName::holdsControlCharacter(QStringView(line).mid(depth))) {
+            if (error)
+                *error = messages.text(TreewrightLanguage::treeControl)
+                             .arg(QString::number(i + 1), QDir::toNativeSeparators(treePath),
+                                  ShownText::cut(line.mid(depth)),
+                                  CommonMessages::text(CommonMessages::nameControl));
+            return finish(ReadResult::Failed);
+        }
+    }
     ConfigTree readTree;
     qsizetype badLine = -1;
     if (!ConfigTree::fromLines(lines, &readTree, &badLine)) {

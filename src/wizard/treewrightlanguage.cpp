@@ -45,6 +45,8 @@ const MessageText messageTexts[] = {
     {nothingWritten, "Aucun fichier n'a été écrit.", "No file was written."},
     {treeLevel, "Ligne %1 de \"%2\" : \"%3\" est à plus d'un niveau sous la ligne précédente.",
      "Line %1 of \"%2\": \"%3\" is more than one level below the line before it."},
+    {treeControl, "Ligne %1 de \"%2\" : \"%3\" ne peut pas être un nœud de l'arbre : %4.",
+     "Line %1 of \"%2\": \"%3\" cannot be a node of the tree: %4."},
     {noMainSelector,
      "L'arbre n'a pas de sélecteur \"Zorbit\" : config.zorbit n'a pas été modifié, Zorbit démarre toujours "
      "sur sa configuration actuelle.",

@@ -25,6 +25,7 @@ inline constexpr QLatin1String leafMissing{"sLeafMissing"};
 inline constexpr QLatin1String writeFailed{"sWriteFailed"};
 inline constexpr QLatin1String nothingWritten{"sNothingWritten"};
 inline constexpr QLatin1String treeLevel{"sTreeLevel"};
+inline constexpr QLatin1String treeControl{"sTreeControl"};
 inline constexpr QLatin1String noMainSelector{"sNoMainSelector"};
 inline constexpr QLatin1String badSource{"sBadSource"};
 inline constexpr QLatin1String noSavedSet{"sNoSavedSet"};

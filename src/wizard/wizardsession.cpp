@@ -66,10 +66,12 @@ QString WizardSession::categoryFilePath() const
     return {};
 }
 
-bool WizardSession::readCategoryFile(QString *error)
+bool WizardSession::readCategoryFile(QString *error, QString *note)
 {
     CategoryFile file;
     const bool read = file.read(categoryFilePath(), CategoryFile::NameOrder::FileOrder, error);
+    if (note)
+        *note = file.leftOutMessage(categoryFilePath());
     m_categoryLines = file.lines;
     m_available = file.names;
     return read;

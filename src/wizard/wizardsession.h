@@ -51,8 +51,9 @@ public:
     QString categoryFilePath() const;
     // Reads it into the category lines and the available categories (in file
     // order); the selected categories stay. False, with the message, when the file
-    // is missing: the wizard goes on with no categories then.
-    bool readCategoryFile(QString *error);
+    // is missing: the wizard goes on with no categories then. *note names the lines
+    // left out (names with a control character), or is empty.
+    bool readCategoryFile(QString *error, QString *note = nullptr);
     const QStringList &categoryLines() const { return m_categoryLines; }
 
     // Step 2: moving categories between the two lists. Moved entries go to the end

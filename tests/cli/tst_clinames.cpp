@@ -24,6 +24,7 @@ private Q_SLOTS:
     void ledAutogenLeavesOutHostileGames();
     void multiconfGenerateRefusesHostileNames_data();
     void multiconfGenerateRefusesHostileNames();
+    void categoryNamesWithControlCharactersAreLeftOut();
 
 private:
     TestSupport::ProgramRun zorbitctl(const QStringList &arguments) const
@@ -148,6 +149,33 @@ void TestCliNames::multiconfGenerateRefusesHostileNames()
     // The refusal gives the reason in the safe-name check's words.
     QVERIFY2(run.err.contains("the name"), run.err.constData());
     QCOMPARE(snapshot(), before);
+}
+
+// A NUL in a game of a category file never reaches a game list, and an escape
+// sequence in a category header never reaches the terminal: both are left out and
+// named, escaped, on stderr.
+void TestCliNames::categoryNamesWithControlCharactersAreLeftOut()
+{
+    QVERIFY(writeBytes(m_cabinet + QStringLiteral("/cab.cfg"),
+                       "GAMELIST=LISTS\\cab.txt\r\nUseGameList=YES\r\nMETADATADIR=METADATA\r\n"));
+    QVERIFY(QDir().mkpath(m_cabinet + QStringLiteral("/LISTS")));
+    QVERIFY(writeBytes(
+        m_cabinet + QStringLiteral("/METADATA/Genre.ini"),
+        QByteArrayLiteral("[Maze]\r\ndef\0ender\r\ngalaga\r\n[\x1b]0;owned\x07\x1b[2J]\r\nxevious\r\n")));
+    TestSupport::ProgramRun run =
+        zorbitctl({QStringLiteral("gamelist"), QStringLiteral("add-category"), QStringLiteral("cab.cfg"),
+                   QStringLiteral("Genre.ini"), QStringLiteral("Maze")});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(readBytes(m_cabinet + QStringLiteral("/LISTS/cab.txt")), QByteArray("galaga.zip\r\n"));
+    QVERIFY2(run.err.contains("2 line(s)") && run.err.contains("def\\x00ender"), run.err.constData());
+    for (const char control : {'\0', '\x07', '\x1b'})
+        QVERIFY2(!run.err.contains(control), run.err.constData());
+
+    // The category left out is not offered either.
+    run = zorbitctl({QStringLiteral("gamelist"), QStringLiteral("add-category"), QStringLiteral("cab.cfg"),
+                     QStringLiteral("Genre.ini"), QStringLiteral("\x1b]0;owned\x07\x1b[2J")});
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains("its categories: Maze\n") && !run.err.contains('\x1b'), run.err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestCliNames)

@@ -79,36 +79,55 @@ void TestSettingsLine::replaceEveryOrAppend()
 void TestSettingsLine::safeNames_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("extension"); // what the writer adds to the name
     QTest::addColumn<bool>("safe");
-    QTest::newRow("plain") << QStringLiteral("pacman") << true;
-    QTest::newRow("dots inside") << QStringLiteral("Best.Of..Arcade") << true;
-    QTest::newRow("accents") << QStringLiteral("Réglé") << true;
-    QTest::newRow("empty") << QString() << false;
-    QTest::newRow("parent") << QStringLiteral("..") << false;
-    QTest::newRow("dot") << QStringLiteral(".") << false;
-    QTest::newRow("trailing dot") << QStringLiteral("foo.") << false;
-    QTest::newRow("trailing blank") << QStringLiteral("foo ") << false;
-    QTest::newRow("slash") << QStringLiteral("../x") << false;
-    QTest::newRow("backslash") << QStringLiteral("..\\x") << false;
-    QTest::newRow("absolute") << QStringLiteral("/etc/x") << false;
-    QTest::newRow("drive") << QStringLiteral("C:\\x") << false;
-    QTest::newRow("nul") << QStringLiteral("nul") << false;
-    QTest::newRow("COM1 with extension") << QStringLiteral("COM1.txt") << false;
-    QTest::newRow("COM10 is fine") << QStringLiteral("COM10") << true;
-    QTest::newRow("300 characters") << QString(300, QLatin1Char('a')) << false;
-    QTest::newRow("tab") << QStringLiteral("a\tb") << false;
-    QTest::newRow("del") << QStringLiteral("a\x7f") << false;
-    QTest::newRow("next line U+0085") << QStringLiteral("a\u0085") << false;
-    QTest::newRow("emoji") << QStringLiteral("a\U0001F600") << false;
-    QTest::newRow("star") << QStringLiteral("a*") << false;
+    const QString none;
+    QTest::newRow("plain") << QStringLiteral("pacman") << none << true;
+    QTest::newRow("dots inside") << QStringLiteral("Best.Of..Arcade") << none << true;
+    QTest::newRow("accents") << QStringLiteral("Réglé") << none << true;
+    QTest::newRow("empty") << QString() << none << false;
+    QTest::newRow("parent") << QStringLiteral("..") << none << false;
+    QTest::newRow("dot") << QStringLiteral(".") << none << false;
+    QTest::newRow("trailing dot") << QStringLiteral("foo.") << none << false;
+    QTest::newRow("trailing blank") << QStringLiteral("foo ") << none << false;
+    QTest::newRow("slash") << QStringLiteral("../x") << none << false;
+    QTest::newRow("backslash") << QStringLiteral("..\\x") << none << false;
+    QTest::newRow("absolute") << QStringLiteral("/etc/x") << none << false;
+    QTest::newRow("drive") << QStringLiteral("C:\\x") << none << false;
+    QTest::newRow("nul") << QStringLiteral("nul") << none << false;
+    QTest::newRow("COM1 with extension") << QStringLiteral("COM1.txt") << none << false;
+    QTest::newRow("COM10 is fine") << QStringLiteral("COM10") << none << true;
+    QTest::newRow("COM0") << QStringLiteral("COM0") << none << false;
+    QTest::newRow("lpt0 with extension") << QStringLiteral("lpt0.led") << none << false;
+    QTest::newRow("COM superscript one") << QStringLiteral("COM\u00B9") << none << false;
+    QTest::newRow("com superscript three, extension") << QStringLiteral("com\u00B3.cfg") << none << false;
+    QTest::newRow("LPT superscript two, added extension")
+        << QStringLiteral("LPT\u00B2") << QStringLiteral(".led") << false;
+    QTest::newRow("CONIN$") << QStringLiteral("CONIN$") << none << false;
+    QTest::newRow("conout$ with extension") << QStringLiteral("conout$.txt") << none << false;
+    QTest::newRow("CONOUT is fine") << QStringLiteral("CONOUT") << none << true;
+    QTest::newRow("300 characters") << QString(300, QLatin1Char('a')) << none << false;
+    QTest::newRow("255 bytes") << QString(255, QLatin1Char('a')) << none << true;
+    QTest::newRow("255 bytes with the extension")
+        << QString(251, QLatin1Char('a')) << QStringLiteral(".led") << true;
+    QTest::newRow("253 characters, too long with the extension")
+        << QString(253, QLatin1Char('a')) << QStringLiteral(".led") << false;
+    QTest::newRow("127 e-acute, 254 bytes") << QString(127, QChar(0xE9)) << none << true;
+    QTest::newRow("128 e-acute, 256 bytes") << QString(128, QChar(0xE9)) << none << false;
+    QTest::newRow("tab") << QStringLiteral("a\tb") << none << false;
+    QTest::newRow("del") << QStringLiteral("a\x7f") << none << false;
+    QTest::newRow("next line U+0085") << QStringLiteral("a\u0085") << none << false;
+    QTest::newRow("emoji") << QStringLiteral("a\U0001F600") << none << false;
+    QTest::newRow("star") << QStringLiteral("a*") << none << false;
 }
 
 void TestSettingsLine::safeNames()
 {
     QFETCH(QString, name);
+    QFETCH(QString, extension);
     QFETCH(bool, safe);
     QString reason;
-    QCOMPARE(SafeName::isSafe(name, &reason), safe);
+    QCOMPARE(SafeName::isSafeWithExtension(name, extension, &reason), safe);
     QCOMPARE(reason.isEmpty(), safe);
 }
 

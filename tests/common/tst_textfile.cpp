@@ -1,4 +1,5 @@
 #include "common/textfile.h"
+#include "hostilefiles.h"
 #include "testsupport.h"
 
 #include <cstring>
@@ -6,6 +7,10 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/file.h>
+#include <thread>
+
+Q_DECLARE_METATYPE(bool (*)(const QString &, const QStringList &, QString *))
 
 class TestTextFile : public QObject
 {
@@ -14,6 +19,12 @@ class TestTextFile : public QObject
 private Q_SLOTS:
     void splitLines_data();
     void splitLines();
+    void decodeLines_data();
+    void decodeLines();
+    void readsLinesAcrossPieces();
+    void refusesWhatIsNoCabinetFile_data();
+    void refusesWhatIsNoCabinetFile();
+    void byteOrderMarkNote();
     void everyByteRoundTrips();
     void codePageAgreesWithTheSystem();
     void writesCrLf();
@@ -29,6 +40,12 @@ private Q_SLOTS:
     void folderInTheWay();
     void exactWriteReplacesAndFlushes();
     void missingFileIsAnError();
+    void linkIsReplacedNotFollowed_data();
+    void linkIsReplacedNotFollowed();
+    void linkAtTheOldAsideNameIsNotFollowed();
+    void keepsTheRightsOfTheFile();
+    void twoWritersReplaceTheFileWhole();
+    void staleTemporaryFilesAreRemoved();
 };
 
 void TestTextFile::splitLines_data()
@@ -44,8 +61,12 @@ void TestTextFile::splitLines_data()
                                     << QStringList{QStringLiteral("a"), QStringLiteral("b")};
     QTest::newRow("empty lines kept")
         << QStringLiteral("\r\n\r\nx\r\n") << QStringList{QString(), QString(), QStringLiteral("x")};
-    QTest::newRow("lone cr stays in line")
-        << QStringLiteral("a\rb\r\r\n") << QStringList{QStringLiteral("a\rb\r")};
+    // The front end ends a line at a lone CR too.
+    QTest::newRow("lone cr") << QStringLiteral("a\rb\r\r\nc")
+                             << QStringList{QStringLiteral("a"), QStringLiteral("b"), QString(),
+                                            QStringLiteral("c")};
+    QTest::newRow("lf cr is two line ends")
+        << QStringLiteral("a\n\rb") << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")};
 }
 
 void TestTextFile::splitLines()
@@ -53,6 +74,118 @@ void TestTextFile::splitLines()
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
     QCOMPARE(TextFile::splitLines(text), lines);
+}
+
+void TestTextFile::decodeLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("byteOrderMark");
+    const QStringList ab{QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("cr lf") << QByteArray("a\r\nb\r\n") << ab << false;
+    QTest::newRow("last line open") << QByteArray("a\r\nb") << ab << false;
+    QTest::newRow("lf") << QByteArray("a\nb\n") << ab << false;
+    QTest::newRow("lone cr") << QByteArray("a\rb\r") << ab << false;
+    QTest::newRow("mixed") << QByteArray("a\r\nb\r") << ab << false;
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                   "a\r\nb\r\n")
+                                     << ab << true;
+    QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << QStringList() << true;
+    // Only at the start, and only whole: these are Windows-1252 letters.
+    QTest::newRow("mark further on") << QByteArray("a\r\n\xEF\xBB\xBF")
+                                     << QStringList{QStringLiteral("a"), QStringLiteral("\u00EF\u00BB\u00BF")}
+                                     << false;
+    QTest::newRow("half a mark") << QByteArray("\xEF\xBB") << QStringList{QStringLiteral("\u00EF\u00BB")}
+                                 << false;
+}
+
+void TestTextFile::decodeLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QFETCH(bool, byteOrderMark);
+    TextFile::ReadNotes notes;
+    QCOMPARE(TextFile::decodeLines(bytes, &notes), lines);
+    QCOMPARE(notes.byteOrderMark, byteOrderMark);
+
+    // The file reader, which takes the file in pieces, agrees.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.cfg"));
+    QVERIFY(TestSupport::writeBytes(path, bytes));
+    QStringList read;
+    TextFile::ReadNotes readNotes;
+    QVERIFY(TextFile::read(path, &read, nullptr, &readNotes));
+    QCOMPARE(read, lines);
+    QCOMPARE(readNotes.byteOrderMark, byteOrderMark);
+}
+
+// A file is read in pieces of 64 KiB: a line, a CR LF or a lone CR across the end
+// of a piece reads as anywhere else.
+void TestTextFile::readsLinesAcrossPieces()
+{
+    const qsizetype piece = 64 * 1024;
+    for (const QByteArray &end : {QByteArray("\r\n"), QByteArray("\r"), QByteArray("\n")}) {
+        for (const qsizetype shift : {-2, -1, 0, 1}) {
+            QByteArray bytes = QByteArray(piece + shift, 'x') + end + "next" + end;
+            bytes += QByteArray(3 * piece, 'y') + end + QByteArray(10, 'z');
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("x.seq"));
+            QVERIFY(TestSupport::writeBytes(path, bytes));
+            QStringList lines;
+            QVERIFY(TextFile::read(path, &lines));
+            QCOMPARE(lines, TextFile::decodeLines(bytes));
+            QCOMPARE(lines.size(), 4);
+        }
+    }
+}
+
+void TestTextFile::refusesWhatIsNoCabinetFile_data()
+{
+    QTest::addColumn<TestSupport::HostileFile>("kind");
+    TestSupport::forEachHostileFile([](const char *name, TestSupport::HostileFile kind) {
+        if (TestSupport::isRefused(kind))
+            QTest::newRow(name) << kind;
+    });
+}
+
+// A FIFO, a device or a file larger than a cabinet file is refused at once, by the
+// line reader and the byte reader alike, with a message that names the file.
+void TestTextFile::refusesWhatIsNoCabinetFile()
+{
+    QFETCH(TestSupport::HostileFile, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("global.cfg"));
+    QVERIFY(TestSupport::makeHostileFile(kind, path, "MOUSETYPE=1\r\n"));
+    {
+        QStringList lines{QStringLiteral("kept")};
+        QString error;
+        TestSupport::ReadGuard guard(kind, path);
+        const bool read = TextFile::read(path, &lines, &error);
+        TestSupport::expectRefused(kind, read, guard.blocked(), error, path);
+        QCOMPARE(lines, QStringList{QStringLiteral("kept")});
+    }
+    {
+        QByteArray bytes;
+        QString error;
+        TestSupport::ReadGuard guard(kind, path);
+        const bool read = TextFile::readBytes(path, &bytes, &error);
+        TestSupport::expectRefused(kind, read, guard.blocked(), error, path);
+    }
+}
+
+void TestTextFile::byteOrderMarkNote()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Tree.multiconf"));
+    QVERIFY(TestSupport::writeBytes(path, "\xEF\xBB\xBF"
+                                          "Zorbit\r\n"));
+    QStringList lines;
+    TextFile::ReadNotes notes;
+    QVERIFY(TextFile::read(path, &lines, nullptr, &notes));
+    QCOMPARE(lines, QStringList{QStringLiteral("Zorbit")});
+    const QString note = TextFile::note(notes, path);
+    QVERIFY2(note.contains(path) && note.contains(QStringLiteral("byte-order mark")), qPrintable(note));
+    QCOMPARE(TextFile::note(TextFile::ReadNotes{}, path), QString());
 }
 
 void TestTextFile::everyByteRoundTrips()
@@ -324,6 +457,178 @@ void TestTextFile::missingFileIsAnError()
     QVERIFY(!TextFile::read(dir.filePath(QStringLiteral("none.cfg")), &lines, &error));
     QVERIFY(error.contains(QStringLiteral("none.cfg")));
     QCOMPARE(lines, QStringList{QStringLiteral("kept")});
+}
+
+namespace {
+
+using Writer = bool (*)(const QString &, const QStringList &, QString *);
+
+bool writeLinesAsBytes(const QString &path, const QStringList &lines, QString *error)
+{
+    QByteArray bytes;
+    return TextFile::encodeLines(lines, &bytes, error) && TextFile::writeBytes(path, bytes, error);
+}
+
+} // namespace
+
+void TestTextFile::linkIsReplacedNotFollowed_data()
+{
+    QTest::addColumn<Writer>("writer");
+    QTest::addColumn<QString>("linkName");
+    QTest::addColumn<bool>("dangling");
+    const std::pair<const char *, Writer> all[] = {{"write", &TextFile::write},
+                                                   {"writeBytes", &writeLinesAsBytes},
+                                                   {"writeExact", &TextFile::writeExact}};
+    for (const auto &[name, writer] : all) {
+        QTest::addRow("%s", name) << writer << QStringLiteral("pacman.led") << false;
+        QTest::addRow("%s, dangling link", name) << writer << QStringLiteral("pacman.led") << true;
+        if (writer != Writer(&TextFile::writeExact))
+            QTest::addRow("%s, link in another case", name)
+                << writer << QStringLiteral("PacMan.LED") << false;
+    }
+}
+
+// A target that is a symbolic link (a cabinet unpacked from someone else's archive,
+// a folder others may write into) is replaced by a plain file: the file it points
+// to, outside the cabinet, keeps its bytes.
+void TestTextFile::linkIsReplacedNotFollowed()
+{
+    QFETCH(Writer, writer);
+    QFETCH(QString, linkName);
+    QFETCH(bool, dangling);
+    QTemporaryDir dir;
+    const QString outside = dir.filePath(QStringLiteral("elsewhere/x.png"));
+    if (!dangling)
+        QVERIFY(TestSupport::writeBytes(outside, "outside"));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("LEDWIZ"))));
+    const QString link = dir.filePath(QStringLiteral("LEDWIZ/") + linkName);
+    QVERIFY(QFile::link(outside, link));
+
+    QString error;
+    QVERIFY2(
+        writer(dir.filePath(QStringLiteral("LEDWIZ/") + linkName), {QStringLiteral("PLAYER 1 COIN")}, &error),
+        qPrintable(error));
+    QVERIFY(!QFileInfo(link).isSymLink());
+    QCOMPARE(TestSupport::readBytes(link), QByteArray("PLAYER 1 COIN\r\n"));
+    QCOMPARE(QFile::exists(outside), !dangling);
+    if (!dangling)
+        QCOMPARE(TestSupport::readBytes(outside), QByteArray("outside"));
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("LEDWIZ"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{linkName});
+}
+
+// Files were once written aside under a fixed name, `<name>.new`: a link of that
+// name must not receive the lines, whoever made it.
+void TestTextFile::linkAtTheOldAsideNameIsNotFollowed()
+{
+    QTemporaryDir dir;
+    const QString outside = dir.filePath(QStringLiteral("outside.txt"));
+    QVERIFY(TestSupport::writeBytes(outside, "outside"));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("games"))));
+    QVERIFY(QFile::link(outside, dir.filePath(QStringLiteral("games/pacman.led.new"))));
+    QString error;
+    QVERIFY2(
+        TextFile::writeExact(dir.filePath(QStringLiteral("games/pacman.led")), {QStringLiteral("x")}, &error),
+        qPrintable(error));
+    QCOMPARE(TestSupport::readBytes(outside), QByteArray("outside"));
+    QCOMPARE(TestSupport::readBytes(dir.filePath(QStringLiteral("games/pacman.led"))), QByteArray("x\r\n"));
+}
+
+// The file that replaces another keeps its rights; a new file gets those of the
+// user's mask.
+void TestTextFile::keepsTheRightsOfTheFile()
+{
+    QTemporaryDir dir;
+    const QString kept = dir.filePath(QStringLiteral("kept.cfg"));
+    QVERIFY(TestSupport::writeBytes(kept, "old\r\n"));
+    const auto rights = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup;
+    QVERIFY(QFile::setPermissions(kept, rights));
+    const mode_t mask = ::umask(022);
+    const QString created = dir.filePath(QStringLiteral("new.cfg"));
+    for (const auto writer : {&TextFile::write, &TextFile::writeExact}) {
+        QVERIFY(writer(kept, {QStringLiteral("new")}, nullptr));
+        QVERIFY(writer(created, {QStringLiteral("new")}, nullptr));
+        QCOMPARE(QFileInfo(kept).permissions() & ~(QFile::ReadUser | QFile::WriteUser), rights);
+        QCOMPARE(QFileInfo(created).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+    ::umask(mask);
+}
+
+// Two writers of one file at once (two tools, two runs of zorbitctl): every reader
+// sees one version or the other, whole, and neither writer fails.
+void TestTextFile::twoWritersReplaceTheFileWhole()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pacman.led"));
+    QStringList first;
+    QStringList second;
+    for (int i = 0; i < 1000; ++i) {
+        first.append(QStringLiteral("PLAYER 1 BUTTON %1/A").arg(i));
+        second.append(QStringLiteral("PLAYER 2 BUTTON %1/BB").arg(i));
+    }
+    QByteArray firstBytes;
+    QByteArray secondBytes;
+    QVERIFY(TextFile::encodeLines(first, &firstBytes, nullptr));
+    QVERIFY(TextFile::encodeLines(second, &secondBytes, nullptr));
+    QVERIFY(TextFile::write(path, first));
+
+    std::atomic<int> failures = 0;
+    std::atomic<bool> done = false;
+    // The writer that waits for the disk runs less often: it takes longer.
+    auto run = [&](Writer writer, const QStringList &lines, int times) {
+        for (int i = 0; i < times; ++i) {
+            if (!writer(path, lines, nullptr))
+                ++failures;
+        }
+    };
+    std::thread a(run, &TextFile::writeExact, first, 100);
+    std::thread b(run, &TextFile::write, second, 10);
+    std::thread c(run, &TextFile::writeExact, second, 100);
+    int mixed = 0;
+    std::thread reader([&] {
+        while (!done) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray seen = file.readAll();
+            if (seen != firstBytes && seen != secondBytes)
+                ++mixed;
+        }
+    });
+    a.join();
+    b.join();
+    c.join();
+    done = true;
+    reader.join();
+    QCOMPARE(failures.load(), 0);
+    QCOMPARE(mixed, 0);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("pacman.led")});
+}
+
+// What a write that never ended (a tool killed) left is removed when the folder is
+// next written; the file of a write still going on (locked) and files of other
+// names stay.
+void TestTextFile::staleTemporaryFilesAreRemoved()
+{
+    QTemporaryDir dir;
+    const QStringList stale{QStringLiteral(".zorbit-Ab3dEf6hIj9k.tmp"), QStringLiteral("sf2.led.new"),
+                            QStringLiteral("MSPACMAN.LED.NEW")};
+    const QStringList others{QStringLiteral(".zorbit-short.tmp"), QStringLiteral("notes.new"),
+                             QStringLiteral("sf2.led")};
+    for (const QString &name : stale + others)
+        QVERIFY(TestSupport::writeBytes(dir.filePath(name), "left\r\n"));
+    const QString busy = dir.filePath(QStringLiteral(".zorbit-0123456789ab.tmp"));
+    QVERIFY(TestSupport::writeBytes(busy, "being written"));
+    const int held = ::open(QFile::encodeName(busy).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(held >= 0 && ::flock(held, LOCK_EX) == 0);
+
+    QVERIFY(TextFile::writeExact(dir.filePath(QStringLiteral("pacman.led")), {QStringLiteral("x")}, nullptr));
+    ::close(held);
+    QStringList expected = others + QStringList{QStringLiteral("pacman.led"), QFileInfo(busy).fileName()};
+    expected.sort();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)

@@ -1,4 +1,5 @@
 #include "common/safename.h"
+#include "common/showntext.h"
 #include "common/textfile.h"
 #include "hostilenames.h"
 #include "manager/creditfile.h"
@@ -121,7 +122,8 @@ private slots:
         // The reason for the game's name; a climb such as "../x" leaves it empty.
         QString reason;
         QVERIFY(!SafeName::isSafe(entry.left(entry.indexOf(QLatin1Char('.'))), &reason));
-        QVERIFY2(error.contains(entry) && error.contains(reason), qPrintable(error));
+        // The name is shown escaped and cut to a readable length.
+        QVERIFY2(error.contains(ShownText::cut(entry)) && error.contains(reason), qPrintable(error));
     }
 };
 

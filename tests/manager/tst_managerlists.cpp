@@ -227,6 +227,23 @@ private slots:
         QCOMPARE(readLines(QStringLiteral("LISTS/mame.txt")), QStringList{QStringLiteral("<NO FILE>")});
     }
 
+    // A game whose name holds a NUL never goes into the game list: the tab says
+    // which line of the category file was left out.
+    void categoryGameWithAControlCharacter()
+    {
+        writeLines(QStringLiteral("LISTS/mame.txt"), {});
+        QVERIFY(TestSupport::writeBytes(path(QStringLiteral("METADATA/Genre.ini")),
+                                        QByteArrayLiteral("[Maze]\r\ndef\0ender\r\npacman\r\n")));
+        start();
+        MessageBox::clearShownTexts();
+        control<QCheckBox>("CheckBox1")->click();
+        showTab("TabSheet5");
+        QCOMPARE(MessageBox::shownTexts().filter(QStringLiteral("\"def\\x00ender\"")).size(), 1);
+        control<QComboBox>("ComboBoxSortType")->setCurrentText(QStringLiteral("Maze"));
+        click("ButtonAutoSort");
+        QCOMPARE(settings().gameList, QStringList{QStringLiteral("pacman.zip")});
+    }
+
     void aRomFolderWithoutRoms()
     {
         start();

@@ -1,4 +1,5 @@
 #include "common/safename.h"
+#include "common/showntext.h"
 #include "hostilenames.h"
 #include "manager/plugins.h"
 
@@ -57,7 +58,7 @@ private slots:
         QVERIFY(!SafeName::isSafe(name, &reason));
         QString error;
         QVERIFY(!Plugins::isUsable(name, &error));
-        QVERIFY2(error.contains(name) && error.contains(reason), qPrintable(error));
+        QVERIFY2(error.contains(ShownText::cut(name)) && error.contains(reason), qPrintable(error));
         QString path = QStringLiteral("stale");
         error.clear();
         QVERIFY(!Plugins::parameterFile(QStringLiteral("/cab/PLUGINS"), name, &path, &error));

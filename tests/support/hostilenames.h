@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testsupport.h"
+
 #include <functional>
 #include <QDirIterator>
 #include <QString>
@@ -8,7 +10,8 @@
 
 // Names that a file may carry and that must never become a file name as they stand:
 // a climb out of the folder, an absolute path of either system, a folder in the name,
-// Windows device names, nothing, too much, and characters that no cabinet file holds.
+// Windows device names, nothing, too much (in characters, or in the bytes the file
+// system stores), and characters that no cabinet file holds.
 // Every place where a name from a file becomes a file name runs through this table.
 namespace TestSupport {
 
@@ -29,7 +32,12 @@ inline QList<HostileName> hostileNames()
         {"device nul", QStringLiteral("nul")},
         {"device COM1", QStringLiteral("COM1")},
         {"empty", QString()},
+        {"device COM0", QStringLiteral("COM0")},
+        {"device LPT superscript one", QStringLiteral("LPT") + QChar(0xB9)},
+        {"device CONIN$", QStringLiteral("CONIN$")},
+        {"device conout$ with an extension", QStringLiteral("conout$.txt")},
         {"300 characters", QString(300, QLatin1Char('n'))},
+        {"130 e-acute, 260 bytes", QString(130, QChar(0xE9))},
         {"tab", QStringLiteral("a\tb")},
         {"next line U+0085", QStringLiteral("a") + QChar(0x85) + QStringLiteral("b")},
         {"emoji", QStringLiteral("pac") + QString::fromUtf8("\xF0\x9F\x91\xBE")},
@@ -42,18 +50,6 @@ inline void addHostileNameRows()
     QTest::addColumn<QString>("name");
     for (const HostileName &hostile : hostileNames())
         QTest::addRow("%s", hostile.row) << hostile.name;
-}
-
-// Every file below `folder`, relative to it, so that a test sees what a refused name
-// left behind (nothing) and where.
-inline QStringList filesBelow(const QString &folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.append(QDir(folder).relativeFilePath(it.next()));
-    files.sort();
-    return files;
 }
 
 } // namespace TestSupport

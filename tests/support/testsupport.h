@@ -27,6 +27,18 @@ inline void fail(const QString &message)
     QTest::qFail(qPrintable(message), __FILE__, __LINE__);
 }
 
+// Every file below `folder`, relative to it, so that a test sees what a refused name
+// left behind (nothing) and where.
+inline QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(QDir(folder).relativeFilePath(it.next()));
+    files.sort();
+    return files;
+}
+
 // Copies the folder `from` with everything below it into `to` (created).
 inline bool copyFolder(const QString &from, const QString &to)
 {

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void twoNodesOfOneFileAreRefused();
     void failedWriteNamesWhatWasWritten();
     void failedRegenerationKeepsTheEarlierMenus();
+    void stampedCopiesOnlyWhenTheListChanged();
     void emptyNameTakesTheDefault();
 
 private:
@@ -248,6 +249,56 @@ void TestGeneration::existingLeaves()
     QCOMPARE(readBytes(out(QStringLiteral("FullList.txt"))), fullList);
 }
 
+// Generating a set again copies an existing leaf's game list only when the list
+// changed since the last copy, and keeps a few copies of it at most; a failed
+// generation removes none.
+void TestGeneration::stampedCopiesOnlyWhenTheListChanged()
+{
+    qint64 now = 500;
+    auto generateAt = [&](qint64 stamp) {
+        auto session = makeSession();
+        session->tree().AddExisting(m_zorbit, path(QStringLiteral("cfgs/Street.cfg")));
+        session->setClock([stamp] { return stamp; });
+        QString error;
+        const bool done = generate(*session, nullptr, &error);
+        if (!done)
+            qWarning("%s", qPrintable(error));
+        return done;
+    };
+    auto copies = [&] {
+        QStringList names = filesOf(path(QStringLiteral("Arcade")));
+        names = names.filter(QStringLiteral("fighters.txt_"));
+        return names;
+    };
+    const QString list = path(QStringLiteral("LISTS/fighters.txt"));
+    QVERIFY(generateAt(now));
+    QVERIFY(generateAt(++now));
+    QCOMPARE(copies(), QStringList{QStringLiteral("fighters.txt_500")});
+
+    // The list changes at every run from here on.
+    for (int run = 0; run < 4; ++run) {
+        QVERIFY(writeBytes(list, "sf2.zip\r\nrun" + QByteArray::number(run) + ".zip\r\n"));
+        QVERIFY(generateAt(++now));
+    }
+    QCOMPARE(copies(), (QStringList{QStringLiteral("fighters.txt_503"), QStringLiteral("fighters.txt_504"),
+                                    QStringLiteral("fighters.txt_505")}));
+    QCOMPARE(readBytes(out(QStringLiteral("Street.cfg")))
+                 .count("GAMELIST=" + out(QStringLiteral("fighters.txt_505")).toUtf8()),
+             1);
+    // Back to a list copied before: that copy serves.
+    QVERIFY(writeBytes(list, "sf2.zip\r\nrun1.zip\r\n"));
+    QVERIFY(generateAt(++now));
+    QCOMPARE(copies().size(), 3);
+    QVERIFY(readBytes(out(QStringLiteral("Street.cfg"))).contains("fighters.txt_503"));
+
+    // A generation that fails after its copy was written leaves the older copies.
+    QVERIFY(writeBytes(list, "changed again\r\n"));
+    QVERIFY(QFile::remove(out(QStringLiteral("FullList.txt"))));
+    QVERIFY(QDir().mkpath(out(QStringLiteral("FullList.txt/in the way"))));
+    QVERIFY(!generateAt(++now));
+    QCOMPARE(copies().size(), 4);
+}
+
 void TestGeneration::selectorNamedZorbitBelowAnother()
 {
     auto session = makeSession();
@@ -382,6 +433,15 @@ void TestGeneration::refusedBeforeAnyWrite_data()
                                                     << "Arcade"
                                                     << ""
                                                     << "Windows-1252 cannot hold";
+    // Short enough alone, too long once `.cfg.GAMELIST` (13 bytes) follows it.
+    QTest::newRow("category too long with its game list's extension")
+        << "Games" << QString(243, QLatin1Char('c')) << "Arcade"
+        << ""
+        << "more than 255 bytes";
+    QTest::newRow("selector too long with its menu's extension") << QString(122, QChar(0xE9)) << "Fighter"
+                                                                 << "Arcade"
+                                                                 << ""
+                                                                 << "more than 255 bytes";
     QTest::newRow("displayed name the code page cannot hold")
         << "Games"
         << "Fighter"

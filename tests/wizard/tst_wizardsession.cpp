@@ -261,6 +261,11 @@ void TestWizardSession::loadStopsAtTheFirstBadFile_data()
         << "Ligne 2 de \"%1\" : \"\\t\\tMaze.wiz\" est à plus d'un niveau sous "
            "la ligne précédente."
         << false << false << false;
+    // A node becomes a file name and a menu line: an escape sequence has no place there.
+    QTest::newRow("tree node with a control character")
+        << "Tree.multiconf" << crlf({"Zorbit.sel", "\tMa\x1b[2Jze.wiz"}) << int(LoadResult::Failed)
+        << "Ligne 2 de \"%1\" : \"Ma\\x1b[2Jze.wiz\" ne peut pas être un nœud de l'arbre" << false << false
+        << false;
     QTest::newRow("no selected categories") << "Selected.multiconf" << QByteArray() << int(LoadResult::Failed)
                                             << "Cannot open file" << true << false << false;
     QTest::newRow("no grid file") << "Grid2.multiconf" << QByteArray() << int(LoadResult::Failed)

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void backButtons_data();
     void backButtons();
     void stepMessages();
+    void categoryWithAControlCharacterIsLeftOut();
     void treeMenu();
     void gridButtons();
     void loadSavedRun();
@@ -335,6 +336,24 @@ void TestWizardWindow::stepMessages()
     click("ButtonChangeRomDir");
     QCOMPARE(MessageBox::shownTexts(),
              strings({"You can only change rom directory for Wizard generated config"}));
+}
+
+// A category whose name holds an escape sequence is not offered, and the user is
+// told which lines of the file were left out.
+void TestWizardWindow::categoryWithAControlCharacterIsLeftOut()
+{
+    makeWindow();
+    const QString file = path(QStringLiteral("odd.ini"));
+    QVERIFY(writeBytes(file, QByteArrayLiteral("[Maze]\r\npacman\r\n[Sho\x1b[2Jter]\r\ngalaga\r\n")));
+    control<QRadioButton>("RadioButton2")->click();
+    FileDialog::setNextPath(file);
+    click("ButtonOpenCat");
+    click("ButtonStep1Next");
+    QCOMPARE(MessageBox::shownTexts().size(), 1);
+    const QString shown = MessageBox::shownTexts().first();
+    QVERIFY2(shown.contains(file) && shown.contains(QStringLiteral("[Sho\\x1b[2Jter]")), qPrintable(shown));
+    QCOMPARE(visibleTabs(), strings({"Step 2"}));
+    QCOMPARE(entries("ListBoxCategory"), strings({"Maze"}));
 }
 
 void TestWizardWindow::treeMenu()

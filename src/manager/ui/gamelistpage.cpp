@@ -91,6 +91,8 @@ void GameListPage::readCategory()
                                   settings().frontEndFolder());
     if (!categories.read(path, CategoryFile::NameOrder::Sorted, &error))
         MessageBox::warning(window(), error);
+    else if (!categories.leftOut.isEmpty())
+        MessageBox::warning(window(), categories.leftOutMessage(path));
     m_categoryLines = categories.lines;
     m_ui->ComboBoxSortType->clear();
     m_ui->ComboBoxSortType->addItems(categories.names);

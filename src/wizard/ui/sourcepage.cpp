@@ -116,8 +116,11 @@ void SourcePage::ButtonStep1NextClick()
 {
     if (m_session.source() != Source::ExistingOnly) {
         QString error;
-        if (!m_session.readCategoryFile(&error))
+        QString note;
+        if (!m_session.readCategoryFile(&error, &note))
             MessageBox::warning(window(), error);
+        else if (!note.isEmpty())
+            MessageBox::warning(window(), note);
     }
     emit nextRequested();
 }
