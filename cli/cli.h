@@ -17,6 +17,9 @@ public:
 
     QString frontEndFolder() const { return m_frontEndFolder; }
 
+    // Every write to stdout goes through here and is checked: once one fails (a full
+    // disk, /dev/full, a reader that went away) the rest is dropped, and finish()
+    // turns the run into a failure.
     void writeBytes(const QByteArray &bytes);
     void print(const QString &text); // one line of UTF-8 text on stdout
     void error(const QString &text); // one line on stderr, prefixed "zorbitctl: "
@@ -38,13 +41,21 @@ public:
     // so that one name never prints as two rows or two columns.
     static QString escaped(const QString &name);
 
+    // Ends the run: flushes and closes stdout. A command that succeeded but whose
+    // output was lost or cut fails: the reason goes to stderr and the status
+    // becomes Failure. Any other status is kept.
+    int finish(int status);
+
     // Exit statuses shared by every command.
     static constexpr int Success = 0;
     static constexpr int Usage = 1;
     static constexpr int Failure = 2;
 
 private:
+    void outputFailed(int error);
+
     QString m_frontEndFolder;
+    int m_outputError = 0; // errno of the first failed write to stdout
 };
 
 // One command of zorbitctl: `zorbitctl <name> ...`.

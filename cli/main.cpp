@@ -3,6 +3,8 @@
 #include "common/suitetools.h"
 #include "common/textfile.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <iterator>
 #include <memory>
@@ -42,7 +44,8 @@ QString usage()
     text +=
         QStringLiteral("\n'zorbitctl <command> --help' describes a command; 'zorbitctl --version' shows\n"
                        "the version of the suite. Exit status: 0 on success,\n"
-                       "1 for a usage error, 2 when the work could not be done (nothing is written then).\n");
+                       "1 for a usage error, 2 when the work could not be done (nothing is written then)\n"
+                       "or when the output could not be written whole (a full disk, a closed pipe).\n");
     for (const CliCommand &command : commands)
         text += QLatin1Char('\n') + command.help();
     return text;
@@ -54,8 +57,34 @@ Cli::Cli(QString frontEndFolder) : m_frontEndFolder(std::move(frontEndFolder)) {
 
 void Cli::writeBytes(const QByteArray &bytes)
 {
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
+    // Past a lost part, the rest would only make the output look whole.
+    if (m_outputError != 0)
+        return;
+    errno = 0;
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) ||
+        std::fflush(stdout) != 0)
+        outputFailed(errno);
+}
+
+void Cli::outputFailed(int error)
+{
+    m_outputError = error != 0 ? error : EIO;
+}
+
+int Cli::finish(int status)
+{
+    // Some file systems report a failed write only when the file is closed.
+    errno = 0;
+    if (std::fflush(stdout) != 0 && m_outputError == 0)
+        outputFailed(errno);
+    errno = 0;
+    if (std::fclose(stdout) != 0 && m_outputError == 0)
+        outputFailed(errno);
+    if (m_outputError == 0)
+        return status;
+    error(QStringLiteral("cannot write to standard output (%1); the output is incomplete")
+              .arg(qt_error_string(m_outputError)));
+    return status == Success ? Failure : status;
 }
 
 void Cli::print(const QString &text)
@@ -179,24 +208,11 @@ const CliCommand *commandNamed(const QString &name)
     return nullptr;
 }
 
-int main(int argc, char *argv[])
-{
-    // Drawing text needs QtGui; every other command runs on QtCore alone.
-    QStringList given;
-    for (int i = 1; i < argc; ++i)
-        given.append(QString::fromLocal8Bit(argv[i]));
-    const CliCommand *named = commandNamed(given.value(0));
-    const bool draws =
-        named && named->drawsPictures && !wantsHelp(given.mid(1)) && named->drawsPictures(given.mid(1));
-    if (draws)
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    const std::unique_ptr<QCoreApplication> app = draws ? std::make_unique<QGuiApplication>(argc, argv)
-                                                        : std::make_unique<QCoreApplication>(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("zorbitctl"));
-    QCoreApplication::setApplicationVersion(SuiteTools::version());
-    QStringList args = QCoreApplication::arguments().mid(1);
-    Cli cli(QDir::currentPath());
+namespace {
 
+// What the command line asks for, once the application is set up.
+int runCommandLine(Cli &cli, QStringList args)
+{
     if (args.isEmpty()) {
         cli.error(QStringLiteral("no command given; see 'zorbitctl --help'"));
         return Cli::Usage;
@@ -219,4 +235,30 @@ int main(int argc, char *argv[])
     }
     cli.error(QStringLiteral("unknown command \"%1\"; see 'zorbitctl --help'").arg(name));
     return Cli::Usage;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+#ifdef SIGPIPE
+    // A reader that goes away (`| head`) makes the next write fail with EPIPE, which
+    // is reported like any lost output, instead of ending the run without a word.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+    // Drawing text needs QtGui; every other command runs on QtCore alone.
+    QStringList given;
+    for (int i = 1; i < argc; ++i)
+        given.append(QString::fromLocal8Bit(argv[i]));
+    const CliCommand *named = commandNamed(given.value(0));
+    const bool draws =
+        named && named->drawsPictures && !wantsHelp(given.mid(1)) && named->drawsPictures(given.mid(1));
+    if (draws)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app = draws ? std::make_unique<QGuiApplication>(argc, argv)
+                                                        : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zorbitctl"));
+    QCoreApplication::setApplicationVersion(SuiteTools::version());
+    Cli cli(QDir::currentPath());
+    return cli.finish(runCommandLine(cli, QCoreApplication::arguments().mid(1)));
 }

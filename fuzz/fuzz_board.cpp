@@ -8,7 +8,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     BoardWiring first;
     QList<int> changed;
     QString error;
-    if (!first.load(path, &changed, &error) || !first.save(path, 1, &error))
+    // Saving is these lines written whole.
+    if (!first.load(path, &changed, &error) ||
+        Fuzz::putLines(BoardWiring::fileName(1), first.lines(1)).isEmpty())
         return 0;
     BoardWiring second;
     if (!second.load(path, &changed, &error))

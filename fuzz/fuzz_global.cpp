@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QString error;
     if (LoadConfig(path, first, &error) != ConfigReadResult::Read)
         return 0;
-    if (!SaveConfig(path, first, &error))
+    // Saving is these lines written whole.
+    if (Fuzz::putLines(QStringLiteral("global.cfg"), globalLines(first)).isEmpty())
         return 0;
     GlobalSettings second;
     if (LoadConfig(path, second, &error) != ConfigReadResult::Read)

@@ -16,6 +16,18 @@ int signedByte(const QByteArray &input, int index)
     return int(static_cast<signed char>(byteAt(input, index)));
 }
 
+// The steps from `from` to `to`, as the line tool counts them (a step of 0 is 1).
+qint64 stepsBetween(int from, int to, int step)
+{
+    const qint64 size = step == 0 ? 1 : std::abs(qint64(step));
+    return (std::abs(qint64(to) - qint64(from)) + size - 1) / size;
+}
+
+// A line longer than this is the same point text made many times over, up to a
+// hundred thousand of them for one input: the line tool's own refusal of a line over
+// its limit is still tried, the long lines below the limit are not made.
+constexpr qint64 longestLineMade = 256;
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -58,6 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     line.endY = first.value(3).toInt();
     line.stepX = signedByte(input, 7);
     line.stepY = signedByte(input, 7) / 2;
-    Trajectory::generateLine(line, &out, &error);
+    const qint64 points = std::max(stepsBetween(line.startX, line.endX, line.stepX),
+                                   stepsBetween(line.startY, line.endY, line.stepY)) +
+                          1;
+    if (points <= longestLineMade || points > Trajectory::MaximumPoints)
+        Trajectory::generateLine(line, &out, &error);
     return 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/textfile.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
@@ -82,6 +84,18 @@ inline QString put(const QString &name, const QByteArray &content, const QString
         std::abort();
     }
     return path;
+}
+
+// Writes `lines` as `name` in the scratch folder, as a save stores them (Windows-1252,
+// CR LF), and returns its path; empty, writing nothing, when a line cannot be stored.
+// A save's replacing of the file is the text file's work, tested on its own: a round
+// trip here checks the format, not the disk.
+inline QString putLines(const QString &name, const QStringList &lines)
+{
+    QByteArray content;
+    if (!TextFile::encodeLines(lines, &content, nullptr, name))
+        return {};
+    return put(name, content);
 }
 
 // A target that reads several files takes them from one input, separated by this

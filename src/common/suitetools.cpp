@@ -1,7 +1,6 @@
 #include "common/suitetools.h"
 
-#include "common/frontendpath.h"
-
+#include <QDir>
 #include <QFileInfo>
 
 namespace SuiteTools {
@@ -11,6 +10,33 @@ namespace {
 QLatin1String l1(const char *text)
 {
     return QLatin1String(text);
+}
+
+// The entries of `folder` named `name` without regard to case, the one spelled
+// exactly first: a cabinet may hold the program `Treewright` beside a `TREEWRIGHT`
+// that is something else.
+QStringList namedLike(const QString &folder, const QString &name)
+{
+    const QDir dir(folder);
+    const QStringList entries =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList found;
+    for (const QString &entry : entries) {
+        if (entry == name)
+            found.prepend(dir.filePath(entry));
+        else if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            found.append(dir.filePath(entry));
+    }
+    return found;
+}
+
+// Only a file that can run stands for the program: a folder, a text file or a
+// broken link of the same name (a cabinet unpacked from an archive holds such
+// things) must not hide the program installed elsewhere.
+bool isProgram(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.isExecutable();
 }
 
 } // namespace
@@ -69,9 +95,10 @@ QString locate(Tool tool, const QString &frontEndFolder, const QStringList &prog
     for (const QString &folder : QStringList{frontEndFolder} + programFolders) {
         if (folder.isEmpty())
             continue;
-        const QString candidate = FrontEndPath::findCaseInsensitive(FrontEndPath::join(folder, name));
-        if (QFileInfo(candidate).isFile())
-            return candidate;
+        for (const QString &candidate : namedLike(folder, name)) {
+            if (isProgram(candidate))
+                return candidate;
+        }
     }
     return {};
 }

@@ -49,7 +49,8 @@ QString executableName(Tool tool);
 
 // The program to start: looked for in the front-end folder first (name matched
 // without regard to case), then in `programFolders` in order (the folder of the
-// running program, the installed programs' folder). Empty when none holds it.
+// running program, the installed programs' folder). Only an executable file counts;
+// anything else of that name is passed over. Empty when no folder holds one.
 QString locate(Tool tool, const QString &frontEndFolder, const QStringList &programFolders);
 
 } // namespace SuiteTools

@@ -522,14 +522,18 @@ private slots:
         const QString front = m_dir->filePath(QStringLiteral("front"));
         QDir().mkpath(front);
         QCOMPARE(SuiteTools::locate(Tool::Lampwright, front, programFolders), QString());
+        const auto writeProgram = [](const QString &path) {
+            return TestSupport::writeBytes(path, "x") &&
+                   QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
         // An installed suite: the program is in the installed programs' folder.
-        QVERIFY(TestSupport::writeBytes(installed.filePath(name), "x"));
+        QVERIFY(writeProgram(installed.filePath(name)));
         QCOMPARE(SuiteTools::locate(Tool::Lampwright, front, programFolders), installed.filePath(name));
         // One beside the running manager comes first.
-        QVERIFY(TestSupport::writeBytes(beside.filePath(name), "x"));
+        QVERIFY(writeProgram(beside.filePath(name)));
         QCOMPARE(SuiteTools::locate(Tool::Lampwright, front, programFolders), beside.filePath(name));
         // The front-end folder wins, its file found without regard to case.
-        QVERIFY(TestSupport::writeBytes(front + QLatin1Char('/') + name.toLower(), "x"));
+        QVERIFY(writeProgram(front + QLatin1Char('/') + name.toLower()));
         QCOMPARE(SuiteTools::locate(Tool::Lampwright, front, programFolders),
                  front + QLatin1Char('/') + name.toLower());
     }

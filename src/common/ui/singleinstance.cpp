@@ -2,12 +2,16 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QWidget>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -29,18 +33,85 @@ constexpr qint64 maxRequestSize = 64;
 QString userTag()
 {
 #ifdef Q_OS_UNIX
-    return QString::number(::getuid());
+    return QString::number(::geteuid());
 #else
     return qEnvironmentVariable("USERNAME");
 #endif
 }
 
-// True when a tool listens on `name` and accepts a connection.
+// The screen the tool's windows go to: two desktops of one user (a second X
+// display, a Wayland session beside an X one) each run their own tools.
+QByteArray displayTag()
+{
+    for (const char *variable : {"WAYLAND_DISPLAY", "DISPLAY", "XDG_SESSION_ID"}) {
+        const QByteArray value = qgetenv(variable);
+        if (!value.isEmpty())
+            return QByteArray(variable) + '=' + value;
+    }
+    return {};
+}
+
+// The cabinet the tool works on: its front-end folder, the current folder, as one
+// spelling whatever link or `..` it was reached by.
+QByteArray cabinetTag()
+{
+    const QString current = QDir::currentPath();
+    const QString canonical = QFileInfo(current).canonicalFilePath();
+    return (canonical.isEmpty() ? current : canonical).toUtf8();
+}
+
+#ifdef Q_OS_UNIX
+// True for a folder (not a link to one) that belongs to this user and that nobody
+// else may enter or write: no other user can put a socket there first.
+bool isPrivateFolder(const QString &folder)
+{
+    struct stat status
+    {
+    };
+    return ::lstat(QFile::encodeName(folder).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::geteuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+// The folder that holds the channels: the user's runtime folder, else a folder of
+// our own in the temporary folder, made private when it is new. Empty when neither
+// is private: then there is no channel, and every tool simply starts.
+QString socketFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && isPrivateFolder(runtime))
+        return runtime;
+    const QString own = QDir::tempPath() + QStringLiteral("/zorbit-") + userTag();
+    if (::mkdir(QFile::encodeName(own).constData(), S_IRWXU) != 0 && errno != EEXIST)
+        return {};
+    return isPrivateFolder(own) ? own : QString();
+}
+#endif
+
+// True when the process at the other end of `socket` runs as this user: a stranger
+// must neither be raised in place of the tool nor raise it.
+bool peerIsThisUser(const QLocalSocket &socket)
+{
+#if defined(Q_OS_LINUX)
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    return ::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 &&
+           credentials.uid == ::geteuid();
+#elif defined(Q_OS_UNIX)
+    uid_t user = 0;
+    gid_t group = 0;
+    return ::getpeereid(int(socket.socketDescriptor()), &user, &group) == 0 && user == ::geteuid();
+#else
+    Q_UNUSED(socket);
+    return true;
+#endif
+}
+
+// True when a tool of ours listens on `name` and accepts a connection.
 bool someoneListens(const QString &name)
 {
     QLocalSocket probe;
     probe.connectToServer(name);
-    const bool alive = probe.waitForConnected(200);
+    const bool alive = probe.waitForConnected(200) && peerIsThisUser(probe);
     probe.abort();
     return alive;
 }
@@ -65,7 +136,7 @@ SingleInstance::SingleInstance(QWidget *window, const QString &channel)
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::answer);
 
     const QString name = channelName(channel);
-    if (someoneListens(name))
+    if (name.isEmpty() || someoneListens(name))
         return;
     // A tool that crashed leaves its socket behind; nobody answers on it then,
     // and it must not keep the next start of the tool from listening.
@@ -82,26 +153,30 @@ bool SingleInstance::isListening() const
 
 QString SingleInstance::channelName(const QString &channel)
 {
-    // A hash keeps the name short and valid as a socket file name whatever the
-    // channel holds; the user id keeps two users' tools apart.
-    // The tests give each run a group of its own (see instanceGroupVariable).
-    QByteArray key = channel.toUtf8();
+    // A hash keeps the name short and valid as a socket file name whatever it is
+    // made of. The tests give each run a group of its own (see instanceGroupVariable).
+    QByteArray key = channel.toUtf8() + '\n' + displayTag() + '\n' + cabinetTag();
     const QByteArray group = qgetenv(instanceGroupVariable);
     if (!group.isEmpty())
         key += '\n' + group;
     const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex();
     const QString name = QStringLiteral("zorbit-%1-%2").arg(QString::fromLatin1(hash.left(24)), userTag());
-    // In the user's own runtime folder no other user can take the name first and
-    // answer in the tool's place; the shared temporary folder is the fallback.
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? name : runtime + QLatin1Char('/') + name;
+#ifdef Q_OS_UNIX
+    const QString folder = socketFolder();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + name;
+#else
+    return name; // a named pipe, which Qt keeps to the user
+#endif
 }
 
 bool SingleInstance::raiseRunning(const QString &channel, int timeoutMs)
 {
+    const QString name = channelName(channel);
+    if (name.isEmpty())
+        return false;
     QLocalSocket socket;
-    socket.connectToServer(channelName(channel));
-    if (!socket.waitForConnected(timeoutMs))
+    socket.connectToServer(name);
+    if (!socket.waitForConnected(timeoutMs) || !peerIsThisUser(socket))
         return false;
     socket.write(raiseRequest);
     if (!socket.waitForBytesWritten(timeoutMs))
@@ -116,6 +191,11 @@ void SingleInstance::answer()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (!peerIsThisUser(*socket)) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             if (socket->bytesAvailable() > maxRequestSize) {
                 socket->abort();

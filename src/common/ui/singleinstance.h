@@ -8,7 +8,12 @@ class QWidget;
 
 // Each tool of the suite answers on a local channel of its own (its row in
 // SuiteTools names it), so that ZorbitManager's "Outils" buttons can bring a running
-// tool forward instead of starting it a second time.
+// tool forward instead of starting it a second time. A channel belongs to one user,
+// one display and one cabinet (the front-end folder, the tool's current folder): a
+// tool of another desktop or of another cabinet is not the one the user asks for.
+// The channels lie in a folder only the user may enter, and both ends check that the
+// other runs as the same user; a channel that is not ours is never used, and the
+// tool is started anew.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -18,16 +23,18 @@ public:
     SingleInstance(QWidget *window, const QString &channel);
     ~SingleInstance() override;
 
-    // True when the channel could be opened (another instance may hold it).
+    // True when the channel could be opened (another instance may hold it, or no
+    // private folder could be had for it).
     bool isListening() const;
 
-    // The socket name of a channel: the same in every tool, distinct per user, safe
-    // as a socket name. ZORBIT_INSTANCE_GROUP, when set, gives another name: the
-    // tests' own channels, apart from the user's tools.
+    // The socket of a channel for this user, display and front-end folder: the same
+    // in every tool, safe as a socket name. ZORBIT_INSTANCE_GROUP, when set, gives
+    // another name: the tests' own channels, apart from the user's tools. Empty when
+    // there is no private folder to hold it.
     static QString channelName(const QString &channel);
 
     // Asks the running tool that listens on `channel` to show its main window.
-    // True when a tool answered; false when none runs.
+    // True when a tool of this user answered; false when none runs.
     static bool raiseRunning(const QString &channel, int timeoutMs = 1000);
 
 private:
