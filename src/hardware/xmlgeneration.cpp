@@ -66,8 +66,11 @@ bool XmlGeneration::start(const QString &frontEndFolder, const QString &mamePath
                      .arg(QDir::toNativeSeparators(mame.filePath()));
         return false;
     }
-    // An old marker would end the wait at once.
+    // An old marker would end the wait at once; the half lists of a run that was
+    // ended with no one to tidy up are of no use.
     QFile::remove(markerPath());
+    for (const QString &file : partialFiles(xmlPath))
+        QFile::remove(file);
     m_xmlPath = xmlPath;
     QString reason;
     if (!m_watcher.open({markerPath(), partialPath(xmlPath)}, &reason)) {
@@ -129,6 +132,19 @@ QString XmlGeneration::partialPath(const QString &xmlPath)
     return xmlPath + QStringLiteral(".part");
 }
 
+QStringList XmlGeneration::partialFiles(const QString &xmlPath)
+{
+    const QFileInfo list(xmlPath);
+    const QString part = list.fileName() + QStringLiteral(".part");
+    QStringList files;
+    const QDir folder = list.dir();
+    const QStringList names =
+        folder.entryList({part, part + QStringLiteral(".*")}, QDir::Files | QDir::System | QDir::Hidden);
+    for (const QString &name : names)
+        files.append(folder.filePath(name));
+    return files;
+}
+
 void XmlGeneration::endProcess()
 {
     // MAME and whatever else the script started are in the run's group; a script
@@ -151,8 +167,10 @@ void XmlGeneration::endProcess()
     m_process = nullptr;
     // The list MAME was writing aside is half a list: it goes with the run. A list
     // the script finished is already in place under its own name.
-    if (!m_xmlPath.isEmpty())
-        QFile::remove(partialPath(m_xmlPath));
+    if (!m_xmlPath.isEmpty()) {
+        for (const QString &file : partialFiles(m_xmlPath))
+            QFile::remove(file);
+    }
 }
 
 void XmlGeneration::check()

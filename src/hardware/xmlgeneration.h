@@ -48,8 +48,12 @@ public:
     // The same without a word, as the window closes.
     void stop();
 
-    // Where the scripts have MAME write the list before it takes its own name.
+    // Where the scripts have MAME write the list before it takes its own name: the
+    // Windows script writes `<list>.part`, the Linux one a new file of a name of its
+    // own, `<list>.part.XXXXXX`.
     static QString partialPath(const QString &xmlPath);
+    // The half lists of either script beside `xmlPath` now.
+    static QStringList partialFiles(const QString &xmlPath);
 
     // How often the marker is looked for; a second unless a test is in a hurry.
     void setInterval(int ms) { m_timer.setInterval(ms); }

@@ -1,3 +1,4 @@
+#include "hardware/xmlgeneration.h"
 #include "standinmame.h"
 #include "testsupport.h"
 
@@ -71,8 +72,8 @@ void TestLampwrightShutdown::checkTheRunIsGone(qint64 mame)
     QTRY_VERIFY_WITH_TIMEOUT(!TestSupport::isRunning(mame), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(m_lampwright.state(), QProcess::NotRunning, 20000);
     // The half list goes once the run has ended.
-    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(m_dir->filePath(QStringLiteral("mame/ZorbitMame.Xml.part"))),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        XmlGeneration::partialFiles(m_dir->filePath(QStringLiteral("mame/ZorbitMame.Xml"))).isEmpty(), 10000);
     QVERIFY(!QFile::exists(m_folder + QStringLiteral("/completed.ledwiz")));
     // The MAME chosen is kept all the same.
     QVERIFY(TestSupport::readBytes(m_folder + QStringLiteral("/lampwright.wizcfg"))

@@ -1,3 +1,4 @@
+#include "hardware/xmlgeneration.h"
 #include "common/ui/elidedpath.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
@@ -98,7 +99,11 @@ private:
     QStringList listTexts(const char *name);
     // Picks a stand-in MAME that writes its list slowly; its process id.
     qint64 startXmlRun();
-    QString partialXml() const { return m_dir->filePath(QStringLiteral("mame/ZorbitMame.Xml.part")); }
+    // True while MAME's half list is there, under the name the script gave it.
+    bool partialXml() const
+    {
+        return !XmlGeneration::partialFiles(m_dir->filePath(QStringLiteral("mame/ZorbitMame.Xml"))).isEmpty();
+    }
 
     QTemporaryDir *m_dir = nullptr;
     QString m_folder;
@@ -515,7 +520,7 @@ qint64 TestLampwrightWindow::startXmlRun()
     FileDialog::setNextPath(mame);
     find<QPushButton>("Button4")->click();
     if (!QTest::qWaitFor([&] { return StandInMame::pid(pidFile) > 0; }, 20000) ||
-        !QTest::qWaitFor([&] { return QFile::exists(partialXml()); }, 20000))
+        !QTest::qWaitFor([&] { return partialXml(); }, 20000))
         TestSupport::fail(QStringLiteral("the stand-in MAME did not start"));
     return StandInMame::pid(pidFile);
 }
@@ -528,7 +533,7 @@ void TestLampwrightWindow::closeEndsTheXmlRun()
     QVERIFY(find<QPushButton>("ButtonCancelXml")->isVisibleTo(m_window));
     QVERIFY(m_window->close());
     QTRY_VERIFY_WITH_TIMEOUT(!TestSupport::isRunning(pid), 20000);
-    QVERIFY(!QFile::exists(partialXml()));
+    QVERIFY(!partialXml());
 }
 
 // The blinking label keeps its place, so that Cancel beside it stays put.
@@ -551,7 +556,7 @@ void TestLampwrightWindow::cancelStaysPutWhileTheLabelBlinks()
     QCOMPARE(MessageBox::shownTexts().last(),
              QStringLiteral("XML generation cancelled: the XML file was not made."));
     QTRY_VERIFY_WITH_TIMEOUT(!TestSupport::isRunning(pid), 20000);
-    QVERIFY(!QFile::exists(partialXml()));
+    QVERIFY(!partialXml());
 }
 
 // MAME's configuration picked in place of its list: every run over it is refused,

@@ -129,13 +129,13 @@ void TestXmlGeneration::cancelStopsTheScript()
     QTRY_VERIFY(StandInMame::pid(pidFile) > 0);
     const qint64 pid = StandInMame::pid(pidFile);
     QVERIFY(TestSupport::isRunning(pid));
-    QTRY_VERIFY(QFile::exists(xml + QStringLiteral(".part")));
+    QTRY_VERIFY(!XmlGeneration::partialFiles(xml).isEmpty());
     run.cancel();
     QCOMPARE(done.size(), 1);
     QCOMPARE(done.first().at(0).value<XmlGeneration::Result>(), XmlGeneration::Result::Cancelled);
     QVERIFY(!run.isRunning());
     QTRY_VERIFY(!TestSupport::isRunning(pid));
-    QVERIFY(!QFile::exists(xml + QStringLiteral(".part")));
+    QVERIFY(XmlGeneration::partialFiles(xml).isEmpty());
     QVERIFY(!QFile::exists(xml));
 }
 
