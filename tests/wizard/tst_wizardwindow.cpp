@@ -663,7 +663,7 @@ void TestWizardWindow::everyTableKeyHasItsTarget()
     MessageSlots french, english;
     TreewrightLanguage::defineMessages(french);
     TreewrightLanguage::defineMessages(english, TreewrightLanguage::Texts::English);
-    for (SuiteMessages *catalog : TreewrightLanguage::addedMessages()) {
+    for (SuiteMessages *catalog : TreewrightLanguage::language().catalogs) {
         for (const SuiteMessages::Text &text : catalog->texts()) {
             french.define(text.key, QString::fromUtf8(text.french));
             english.define(text.key, QString::fromUtf8(text.english));
@@ -706,7 +706,8 @@ void TestWizardWindow::addedMessagesFollowTheLanguage()
     QFETCH(bool, english);
     QVERIFY(writeBytes(path(QStringLiteral("TREEWRIGHT.LANG")), pointer));
     makeWindow();
-    QCOMPARE(TestSupport::messageInTheWrongLanguage(TreewrightLanguage::addedMessages(), english), QString());
+    QCOMPARE(TestSupport::messageInTheWrongLanguage(TreewrightLanguage::language().catalogs, english),
+             QString());
 }
 
 QTEST_MAIN(TestWizardWindow)
