@@ -28,7 +28,8 @@ private:
     QString folder() const { return path(QStringLiteral("layout")); }
     QStringList folderEntries() const
     {
-        return QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                        QDir::NoDotAndDotDot);
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -116,8 +117,8 @@ void TestFolderCopy::linkInTheFolderIsNotWrittenThrough()
     QVERIFY(TestSupport::writeBytes(outside, "not the cabinet's"));
     QVERIFY(QFile::link(outside, folder() + QStringLiteral("/video.avi")));
     QString error;
-    QCOMPARE(FolderCopy::copyInto(path(QStringLiteral("picked/Snap.png")), folder(), QStringLiteral("video.avi"),
-                                  FolderCopy::Existing::Replace, &error),
+    QCOMPARE(FolderCopy::copyInto(path(QStringLiteral("picked/Snap.png")), folder(),
+                                  QStringLiteral("video.avi"), FolderCopy::Existing::Replace, &error),
              FolderCopy::Result::Copied);
     QCOMPARE(TestSupport::readBytes(outside), QByteArray("not the cabinet's"));
     QVERIFY(!QFileInfo(folder() + QStringLiteral("/video.avi")).isSymLink());

@@ -20,7 +20,8 @@ QColor MetadataDelegate::textColor(bool selected)
 void MetadataDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                              const QModelIndex &index) const
 {
-    const MetadataLines::Translation translation = MetadataLines::editorEntry(index.data(Qt::DisplayRole).toString());
+    const MetadataLines::Translation translation =
+        MetadataLines::editorEntry(index.data(Qt::DisplayRole).toString());
     const QRect row = option.rect;
     const bool selected = option.state & QStyle::State_Selected;
     painter->save();

@@ -51,7 +51,8 @@ void MetadataPage::ListBoxMdClick()
     const qsizetype row = LinesView::currentRow(m_ui->ListBoxMd);
     if (row < 0 || row >= settings().metadataList.size())
         return;
-    const MetadataLines::Translation translation = MetadataLines::editorEntry(settings().metadataList.at(row));
+    const MetadataLines::Translation translation =
+        MetadataLines::editorEntry(settings().metadataList.at(row));
     m_ui->EditMdCode->setText(translation.code);
     m_ui->EditMdTranslation->setText(translation.title);
 }

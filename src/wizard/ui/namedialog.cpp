@@ -1,7 +1,7 @@
 #include "wizard/ui/namedialog.h"
 
-#include "ui_namedialog.h"
 #include "common/ui/scriptedanswers.h"
+#include "ui_namedialog.h"
 
 namespace {
 
@@ -31,8 +31,8 @@ struct UseTexts
 
 constexpr UseTexts useTexts[] = {
     {"Add a Conf Selector", "Conf Selector name :", "LabelConfName", "EditConfName", "Annuler", 280, false},
-    {"Displayed Name", "Displayed Name for config :", "LabelDisplayedName", "EditDisplayedName", "Cancel", 320,
-     true},
+    {"Displayed Name", "Displayed Name for config :", "LabelDisplayedName", "EditDisplayedName", "Cancel",
+     320, true},
 };
 
 } // namespace

@@ -23,7 +23,8 @@ constexpr int nodeRole = Qt::UserRole;
 
 TreePage::TreePage(WizardSession &session, QWidget *parent)
     : StepPage(session, parent), m_ui(std::make_unique<Ui::TreePage>()), m_menu(new QMenu(this)),
-      m_selectorName(new NameDialog(NameDialog::Use::SelectorName, this)), m_configSelect(new ConfigSelectDialog(this))
+      m_selectorName(new NameDialog(NameDialog::Use::SelectorName, this)),
+      m_configSelect(new ConfigSelectDialog(this))
 {
     m_ui->setupUi(this);
     QFont font(QStringLiteral("monospace"));
