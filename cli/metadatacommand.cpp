@@ -1,6 +1,7 @@
 #include "cli.h"
 #include "common/configfile.h"
 #include "common/frontendpath.h"
+#include "common/metadatalines.h"
 #include "common/textfile.h"
 #include "manager/metadatalist.h"
 
@@ -66,7 +67,8 @@ int remove(Cli &cli, const QString &metadataDir, const QString &code)
     if (!readList(cli, metadataDir, &path, &lines))
         return Cli::Failure;
     const qsizetype before = lines.size();
-    lines.removeIf([&](const QString &line) { return MetadataList::parse(line).code == code.trimmed(); });
+    lines.removeIf(
+        [&](const QString &line) { return MetadataLines::editorEntry(line).code == code.trimmed(); });
     if (lines.size() == before) {
         cli.error(QStringLiteral("no title for the code \"%1\" in \"%2\"")
                       .arg(code, QDir::toNativeSeparators(path)));

@@ -1,5 +1,6 @@
 // The multi-emulator list: each line parsed and made again, and the origin
 // configuration a line names loaded with its games and titles.
+#include "common/metadatalines.h"
 #include "common/textfile.h"
 #include "fuzzsupport.h"
 #include "manager/multiemulist.h"
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             Fuzz::mismatch("a multi-emulator line retitled", {line}, {renamed});
         MultiEmuList::codeOf(entry.romFile);
     }
-    MultiEmuList::titlesByCode(lines);
+    MetadataLines::multiEmulatorTitles(lines);
     MultiEmuOrigin loaded;
     loaded.load(origin, Fuzz::scratchFolder());
     return 0;

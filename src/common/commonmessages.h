@@ -42,6 +42,10 @@ inline constexpr QLatin1String nameControl{"sNameControl"};
 inline constexpr QLatin1String nameForbidden{"sNameForbidden"};
 inline constexpr QLatin1String nameCodePage{"sNameCodePage"};
 inline constexpr QLatin1String nameDevice{"sNameDevice"};
+// FolderCopy
+inline constexpr QLatin1String copyNameRefused{"sCopyNameRefused"}; // name, folder, SafeName reason
+inline constexpr QLatin1String copyNotRead{"sCopyNotRead"};         // the reader's message
+inline constexpr QLatin1String copyKept{"sCopyKept"};               // name, folder
 // The buttons of the question asked before unsaved work is closed or replaced.
 inline constexpr QLatin1String buttonSave{"sButtonSave"};
 inline constexpr QLatin1String buttonDiscard{"sButtonDiscard"};

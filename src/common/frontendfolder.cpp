@@ -1,7 +1,7 @@
 #include "common/frontendfolder.h"
 
+#include "common/foldercopy.h"
 #include "common/frontendpath.h"
-#include "common/textfile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -41,20 +41,6 @@ void undoCopy(const QString &target, bool created)
         else
             QFile::remove(entry.filePath());
     }
-}
-
-bool copyFile(const QString &from, const QString &to, QString *error)
-{
-    QByteArray bytes;
-    if (!TextFile::readBytes(from, &bytes, error) || !TextFile::writeBytes(to, bytes, error))
-        return false;
-    // The cabinet's scripts (LedWizMakeXML.sh) stay runnable; everything else
-    // becomes the user's to change, whatever rights the installed file had.
-    QFile::Permissions rights = QFile::permissions(to) | QFile::ReadOwner | QFile::WriteOwner;
-    if (QFile::permissions(from) & QFile::ExeOwner)
-        rights |= QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther;
-    QFile::setPermissions(to, rights);
-    return true;
 }
 
 } // namespace
@@ -111,7 +97,10 @@ DemoCopy copyDemo(const QString &demo, const QString &target, QString *error)
                 *error =
                     QStringLiteral("Cannot create the folder \"%1\"").arg(QDir::toNativeSeparators(copy));
         } else {
-            ok = copyFile(source, copy, error);
+            // Everything becomes the user's to change, whatever rights the
+            // installed file had; the cabinet's scripts stay runnable.
+            ok = FolderCopy::copyInto(source, QFileInfo(copy).path(), it.fileName(),
+                                      FolderCopy::Existing::Replace, error) == FolderCopy::Result::Copied;
         }
         if (!ok) {
             undoCopy(target, created);

@@ -16,9 +16,8 @@ public:
     bool load(const QString &path, QString *error);
     void clear() { m_titles.clear(); }
 
-    // A game's title: of the first line whose text before its first double quote,
-    // trimmed, is the game's name (case ignored), the text between its first and
-    // second double quote. A game without a line is its own title.
+    // A game's title, as MetadataLines::lampwrightTitles reads the list; a game
+    // without a line is its own title.
     QString title(const QString &game) const { return m_titles.value(game.toLower(), game); }
 
 private:

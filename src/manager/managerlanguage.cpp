@@ -286,10 +286,7 @@ TranslationTable buildTable()
     table.messages({"SaveMessage", "QuitMessage", "sSaveDone", "DoneMessage", "sGAMELISTHIDDEN",
                     "sCreditDirError", "sDefaultMessage", "sSaveMessage"});
     // The messages the suite adds, by their keys.
-    for (SuiteMessages *catalog : addedMessages()) {
-        for (const SuiteMessages::Text &text : catalog->texts())
-            table.add({text.key, TranslationTable::Target::Message, text.key, {}});
-    }
+    language().addCatalogKeys(table);
     return table;
 }
 
@@ -323,20 +320,11 @@ void defineMessages(MessageSlots &messages)
         messages.define(QString(slot.id), QString::fromUtf8(slot.text));
 }
 
-LanguageFiles files()
+const ToolLanguage &language()
 {
-    return LanguageFiles::zorbitManager();
-}
-
-QList<SuiteMessages *> addedMessages()
-{
-    return {&CommonMessages::catalog(), &ManagerMessages::catalog()};
-}
-
-void speakFrench()
-{
-    for (SuiteMessages *catalog : addedMessages())
-        catalog->useFrench();
+    static const ToolLanguage manager{LanguageFiles::zorbitManager(),
+                                      {&CommonMessages::catalog(), &ManagerMessages::catalog()}};
+    return manager;
 }
 
 } // namespace ManagerLanguage

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/languagechoice.h"
+#include "common/toollanguage.h"
 
 #include <QLatin1String>
 #include <QList>
@@ -28,15 +28,12 @@ inline constexpr QLatin1String creditSaveMessage{"sSaveMessage"};
 // the keys of the messages the suite adds.
 const TranslationTable &table();
 
-// The catalogs of the messages the suite adds that the manager says (files, names,
+// `ZORBITMANAGER.LANG`, `ZORBITMANAGER_FRANCAIS.LANG`, the mask `Z*.LANG`, and the
+// catalogs of the messages the suite adds that the manager says (files, names,
 // numbers, its own helpers): French at start, replaced by key from its language files.
-QList<SuiteMessages *> addedMessages();
-void speakFrench();
+const ToolLanguage &language();
 
 // Gives every message slot its built-in French text.
 void defineMessages(MessageSlots &messages);
-
-// `ZORBITMANAGER.LANG`, `ZORBITMANAGER_FRANCAIS.LANG` and the mask `Z*.LANG`.
-LanguageFiles files();
 
 } // namespace ManagerLanguage

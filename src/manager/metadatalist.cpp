@@ -1,19 +1,11 @@
 #include "manager/metadatalist.h"
 
+#include "common/metadatalines.h"
 #include "manager/gamelistbuilder.h"
 
 #include <algorithm>
 
 namespace MetadataList {
-
-Translation parse(const QString &line)
-{
-    const qsizetype quote = line.indexOf(QLatin1Char('"'));
-    if (quote < 0)
-        return {QString(), line.left(line.size() - 1).trimmed()};
-    const QString afterQuote = line.mid(quote + 1);
-    return {line.left(quote).trimmed(), afterQuote.left(afterQuote.size() - 1).trimmed()};
-}
 
 QString make(const QString &code, const QString &title)
 {
@@ -52,7 +44,7 @@ void markEmpty(QStringList &lines)
 qsizetype find(const QStringList &lines, const QString &code)
 {
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (parse(lines.at(i)).code == code)
+        if (MetadataLines::editorEntry(lines.at(i)).code == code)
             return i;
     }
     return -1;

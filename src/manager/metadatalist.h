@@ -9,17 +9,6 @@
 // alphabetical by the whole line, so by code, without regard to case.
 namespace MetadataList {
 
-struct Translation
-{
-    QString code;
-    QString title;
-};
-
-// The code before the first double quote, trimmed, and the title after it without
-// the line's last character (the closing quote), trimmed. A line without a quote
-// has no code; its title is the line without its last character.
-Translation parse(const QString &line);
-
 // `<code>"<title>"`, the two texts as given.
 QString make(const QString &code, const QString &title);
 
@@ -35,7 +24,8 @@ qsizetype insertSorted(QStringList &lines, const QString &line);
 QString emptyListLine();
 void markEmpty(QStringList &lines);
 
-// The first line whose code is `code` (case counts), or -1.
+// The first line whose code is `code` (case counts, as the Meta Data tab reads a
+// line: MetadataLines::editorEntry), or -1.
 qsizetype find(const QStringList &lines, const QString &code);
 
 } // namespace MetadataList

@@ -2,6 +2,7 @@
 
 #include "common/configfile.h"
 #include "common/frontendpath.h"
+#include "common/metadatalines.h"
 #include "common/settingsline.h"
 #include "common/textfile.h"
 
@@ -69,22 +70,6 @@ QString codeOf(const QString &fileName)
 {
     const qsizetype dot = fileName.indexOf(QLatin1Char('.'));
     return (dot < 0 ? fileName : fileName.left(dot)).trimmed();
-}
-
-QHash<QString, QString> titlesByCode(const QStringList &metadataLines)
-{
-    QHash<QString, QString> titles;
-    for (const QString &line : metadataLines) {
-        const qsizetype quote = line.indexOf(QLatin1Char('"'));
-        if (quote < 0)
-            continue;
-        const QString code = line.left(quote).trimmed();
-        if (titles.contains(code))
-            continue;
-        const QString title = line.mid(quote + 1).trimmed();
-        titles.insert(code, title.left(title.size() - 1));
-    }
-    return titles;
 }
 
 qsizetype addFiles(QStringList &list, const QStringList &files, const QString &originPath,
@@ -167,7 +152,7 @@ bool MultiEmuOrigin::load(const QString &path, const QString &frontEndFolder)
     const QString metadata = metadataListPath(value(QStringLiteral("METADATADIR")).trimmed(), frontEndFolder);
     QStringList titleLines;
     if (QFileInfo(metadata).isFile() && TextFile::read(metadata, &titleLines))
-        m_titles = MultiEmuList::titlesByCode(titleLines);
+        m_titles = MetadataLines::multiEmulatorTitles(titleLines);
     return true;
 }
 

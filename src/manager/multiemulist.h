@@ -33,13 +33,8 @@ QString titleOf(const QString &line);
 // without a dot is its own code.
 QString codeOf(const QString &fileName);
 
-// The titles of a metadata list by code: the text before a line's first double
-// quote, trimmed, is the code (case counts); the title is the text after that
-// quote, trimmed, without its last character. The first line of a code wins; lines
-// without a quote name no code.
-QHash<QString, QString> titlesByCode(const QStringList &metadataLines);
-
-// Adds an entry for each file, in order: its title from `titles` (its code when it
+// Adds an entry for each file, in order: its title from `titles`
+// (MetadataLines::multiEmulatorTitles; its code when it
 // has none there), followed by "(" `appended` ")" when given, without the
 // separators it may hold. An entry equal to one
 // of the list (without regard to case) is not added again. Returns how many were

@@ -49,24 +49,17 @@ const TranslationTable &table()
             .caption("Labelnom", "Labelnom", addConfigDialog)
             .messages({saveMessage});
         // The messages the suite adds, by their keys.
-        for (SuiteMessages *catalog : addedMessages()) {
-            for (const SuiteMessages::Text &text : catalog->texts())
-                t.add({text.key, TranslationTable::Target::Message, text.key, {}});
-        }
+        language().addCatalogKeys(t);
         return t;
     }();
     return entries;
 }
 
-QList<SuiteMessages *> addedMessages()
+const ToolLanguage &language()
 {
-    return {&CommonMessages::catalog(), &ModuleMessages::catalog()};
-}
-
-void speakFrench()
-{
-    for (SuiteMessages *catalog : addedMessages())
-        catalog->useFrench();
+    static const ToolLanguage slotwright{LanguageFiles::slotwright(),
+                                         {&CommonMessages::catalog(), &ModuleMessages::catalog()}};
+    return slotwright;
 }
 
 } // namespace SlotwrightLanguage

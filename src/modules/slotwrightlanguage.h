@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QList>
+#include "common/toollanguage.h"
 
 class SuiteMessages;
 class TranslationTable;
@@ -21,9 +21,9 @@ inline constexpr const char *saveMessageDefault = "Confirmation?";
 // Slotwright's 35 own keys, then the keys of the messages the suite adds.
 const TranslationTable &table();
 
-// The catalogs of the messages the suite adds that Slotwright says (files, names,
+// `SLOTWRIGHT.LANG`, `SLOTWRIGHT_FRANCAIS.LANG`, the mask `S*.LANG`, and the
+// catalogs of the messages the suite adds that Slotwright says (files, names,
 // modules): French at start, and replaced by key from its language files.
-QList<SuiteMessages *> addedMessages();
-void speakFrench();
+const ToolLanguage &language();
 
 } // namespace SlotwrightLanguage

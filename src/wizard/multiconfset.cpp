@@ -70,7 +70,7 @@ MultiConfSet::ReadResult MultiConfSet::read(const QString &folder, const Message
 
     std::array<QStringList, LayoutGrid::ColumnCount> columns;
     for (int column = 0; column < LayoutGrid::ColumnCount; ++column) {
-        if (!readFile(MultiConfFiles::grid(column), &columns[column]))
+        if (!readGridColumn(folder, LayoutGrid::Column(column), &columns[column], error))
             return finish(ReadResult::Failed);
     }
     grid = columns;
@@ -104,6 +104,12 @@ MultiConfSet::ReadResult MultiConfSet::read(const QString &folder, const Message
     source = Source(sourceNumber);
     done = Part::Choices;
     return finish(ReadResult::Read);
+}
+
+bool MultiConfSet::readGridColumn(const QString &folder, LayoutGrid::Column column, QStringList *lines,
+                                  QString *error)
+{
+    return TextFile::read(FrontEndPath::join(folder, MultiConfFiles::grid(column)), lines, error);
 }
 
 QStringList MultiConfSet::choiceLines() const

@@ -63,6 +63,12 @@ public:
     ReadResult read(const QString &folder, const MessageSlots &messages, QString *error,
                     Part *readUpTo = nullptr);
 
+    // One grid column of the set in `folder` (`Grid0.multiconf` to `Grid3.multiconf`),
+    // title first: after a load, step 4 takes the displayed names, layouts and ROM
+    // folders from the folder again. False, with the reason, when it cannot be read.
+    static bool readGridColumn(const QString &folder, LayoutGrid::Column column, QStringList *lines,
+                               QString *error);
+
     // The lines of `conf.multiconf`: the wizard id, the base configuration, the
     // category file choice, the external category file and the source.
     QStringList choiceLines() const;

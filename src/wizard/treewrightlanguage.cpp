@@ -82,10 +82,7 @@ TranslationTable buildTable()
         table.caption(name, name, mainWindow);
     for (const MessageText &message : messageTexts)
         table.add({QString(message.id), TranslationTable::Target::Message, QString(message.id), {}});
-    for (SuiteMessages *catalog : addedMessages()) {
-        for (const SuiteMessages::Text &text : catalog->texts())
-            table.add({text.key, TranslationTable::Target::Message, text.key, {}});
-    }
+    language().addCatalogKeys(table);
     return table;
 }
 
@@ -112,20 +109,10 @@ void defineMessages(MessageSlots &messages, Texts texts)
                         QString::fromUtf8(texts == Texts::French ? message.french : message.english));
 }
 
-QList<SuiteMessages *> addedMessages()
+const ToolLanguage &language()
 {
-    return {&CommonMessages::catalog()};
-}
-
-void speakFrench()
-{
-    for (SuiteMessages *catalog : addedMessages())
-        catalog->useFrench();
-}
-
-LanguageFiles files()
-{
-    return LanguageFiles::treewright();
+    static const ToolLanguage treewright{LanguageFiles::treewright(), {&CommonMessages::catalog()}};
+    return treewright;
 }
 
 } // namespace TreewrightLanguage

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/languagechoice.h"
+#include "common/toollanguage.h"
 
 #include <QLatin1String>
 #include <QList>
@@ -48,12 +48,9 @@ enum class Texts
 // Gives every message slot its text in that language.
 void defineMessages(MessageSlots &messages, Texts texts = Texts::French);
 
-// The catalogs of the messages the suite adds that Treewright says (reading and
-// writing files, names): French at start, and replaced by key from its language files.
-QList<SuiteMessages *> addedMessages();
-void speakFrench();
-
-// `TREEWRIGHT.LANG`, `TREEWRIGHT_FRANCAIS.LANG` and the mask `T*.LANG`.
-LanguageFiles files();
+// `TREEWRIGHT.LANG`, `TREEWRIGHT_FRANCAIS.LANG`, the mask `T*.LANG`, and the
+// catalogs of the messages the suite adds that Treewright says (reading and writing
+// files, names): French at start, and replaced by key from its language files.
+const ToolLanguage &language();
 
 } // namespace TreewrightLanguage

@@ -123,28 +123,21 @@ bool WizardSession::readBaseConfiguration(QString *error)
     return true;
 }
 
-bool WizardSession::readFolderFile(const QString &folder, const QString &name, QStringList *lines,
-                                   QString *error) const
-{
-    return TextFile::read(FrontEndPath::join(folder, name), lines, error);
-}
-
 bool WizardSession::buildGrid(QString *error)
 {
     m_grid.BuildGrid(m_tree, m_base);
     if (m_loadedFolder.isEmpty())
         return true;
     QStringList displayedNames;
-    if (!readFolderFile(m_loadedFolder, MultiConfFiles::grid(LayoutGrid::DisplayedName), &displayedNames,
-                        error))
+    if (!MultiConfSet::readGridColumn(m_loadedFolder, LayoutGrid::DisplayedName, &displayedNames, error))
         return false;
     m_grid.LoadColumn(LayoutGrid::DisplayedName, displayedNames);
     // Layouts and ROM folders chosen in an earlier run come back with their
     // configuration; a grid file that is gone leaves the base configuration's.
     QStringList names, layouts, romFolders;
-    if (readFolderFile(m_loadedFolder, MultiConfFiles::grid(LayoutGrid::ConfigName), &names, nullptr) &&
-        readFolderFile(m_loadedFolder, MultiConfFiles::grid(LayoutGrid::Layout), &layouts, nullptr) &&
-        readFolderFile(m_loadedFolder, MultiConfFiles::grid(LayoutGrid::RomFolder), &romFolders, nullptr))
+    if (MultiConfSet::readGridColumn(m_loadedFolder, LayoutGrid::ConfigName, &names, nullptr) &&
+        MultiConfSet::readGridColumn(m_loadedFolder, LayoutGrid::Layout, &layouts, nullptr) &&
+        MultiConfSet::readGridColumn(m_loadedFolder, LayoutGrid::RomFolder, &romFolders, nullptr))
         m_grid.restoreFolders(names, layouts, romFolders);
     return true;
 }

@@ -155,7 +155,6 @@ public:
     void markSaved();
 
 private:
-    bool readFolderFile(const QString &folder, const QString &name, QStringList *lines, QString *error) const;
     // The grid fits the tree: one row per node, in order.
     bool gridFitsTree() const;
 

@@ -134,7 +134,7 @@ private slots:
         // The 255 main-window captions and the 25 further keys the table lists, then
         // the messages the suite adds, each by a key of its own.
         qsizetype added = 0;
-        for (SuiteMessages *catalog : ManagerLanguage::addedMessages())
+        for (SuiteMessages *catalog : ManagerLanguage::language().catalogs)
             added += catalog->texts().size();
         QCOMPARE(table.keyCount(), 280 + added);
         const QList<TranslationTable::Entry> police = table.entriesFor(QStringLiteral("Label51"));

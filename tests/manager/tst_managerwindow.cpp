@@ -792,7 +792,7 @@ private slots:
         writeLines(QStringLiteral("ZORBITMANAGER.LANG"), {pointer});
         const auto window = start();
         const QString wrong =
-            TestSupport::messageInTheWrongLanguage(ManagerLanguage::addedMessages(), english);
+            TestSupport::messageInTheWrongLanguage(ManagerLanguage::language().catalogs, english);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         // As a user meets them: a tool that is not there, the font picker.
         control<QPushButton>(window.get(), "BtZorbitKey")->click();

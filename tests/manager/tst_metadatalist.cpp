@@ -1,3 +1,4 @@
+#include "common/metadatalines.h"
 #include "manager/metadatalist.h"
 
 #include <QTest>
@@ -42,7 +43,7 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, code);
         QFETCH(QString, title);
-        const MetadataList::Translation parsed = MetadataList::parse(line);
+        const MetadataLines::Translation parsed = MetadataLines::editorEntry(line);
         QCOMPARE(parsed.code, code);
         QCOMPARE(parsed.title, title);
     }

@@ -1,3 +1,4 @@
+#include "common/metadatalines.h"
 #include "common/textfile.h"
 #include "manager/multiemulist.h"
 #include "testsupport.h"
@@ -112,7 +113,7 @@ private slots:
 
     void addingFiles()
     {
-        const QHash<QString, QString> titles = MultiEmuList::titlesByCode(
+        const QHash<QString, QString> titles = MetadataLines::multiEmulatorTitles(
             {QStringLiteral("abc   \"Alpha Duel\""), QStringLiteral("abc\"Second\""),
              QStringLiteral("no quote"), QStringLiteral("Xyz\"Upper\"")});
         QCOMPARE(titles.value(QStringLiteral("abc")), QStringLiteral("Alpha Duel"));

@@ -234,7 +234,7 @@ void TestSlotwrightWindow::everyTableKeyHasItsTarget()
 {
     makeWindow();
     qsizetype added = 0;
-    for (SuiteMessages *catalog : SlotwrightLanguage::addedMessages())
+    for (SuiteMessages *catalog : SlotwrightLanguage::language().catalogs)
         added += catalog->texts().size();
     QCOMPARE(SlotwrightLanguage::table().keyCount(), 35 + added);
     QCOMPARE(unresolvedTargets(m_window->languageTargets()), QStringList());
@@ -264,7 +264,7 @@ void TestSlotwrightWindow::addedMessagesFollowTheLanguage()
     QVERIFY(writeBytes(path(QStringLiteral("SLOTWRIGHT.LANG")), pointer));
     makeWindow();
     const QString wrong =
-        TestSupport::messageInTheWrongLanguage(SlotwrightLanguage::addedMessages(), english);
+        TestSupport::messageInTheWrongLanguage(SlotwrightLanguage::language().catalogs, english);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     // As a user meets one: a switch that cannot be made.
     QVERIFY(writeBytes(path(QStringLiteral("plugnplay/combat.pnp")), "ConfigName=other.cfg\r\n"));

@@ -10,8 +10,7 @@
 #include "common/ui/translate.h"
 #include "wizard/treewrightlanguage.h"
 #include "wizard/ui/configselectdialog.h"
-#include "wizard/ui/displayednamedialog.h"
-#include "wizard/ui/selectornamedialog.h"
+#include "wizard/ui/namedialog.h"
 #include "wizard/ui/treepage.h"
 #include "wizard/ui/wizardmain.h"
 #include "wizard/ui/wizardpictures.h"
@@ -105,9 +104,8 @@ void TestWizardWindow::init()
     MessageBox::clearShownTexts();
     SelectLanguage::setAutoAnswer(true);
     FileDialog::setAutoAnswer(true);
-    SelectorNameDialog::setAutoAnswer(true);
+    NameDialog::setAutoAnswer(true);
     ConfigSelectDialog::setAutoAnswer(true);
-    DisplayedNameDialog::setAutoAnswer(true);
 }
 
 void TestWizardWindow::cleanup()
@@ -363,15 +361,15 @@ void TestWizardWindow::treeMenu()
     // Nothing highlighted: a top-level node; "Remove" has nothing to remove.
     view->clearSelection();
     QVERIFY(!control<QAction>("Remove1")->isEnabled());
-    SelectorNameDialog::setNextAnswer(true, QStringLiteral("Retro.80s"));
+    NameDialog::setNextAnswer(true, QStringLiteral("Retro.80s"));
     trigger("AddConfSelector1");
     // The field keeps its text; Cancel adds nothing.
-    SelectorNameDialog::setNextAnswer(false);
+    NameDialog::setNextAnswer(false);
     trigger("AddConfSelector1");
     QCOMPARE(control<QLineEdit>("EditConfName")->text(), QStringLiteral("Retro.80s"));
 
     selectNode(QStringLiteral("Retro.80s.sel"));
-    SelectorNameDialog::setNextAnswer(true);
+    NameDialog::setNextAnswer(true);
     trigger("AddConfSelector1");
     ConfigSelectDialog::setNextClose();
     trigger("Addawizardgeneratedconfig1");
@@ -419,11 +417,11 @@ void TestWizardWindow::gridButtons()
     click("ButtonChangeRomDir"); // cancelled: nothing changes
     QCOMPARE(grid->item(1, 2)->text(), path(QStringLiteral("cfgs")));
 
-    DisplayedNameDialog::setNextAnswer(true, QStringLiteral("Labyrinthes"));
+    NameDialog::setNextAnswer(true, QStringLiteral("Labyrinthes"));
     click("ButtonDispName");
     QCOMPARE(control<QLabel>("LabelConfig")->text(), QStringLiteral("Maze.wiz"));
     QCOMPARE(grid->item(1, 3)->text(), QStringLiteral("Labyrinthes"));
-    DisplayedNameDialog::setNextAnswer(false, QStringLiteral("ignored"));
+    NameDialog::setNextAnswer(false, QStringLiteral("ignored"));
     click("ButtonDispName");
     QCOMPARE(grid->item(1, 3)->text(), QStringLiteral("Labyrinthes"));
     QCOMPARE(m_window->session().grid().cell(2, LayoutGrid::DisplayedName), QStringLiteral("Labyrinthes"));
@@ -503,7 +501,7 @@ void TestWizardWindow::unsafeNameOnFinish()
 {
     walkToTree();
     selectNode(QStringLiteral("Zorbit.sel"));
-    SelectorNameDialog::setNextAnswer(true, QStringLiteral("Jeux/Retro"));
+    NameDialog::setNextAnswer(true, QStringLiteral("Jeux/Retro"));
     trigger("AddConfSelector1");
     click("ButtonStep4Next");
     click("Button12");
@@ -525,7 +523,7 @@ void TestWizardWindow::characterOutsideTheCodePage()
     walkToTree();
     click("ButtonStep4Next");
     control<QTableWidget>("GridLayout")->setCurrentCell(0, 3);
-    DisplayedNameDialog::setNextAnswer(true, QString::fromUtf8("Jeux \U0001F600"));
+    NameDialog::setNextAnswer(true, QString::fromUtf8("Jeux \U0001F600"));
     click("ButtonDispName");
     click("Button12");
     click("ButtonFinish");
@@ -601,7 +599,7 @@ void TestWizardWindow::closingAsksOnlyForUnsavedWork()
     // A displayed name changed in step 5 is work of its own.
     walkToTree();
     click("ButtonStep4Next");
-    DisplayedNameDialog::setNextAnswer(true, QStringLiteral("Menu"));
+    NameDialog::setNextAnswer(true, QStringLiteral("Menu"));
     click("ButtonDispName");
     m_window->show();
     MessageBox::setNextAnswer(MessageBox::Cancel);
@@ -665,7 +663,7 @@ void TestWizardWindow::everyTableKeyHasItsTarget()
     MessageSlots french, english;
     TreewrightLanguage::defineMessages(french);
     TreewrightLanguage::defineMessages(english, TreewrightLanguage::Texts::English);
-    for (SuiteMessages *catalog : TreewrightLanguage::addedMessages()) {
+    for (SuiteMessages *catalog : TreewrightLanguage::language().catalogs) {
         for (const SuiteMessages::Text &text : catalog->texts()) {
             french.define(text.key, QString::fromUtf8(text.french));
             english.define(text.key, QString::fromUtf8(text.english));
@@ -708,7 +706,8 @@ void TestWizardWindow::addedMessagesFollowTheLanguage()
     QFETCH(bool, english);
     QVERIFY(writeBytes(path(QStringLiteral("TREEWRIGHT.LANG")), pointer));
     makeWindow();
-    QCOMPARE(TestSupport::messageInTheWrongLanguage(TreewrightLanguage::addedMessages(), english), QString());
+    QCOMPARE(TestSupport::messageInTheWrongLanguage(TreewrightLanguage::language().catalogs, english),
+             QString());
 }
 
 QTEST_MAIN(TestWizardWindow)

@@ -1,5 +1,6 @@
 #include "manager/ui/metadatadelegate.h"
 
+#include "common/metadatalines.h"
 #include "manager/metadatalist.h"
 
 #include <QPainter>
@@ -19,7 +20,8 @@ QColor MetadataDelegate::textColor(bool selected)
 void MetadataDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                              const QModelIndex &index) const
 {
-    const MetadataList::Translation translation = MetadataList::parse(index.data(Qt::DisplayRole).toString());
+    const MetadataLines::Translation translation =
+        MetadataLines::editorEntry(index.data(Qt::DisplayRole).toString());
     const QRect row = option.rect;
     const bool selected = option.state & QStyle::State_Selected;
     painter->save();
@@ -37,6 +39,6 @@ void MetadataDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
 
 QSize MetadataDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const QString title = MetadataList::parse(index.data(Qt::DisplayRole).toString()).title;
+    const QString title = MetadataLines::editorEntry(index.data(Qt::DisplayRole).toString()).title;
     return {codeWidth + option.fontMetrics.horizontalAdvance(title) + 4, option.fontMetrics.height() + 2};
 }

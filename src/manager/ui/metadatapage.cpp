@@ -2,6 +2,7 @@
 
 #include "common/configsettings.h"
 #include "common/messageslots.h"
+#include "common/metadatalines.h"
 #include "common/ui/messagebox.h"
 #include "manager/managermessages.h"
 #include "manager/managersession.h"
@@ -50,7 +51,8 @@ void MetadataPage::ListBoxMdClick()
     const qsizetype row = LinesView::currentRow(m_ui->ListBoxMd);
     if (row < 0 || row >= settings().metadataList.size())
         return;
-    const MetadataList::Translation translation = MetadataList::parse(settings().metadataList.at(row));
+    const MetadataLines::Translation translation =
+        MetadataLines::editorEntry(settings().metadataList.at(row));
     m_ui->EditMdCode->setText(translation.code);
     m_ui->EditMdTranslation->setText(translation.title);
 }

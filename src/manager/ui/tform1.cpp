@@ -59,7 +59,7 @@ TForm1::TForm1(QWidget *parent)
     ManagerLanguage::defineMessages(m_messages);
     // The manager speaks French until its language file says otherwise, also in the
     // messages of the shared code.
-    ManagerLanguage::speakFrench();
+    ManagerLanguage::language().speakFrench();
     m_context = {&m_session, &m_messages, m_passwordDialog};
 
     // The window was laid out for the classic 8-point dialog font.
@@ -135,8 +135,7 @@ LanguageTargets TForm1::languageTargets()
     for (QDialog *dialog : findChildren<QDialog *>())
         windows.append(dialog);
     QList<MessageSlots *> messages{&m_messages};
-    for (SuiteMessages *catalog : ManagerLanguage::addedMessages())
-        messages.append(catalog->messageSlots());
+    messages += ManagerLanguage::language().catalogSlots();
     return {&ManagerLanguage::table(), windows, messages};
 }
 
@@ -166,7 +165,8 @@ void TForm1::FormShow()
         ok = result != ConfigReadResult::Failed;
     }
     if (ok) {
-        runLanguageStep(this, m_session.frontEndFolder(), ManagerLanguage::files(), languageTargets());
+        runLanguageStep(this, m_session.frontEndFolder(), ManagerLanguage::language().files,
+                        languageTargets());
         m_session.finishStartup();
         ok = fillCategoryList(&error);
     }

@@ -30,7 +30,7 @@ SlotwrightWindow::SlotwrightWindow(const QString &frontEndFolder, QWidget *paren
     setObjectName(QLatin1String(SlotwrightLanguage::mainWindow));
     // Slotwright speaks French until its language file says otherwise, also in the
     // messages of the shared code.
-    SlotwrightLanguage::speakFrench();
+    SlotwrightLanguage::language().speakFrench();
     // The question's built-in text, which the language step may replace.
     m_messages.define(QLatin1String(SlotwrightLanguage::saveMessage),
                       QLatin1String(SlotwrightLanguage::saveMessageDefault));
@@ -63,8 +63,7 @@ SlotwrightWindow::~SlotwrightWindow() = default;
 LanguageTargets SlotwrightWindow::languageTargets()
 {
     QList<MessageSlots *> messages{&m_messages};
-    for (SuiteMessages *catalog : SlotwrightLanguage::addedMessages())
-        messages.append(catalog->messageSlots());
+    messages += SlotwrightLanguage::language().catalogSlots();
     return {&SlotwrightLanguage::table(),
             {this, m_modulesPage->addConfigDialog(), m_globalPage->passwordDialog()},
             messages};
@@ -76,7 +75,7 @@ void SlotwrightWindow::FormShow()
         return;
     m_started = true;
     m_layoutPage->ReadLayoutFolder();
-    runLanguageStep(this, m_frontEndFolder, LanguageFiles::slotwright(), languageTargets());
+    runLanguageStep(this, m_frontEndFolder, SlotwrightLanguage::language().files, languageTargets());
     m_modulesPage->ListModules();
     m_globalPage->LoadConfig(m_globalPage->configPath());
 }

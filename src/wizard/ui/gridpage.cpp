@@ -4,7 +4,7 @@
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
 #include "ui_gridpage.h"
-#include "wizard/ui/displayednamedialog.h"
+#include "wizard/ui/namedialog.h"
 #include "wizard/wizardsession.h"
 
 #include <numeric>
@@ -15,7 +15,7 @@
 
 GridPage::GridPage(WizardSession &session, QWidget *parent)
     : StepPage(session, parent), m_ui(std::make_unique<Ui::GridPage>()),
-      m_displayedName(new DisplayedNameDialog(this))
+      m_displayedName(new NameDialog(NameDialog::Use::DisplayedName, this))
 {
     m_ui->setupUi(this);
     QTableWidget *table = m_ui->GridLayout;
@@ -117,7 +117,7 @@ void GridPage::ButtonDispNameClick()
     if (!m_displayedName->run(grid.cell(row, LayoutGrid::ConfigName),
                               grid.cell(row, LayoutGrid::DisplayedName)))
         return;
-    m_session.editGrid(row, LayoutGrid::DisplayedName, m_displayedName->displayedName());
+    m_session.editGrid(row, LayoutGrid::DisplayedName, m_displayedName->name());
     showRow(row);
 }
 

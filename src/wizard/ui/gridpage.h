@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class DisplayedNameDialog;
+class NameDialog;
 
 namespace Ui {
 class GridPage;
@@ -24,7 +24,7 @@ public:
     // The grid row of the selected cell (row 1 is the first configuration).
     int currentRow() const;
 
-    DisplayedNameDialog *displayedNameDialog() const { return m_displayedName; }
+    NameDialog *displayedNameDialog() const { return m_displayedName; }
 
 private:
     void showRow(int row);
@@ -35,5 +35,5 @@ private:
     void Button12Click();
 
     std::unique_ptr<Ui::GridPage> m_ui;
-    DisplayedNameDialog *m_displayedName;
+    NameDialog *m_displayedName;
 };

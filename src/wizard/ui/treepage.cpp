@@ -4,7 +4,7 @@
 #include "common/ui/messagebox.h"
 #include "ui_treepage.h"
 #include "wizard/ui/configselectdialog.h"
-#include "wizard/ui/selectornamedialog.h"
+#include "wizard/ui/namedialog.h"
 #include "wizard/ui/wizardpictures.h"
 #include "wizard/wizardsession.h"
 
@@ -23,7 +23,8 @@ constexpr int nodeRole = Qt::UserRole;
 
 TreePage::TreePage(WizardSession &session, QWidget *parent)
     : StepPage(session, parent), m_ui(std::make_unique<Ui::TreePage>()), m_menu(new QMenu(this)),
-      m_selectorName(new SelectorNameDialog(this)), m_configSelect(new ConfigSelectDialog(this))
+      m_selectorName(new NameDialog(NameDialog::Use::SelectorName, this)),
+      m_configSelect(new ConfigSelectDialog(this))
 {
     m_ui->setupUi(this);
     QFont font(QStringLiteral("monospace"));

@@ -9,7 +9,7 @@ class ConfigSelectDialog;
 class QAction;
 class QMenu;
 class QPoint;
-class SelectorNameDialog;
+class NameDialog;
 
 namespace Ui {
 class TreePage;
@@ -31,7 +31,7 @@ public:
     ConfigTree::NodeId selectedNode() const;
     void selectNode(ConfigTree::NodeId node);
 
-    SelectorNameDialog *selectorNameDialog() const { return m_selectorName; }
+    NameDialog *selectorNameDialog() const { return m_selectorName; }
     ConfigSelectDialog *configSelectDialog() const { return m_configSelect; }
 
 protected:
@@ -49,6 +49,6 @@ private:
     std::unique_ptr<Ui::TreePage> m_ui;
     QMenu *m_menu;
     QAction *m_remove;
-    SelectorNameDialog *m_selectorName;
+    NameDialog *m_selectorName;
     ConfigSelectDialog *m_configSelect;
 };

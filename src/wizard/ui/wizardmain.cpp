@@ -35,7 +35,7 @@ WizardMain::WizardMain(const QString &frontEndFolder, const QString &wizardId, Q
     TreewrightLanguage::defineMessages(m_messages);
     // Treewright speaks French until its language file says otherwise, also in the
     // messages of the shared code.
-    TreewrightLanguage::speakFrench();
+    TreewrightLanguage::language().speakFrench();
     setWindowTitle(title());
 
     m_sourcePage = new SourcePage(m_session);
@@ -81,8 +81,7 @@ WizardMain::~WizardMain() = default;
 LanguageTargets WizardMain::languageTargets()
 {
     QList<MessageSlots *> messages{&m_messages};
-    for (SuiteMessages *catalog : TreewrightLanguage::addedMessages())
-        messages.append(catalog->messageSlots());
+    messages += TreewrightLanguage::language().catalogSlots();
     return {&TreewrightLanguage::table(), {this}, messages};
 }
 
@@ -110,7 +109,8 @@ void WizardMain::FormShow()
         return;
     m_started = true;
     showStep(1);
-    runLanguageStep(this, m_session.frontEndFolder(), TreewrightLanguage::files(), languageTargets());
+    runLanguageStep(this, m_session.frontEndFolder(), TreewrightLanguage::language().files,
+                    languageTargets());
     m_sourcePage->fillCategoryFiles();
     m_session.markSaved();
 }
