@@ -1,4 +1,5 @@
 #include "cli.h"
+
 #include "common/showntext.h"
 #include "common/textfile.h"
 

@@ -132,10 +132,10 @@ enum class CliValue
 
 struct CliOption
 {
-    const char *name;                  // without its dashes: "xml" for --xml
-    const char *valueName = nullptr;   // "FILE"; null for a switch
-    CliValue value = CliValue::Text;   // what the value names
-    bool required = false;             // the action cannot run without it
+    const char *name;                // without its dashes: "xml" for --xml
+    const char *valueName = nullptr; // "FILE"; null for a switch
+    CliValue value = CliValue::Text; // what the value names
+    bool required = false;           // the action cannot run without it
 };
 
 struct CliArgument

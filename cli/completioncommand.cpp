@@ -92,27 +92,26 @@ QStringList actionNames(const CliCommand &command)
 
 QString bash()
 {
-    QString text = QStringLiteral(
-        "# bash completion for zorbitctl                       -*- shell-script -*-\n"
-        "_zorbitctl()\n"
-        "{\n"
-        "    local cur=\"${COMP_WORDS[COMP_CWORD]}\" prev=\"${COMP_WORDS[COMP_CWORD-1]}\"\n"
-        "    local command=\"${COMP_WORDS[1]}\" action=\"${COMP_WORDS[2]}\" first=3\n"
-        "    local options='' files='' folders='' texts='' arguments=''\n"
-        "    COMPREPLY=()\n"
-        "    if [ \"$COMP_CWORD\" -eq 1 ]; then\n"
-        "        COMPREPLY=($(compgen -W %1 -- \"$cur\"))\n"
-        "        return\n"
-        "    fi\n"
-        "    case \"$command\" in\n"
-        "    help)\n"
-        "        [ \"$COMP_CWORD\" -eq 2 ] && COMPREPLY=($(compgen -W %2 -- \"$cur\"))\n"
-        "        return\n"
-        "        ;;\n")
-                       .arg(quoted(joined(commandNames() + QStringList{QStringLiteral("help"),
-                                                                      QStringLiteral("--help"),
-                                                                      QStringLiteral("--version")})),
-                            quoted(joined(commandNames())));
+    QString text =
+        QStringLiteral("# bash completion for zorbitctl                       -*- shell-script -*-\n"
+                       "_zorbitctl()\n"
+                       "{\n"
+                       "    local cur=\"${COMP_WORDS[COMP_CWORD]}\" prev=\"${COMP_WORDS[COMP_CWORD-1]}\"\n"
+                       "    local command=\"${COMP_WORDS[1]}\" action=\"${COMP_WORDS[2]}\" first=3\n"
+                       "    local options='' files='' folders='' texts='' arguments=''\n"
+                       "    COMPREPLY=()\n"
+                       "    if [ \"$COMP_CWORD\" -eq 1 ]; then\n"
+                       "        COMPREPLY=($(compgen -W %1 -- \"$cur\"))\n"
+                       "        return\n"
+                       "    fi\n"
+                       "    case \"$command\" in\n"
+                       "    help)\n"
+                       "        [ \"$COMP_CWORD\" -eq 2 ] && COMPREPLY=($(compgen -W %2 -- \"$cur\"))\n"
+                       "        return\n"
+                       "        ;;\n")
+            .arg(quoted(joined(commandNames() + QStringList{QStringLiteral("help"), QStringLiteral("--help"),
+                                                            QStringLiteral("--version")})),
+                 quoted(joined(commandNames())));
     for (const CliCommand &command : cliCommands()) {
         text += QStringLiteral("    %1)\n").arg(QLatin1String(command.name));
         if (hasActions(command))
@@ -161,25 +160,27 @@ QString zsh()
 {
     QStringList described;
     for (const CliCommand &command : cliCommands())
-        described.append(quoted(QLatin1String(command.name) + QLatin1Char(':') + QLatin1String(command.summary)));
+        described.append(
+            quoted(QLatin1String(command.name) + QLatin1Char(':') + QLatin1String(command.summary)));
     described.append(quoted(QStringLiteral("help:describe a command")));
-    QString text = QStringLiteral("#compdef zorbitctl\n"
-                                  "# zsh completion for zorbitctl\n"
-                                  "_zorbitctl() {\n"
-                                  "    local command=${words[2]} action=${words[3]} prev=${words[CURRENT-1]}\n"
-                                  "    local -a commands actions options files folders texts\n"
-                                  "    local arguments=''\n"
-                                  "    if (( CURRENT == 2 )); then\n"
-                                  "        commands=(%1)\n"
-                                  "        _describe 'command' commands\n"
-                                  "        return\n"
-                                  "    fi\n"
-                                  "    case $command in\n"
-                                  "    help)\n"
-                                  "        (( CURRENT == 3 )) && compadd -- %2\n"
-                                  "        return\n"
-                                  "        ;;\n")
-                       .arg(joined(described), joined(commandNames()));
+    QString text =
+        QStringLiteral("#compdef zorbitctl\n"
+                       "# zsh completion for zorbitctl\n"
+                       "_zorbitctl() {\n"
+                       "    local command=${words[2]} action=${words[3]} prev=${words[CURRENT-1]}\n"
+                       "    local -a commands actions options files folders texts\n"
+                       "    local arguments=''\n"
+                       "    if (( CURRENT == 2 )); then\n"
+                       "        commands=(%1)\n"
+                       "        _describe 'command' commands\n"
+                       "        return\n"
+                       "    fi\n"
+                       "    case $command in\n"
+                       "    help)\n"
+                       "        (( CURRENT == 3 )) && compadd -- %2\n"
+                       "        return\n"
+                       "        ;;\n")
+            .arg(joined(described), joined(commandNames()));
     for (const CliCommand &command : cliCommands()) {
         text += QStringLiteral("    %1)\n").arg(QLatin1String(command.name));
         if (hasActions(command))
@@ -196,7 +197,8 @@ QString zsh()
             const QString arguments = takesFiles(action)     ? QStringLiteral("files")
                                       : takesFolders(action) ? QStringLiteral("folders")
                                                              : QString();
-            text += QStringLiteral("        %1) options=(%2) files=(%3) folders=(%4) texts=(%5) arguments=%6 ;;\n")
+            text += QStringLiteral(
+                        "        %1) options=(%2) files=(%3) folders=(%4) texts=(%5) arguments=%6 ;;\n")
                         .arg(*action.name ? QLatin1String(action.name) : QLatin1String("''"),
                              joined(options.all), joined(options.files), joined(options.folders),
                              joined(options.texts), arguments.isEmpty() ? QStringLiteral("''") : arguments);
@@ -285,19 +287,19 @@ int printCompletion(Cli &cli, const CliCall &call)
             return Cli::Success;
         }
     }
-    cli.error(QStringLiteral("completion: no script for the shell \"%1\"; zorbitctl completes in bash, zsh and "
-                             "fish")
-                  .arg(shell));
+    cli.error(
+        QStringLiteral("completion: no script for the shell \"%1\"; zorbitctl completes in bash, zsh and "
+                       "fish")
+            .arg(shell));
     return Cli::Usage;
 }
 
 QString completionHelp()
 {
-    return QStringLiteral(
-        "zorbitctl completion SHELL\n"
-        "    Prints the completion script of zorbitctl for SHELL: bash, zsh or fish. The\n"
-        "    package installs them where each shell finds them; to try one by hand:\n"
-        "    source <(zorbitctl completion bash).\n");
+    return QStringLiteral("zorbitctl completion SHELL\n"
+                          "    Prints the completion script of zorbitctl for SHELL: bash, zsh or fish. The\n"
+                          "    package installs them where each shell finds them; to try one by hand:\n"
+                          "    source <(zorbitctl completion bash).\n");
 }
 
 } // namespace

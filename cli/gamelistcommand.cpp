@@ -118,11 +118,14 @@ QString gamelistHelp()
 
 CliCommand gamelistCommand()
 {
-    const QList<CliArgument> arguments{{"CONFIG", CliValue::In}, {"CATEGORYFILE", CliValue::In}, {"CATEGORY"}};
+    const QList<CliArgument> arguments{
+        {"CONFIG", CliValue::In}, {"CATEGORYFILE", CliValue::In}, {"CATEGORY"}};
     return {"gamelist",
             "move whole categories into or out of a configuration's game list",
             gamelistHelp,
-            {{"add-category", arguments, {{"owned-only"}},
+            {{"add-category",
+              arguments,
+              {{"owned-only"}},
               [](Cli &cli, const CliCall &call) {
                   return moveCategory(cli, call.arguments, true, call.isSet("owned-only"));
               }},

@@ -30,7 +30,8 @@ int rewrite(Cli &cli, const CliCall &call)
         return Cli::Failure;
     QString error;
     const QString &out = call.arguments.at(1);
-    const QString file = Cli::isStandard(out) ? cli.output(out) : FrontEndPath::resolve(out, cli.frontEndFolder());
+    const QString file =
+        Cli::isStandard(out) ? cli.output(out) : FrontEndPath::resolve(out, cli.frontEndFolder());
     if (!SaveConfig(file, settings, &error)) {
         cli.error(error);
         return Cli::Failure;

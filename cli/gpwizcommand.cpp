@@ -17,7 +17,7 @@ int generate(Cli &cli, const CliCall &call)
     if (!readMameList(cli, call.value("xml"), call.isSet("allow-truncated"), &list))
         return Cli::Failure;
     const QString given = call.value("out");
-    const QString out = !call.isSet("out")          ? GpWiz::pathIn(cli.frontEndFolder())
+    const QString out = !call.isSet("out")       ? GpWiz::pathIn(cli.frontEndFolder())
                         : Cli::isStandard(given) ? cli.output(given)
                                                  : FrontEndPath::resolve(given, cli.frontEndFolder());
     const QStringList lines = GpWiz::lines(list.inputs, call.isSet("williams"));

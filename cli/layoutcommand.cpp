@@ -6,12 +6,12 @@
 #include "layout/layoutslots.h"
 #include "layout/render/layoutrenderer.h"
 
+#include <iterator>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <iterator>
 
 namespace {
 
@@ -98,28 +98,28 @@ int rewrite(Cli &cli, const CliCall &call)
 // The objects of a built layout, with what a script checks of each.
 QJsonArray objectsOf(const LayoutDocument &document)
 {
-    static const char *const kinds[] = {"snap",         "textList",      "pictureList", "marquee",
-                                        "infoZone",     "staticCustom",  "dynamicCustom", "background",
-                                        "clickZone",    "picture",       "scrollText",  "reflection"};
+    static const char *const kinds[] = {"snap",      "textList",     "pictureList",   "marquee",
+                                        "infoZone",  "staticCustom", "dynamicCustom", "background",
+                                        "clickZone", "picture",      "scrollText",    "reflection"};
     static_assert(std::size(kinds) == size_t(LayoutKind::Reflection) + 1);
     QJsonArray objects;
     for (int slot = 0; slot < LayoutSlots::Count; ++slot) {
         const TLayoutObject &object = document.object(slot);
         const LayoutSlot &place = LayoutSlots::at(slot);
-        objects.append(QJsonObject{
-            {QStringLiteral("name"), QLatin1String(place.name)},
-            {QStringLiteral("kind"), QLatin1String(kinds[int(place.kind)])},
-            {QStringLiteral("visible"), object.visible},
-            {QStringLiteral("layer"), object.layer},
-            {QStringLiteral("rect"), QJsonObject{{QStringLiteral("left"), object.left},
-                                                 {QStringLiteral("top"), object.top},
-                                                 {QStringLiteral("width"), object.width},
-                                                 {QStringLiteral("height"), object.height}}},
-            {QStringLiteral("pictures"), QJsonObject{{QStringLiteral("image"), object.imagefilename},
-                                                     {QStringLiteral("selection"), object.selectionfilename},
-                                                     {QStringLiteral("imageMask"), object.imagemaskfilename},
-                                                     {QStringLiteral("selectionMask"),
-                                                      object.selectionmaskfilename}}}});
+        objects.append(
+            QJsonObject{{QStringLiteral("name"), QLatin1String(place.name)},
+                        {QStringLiteral("kind"), QLatin1String(kinds[int(place.kind)])},
+                        {QStringLiteral("visible"), object.visible},
+                        {QStringLiteral("layer"), object.layer},
+                        {QStringLiteral("rect"), QJsonObject{{QStringLiteral("left"), object.left},
+                                                             {QStringLiteral("top"), object.top},
+                                                             {QStringLiteral("width"), object.width},
+                                                             {QStringLiteral("height"), object.height}}},
+                        {QStringLiteral("pictures"),
+                         QJsonObject{{QStringLiteral("image"), object.imagefilename},
+                                     {QStringLiteral("selection"), object.selectionfilename},
+                                     {QStringLiteral("imageMask"), object.imagemaskfilename},
+                                     {QStringLiteral("selectionMask"), object.selectionmaskfilename}}}});
     }
     return objects;
 }
@@ -212,30 +212,31 @@ int render(Cli &cli, const CliCall &call)
 
 QString layoutHelp()
 {
-    return QStringLiteral("Usage: zorbitctl layout decode LAYOUT\n"
-                          "       zorbitctl layout encode PLAIN OUT\n"
-                          "       zorbitctl layout rewrite IN OUT\n"
-                          "       zorbitctl layout check IN\n"
-                          "       zorbitctl layout render LAYOUT --out FILE.png\n"
-                          "\n"
-                          "Work on a layout file (layout.cfg) without the editor.\n"
-                          "  decode   print the lines of LAYOUT unscrambled, as the front end reads them\n"
-                          "           (CR LF), so that two layouts can be compared with diff\n"
-                          "  encode   scramble the plain lines of PLAIN as the editor writes a layout (the\n"
-                          "           first line, the generation tag, stays plain) and write OUT; PLAIN\n"
-                          "           must start with the tag line LQX=0119990101\n"
-                          "  rewrite  read IN into its 39 objects and write them to OUT as the editor\n"
-                          "           saves: a new-generation layout of 2891 lines; no file is deleted\n"
-                          "  check    report the generation of IN, the old-generation warning and the first\n"
-                          "           value that does not convert, with its line; status 0 when IN loads\n"
-                          "  render   draw LAYOUT as the editor's canvas shows it (pictures from the\n"
-                          "           layout's folder, no selection marker) and write its screen,\n"
-                          "           resolution X by Y, to FILE.png; needs no display\n"
-                          "A file name \"-\" is standard input for LAYOUT, PLAIN and IN, standard output for\n"
-                          "OUT and FILE.png. check --json prints {\"generation\", \"lines\", \"warning\",\n"
-                          "\"loads\", \"error\", \"objects\": [{\"name\", \"kind\", \"visible\", \"layer\",\n"
-                          "\"rect\": {\"left\", \"top\", \"width\", \"height\"}, \"pictures\": {\"image\",\n"
-                          "\"selection\", \"imageMask\", \"selectionMask\"}}...]}.\n");
+    return QStringLiteral(
+        "Usage: zorbitctl layout decode LAYOUT\n"
+        "       zorbitctl layout encode PLAIN OUT\n"
+        "       zorbitctl layout rewrite IN OUT\n"
+        "       zorbitctl layout check IN\n"
+        "       zorbitctl layout render LAYOUT --out FILE.png\n"
+        "\n"
+        "Work on a layout file (layout.cfg) without the editor.\n"
+        "  decode   print the lines of LAYOUT unscrambled, as the front end reads them\n"
+        "           (CR LF), so that two layouts can be compared with diff\n"
+        "  encode   scramble the plain lines of PLAIN as the editor writes a layout (the\n"
+        "           first line, the generation tag, stays plain) and write OUT; PLAIN\n"
+        "           must start with the tag line LQX=0119990101\n"
+        "  rewrite  read IN into its 39 objects and write them to OUT as the editor\n"
+        "           saves: a new-generation layout of 2891 lines; no file is deleted\n"
+        "  check    report the generation of IN, the old-generation warning and the first\n"
+        "           value that does not convert, with its line; status 0 when IN loads\n"
+        "  render   draw LAYOUT as the editor's canvas shows it (pictures from the\n"
+        "           layout's folder, no selection marker) and write its screen,\n"
+        "           resolution X by Y, to FILE.png; needs no display\n"
+        "A file name \"-\" is standard input for LAYOUT, PLAIN and IN, standard output for\n"
+        "OUT and FILE.png. check --json prints {\"generation\", \"lines\", \"warning\",\n"
+        "\"loads\", \"error\", \"objects\": [{\"name\", \"kind\", \"visible\", \"layer\",\n"
+        "\"rect\": {\"left\", \"top\", \"width\", \"height\"}, \"pictures\": {\"image\",\n"
+        "\"selection\", \"imageMask\", \"selectionMask\"}}...]}.\n");
 }
 
 } // namespace

@@ -183,8 +183,8 @@ int autogen(Cli &cli, const CliCall &call)
     MameList list;
     if (!readMameList(cli, given, call.isSet("allow-truncated"), &list))
         return Cli::Failure;
-    const QString path =
-        Cli::isStandard(given) ? QStringLiteral("standard input") : FrontEndPath::resolve(given, cli.frontEndFolder());
+    const QString path = Cli::isStandard(given) ? QStringLiteral("standard input")
+                                                : FrontEndPath::resolve(given, cli.frontEndFolder());
 
     WiringMap wiring;
     QStringList problems;
@@ -280,11 +280,7 @@ CliCommand ledCommand()
             ledHelp,
             {{"boards", {}, {}, listBoards, CliAction::Json},
              {"play", {{"FILE.seq", CliValue::In, "no script given"}}, {{"dry-run"}}, play},
-             {"autogen",
-              {},
-              {xml, folder, {"new-only"}, {"allow-truncated"}},
-              autogen,
-              CliAction::Progress},
+             {"autogen", {}, {xml, folder, {"new-only"}, {"allow-truncated"}}, autogen, CliAction::Progress},
              {"gamelist", {}, {xml, {"allow-truncated"}}, gameList, CliAction::Json | CliAction::Progress},
              {"show", {{"GAME"}}, {folder}, show}}};
 }

@@ -11,9 +11,9 @@
 const QList<CliCommand> &cliCommands()
 {
     static const QList<CliCommand> commands{
-        configCommand(),  gamelistCommand(), metadataCommand(), layoutCommand(),  trajCommand(),
-        ledCommand(),     gpwizCommand(),    modulesCommand(),  globalCommand(),  multiconfCommand(),
-        completionCommand(),
+        configCommand(), gamelistCommand(),  metadataCommand(),   layoutCommand(),
+        trajCommand(),   ledCommand(),       gpwizCommand(),      modulesCommand(),
+        globalCommand(), multiconfCommand(), completionCommand(),
     };
     return commands;
 }
@@ -162,10 +162,20 @@ int runAction(Cli &cli, const CliCommand &command, const CliAction &action, cons
         QStringList known;
         for (const CliOption &option : options)
             known.append(QStringLiteral("--") + QLatin1String(option.name));
-        const QString given = QStringLiteral("--") + unknown.first();
+        // The option as it was typed, one dash or two, without its value.
+        QString given = QStringLiteral("--") + unknown.first();
+        for (const QString &arg : args) {
+            if (arg == dashDash)
+                break;
+            const QString typed = arg.section(QLatin1Char('='), 0, 0);
+            if (typed.startsWith(QLatin1Char('-')) &&
+                typed.mid(typed.startsWith(dashDash) ? 2 : 1) == unknown.first()) {
+                given = typed;
+                break;
+            }
+        }
         return usage(QStringLiteral(": unexpected \"%1\", an option it does not take%2")
-                         .arg(unknown.first().size() == 1 ? QLatin1Char('-') + unknown.first() : given,
-                              didYouMean(given, known)));
+                         .arg(given, didYouMean(QStringLiteral("--") + unknown.first(), known)));
     }
 
     CliCall call;
@@ -219,12 +229,12 @@ QString shortHelp()
 QString fullHelp()
 {
     QString text = shortHelp();
-    text += QStringLiteral(
-        "\nReporting and listing commands take --json: they then print one UTF-8 JSON object\n"
-        "for the run on standard output instead of their text; writers that list the files\n"
-        "they wrote print {\"written\": [...]}. Long work (led autogen, gpwiz generate,\n"
-        "multiconf generate) shows a one-line progress on standard error when it is a\n"
-        "terminal; --quiet silences it.\n");
+    text +=
+        QStringLiteral("\nReporting and listing commands take --json: they then print one UTF-8 JSON object\n"
+                       "for the run on standard output instead of their text; writers that list the files\n"
+                       "they wrote print {\"written\": [...]}. Long work (led autogen, gpwiz generate,\n"
+                       "multiconf generate) shows a one-line progress on standard error when it is a\n"
+                       "terminal; --quiet silences it.\n");
     for (const CliCommand &command : cliCommands())
         text += QLatin1Char('\n') + command.help();
     return text;
@@ -310,8 +320,9 @@ QString cliUsage(const CliCommand &command, const CliAction &action)
         words.append(QLatin1String(action.name));
     for (qsizetype i = 0; i < action.arguments.size(); ++i) {
         const QString argument = QLatin1String(action.arguments.at(i).name);
-        words.append(i >= action.arguments.size() - action.optional ? QLatin1Char('[') + argument + QLatin1Char(']')
-                                                                    : argument);
+        words.append(i >= action.arguments.size() - action.optional
+                         ? QLatin1Char('[') + argument + QLatin1Char(']')
+                         : argument);
     }
     for (const CliOption &option : optionsOf(action))
         words.append(optionUsage(option));

@@ -88,7 +88,8 @@ int list(Cli &cli, const QString &metadataDir)
     for (const QString &line : std::as_const(lines)) {
         const MetadataList::Translation entry = MetadataList::parse(line);
         if (cli.json())
-            titles.append(QJsonObject{{QStringLiteral("code"), entry.code}, {QStringLiteral("title"), entry.title}});
+            titles.append(
+                QJsonObject{{QStringLiteral("code"), entry.code}, {QStringLiteral("title"), entry.title}});
         else
             cli.print(Cli::escaped(entry.code) + QLatin1Char('\t') + Cli::escaped(entry.title));
     }
@@ -122,14 +123,18 @@ CliCommand metadataCommand()
     return {"metadata",
             "list, set or remove the game titles of a metadata list (FullList.txt)",
             metadataHelp,
-            {{"list", {{"METADATADIR", CliValue::Folder}}, {},
-              [](Cli &cli, const CliCall &call) { return list(cli, call.arguments.at(0)); }, CliAction::Json},
-             {"set", {{"METADATADIR", CliValue::Folder}, {"CODE"}, {"TITLE"}}, {},
+            {{"list",
+              {{"METADATADIR", CliValue::Folder}},
+              {},
+              [](Cli &cli, const CliCall &call) { return list(cli, call.arguments.at(0)); },
+              CliAction::Json},
+             {"set",
+              {{"METADATADIR", CliValue::Folder}, {"CODE"}, {"TITLE"}},
+              {},
               [](Cli &cli, const CliCall &call) {
                   return set(cli, call.arguments.at(0), call.arguments.at(1), call.arguments.at(2));
               }},
-             {"remove", {{"METADATADIR", CliValue::Folder}, {"CODE"}}, {},
-              [](Cli &cli, const CliCall &call) {
+             {"remove", {{"METADATADIR", CliValue::Folder}, {"CODE"}}, {}, [](Cli &cli, const CliCall &call) {
                   return remove(cli, call.arguments.at(0), call.arguments.at(1));
               }}}};
 }

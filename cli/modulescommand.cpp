@@ -2,9 +2,9 @@
 #include "modules/modulefolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QFileInfo>
 
 namespace {
 
@@ -98,9 +98,10 @@ CliCommand modulesCommand()
             "list, enable and disable plug'n play modules",
             modulesHelp,
             {{"list", {}, {}, list, CliAction::Json},
-             {"enable", {{"NAME"}}, {}, [](Cli &cli, const CliCall &call) {
-                  return setState(cli, call.arguments.at(0), true);
-              }},
+             {"enable",
+              {{"NAME"}},
+              {},
+              [](Cli &cli, const CliCall &call) { return setState(cli, call.arguments.at(0), true); }},
              {"disable", {{"NAME"}}, {}, [](Cli &cli, const CliCall &call) {
                   return setState(cli, call.arguments.at(0), false);
               }}}};

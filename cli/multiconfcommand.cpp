@@ -198,9 +198,14 @@ CliCommand multiconfCommand()
     return {"multiconf",
             "show or generate again a saved multi-configuration",
             multiconfHelp,
-            {{"show", {{"FOLDER", CliValue::Folder}}, {},
-              [](Cli &cli, const CliCall &call) { return show(cli, call.arguments.at(0)); }, CliAction::Json},
-             {"generate", {{"FOLDER", CliValue::Folder}}, {{"relative"}},
+            {{"show",
+              {{"FOLDER", CliValue::Folder}},
+              {},
+              [](Cli &cli, const CliCall &call) { return show(cli, call.arguments.at(0)); },
+              CliAction::Json},
+             {"generate",
+              {{"FOLDER", CliValue::Folder}},
+              {{"relative"}},
               [](Cli &cli, const CliCall &call) {
                   return generate(cli, call.arguments.at(0), call.isSet("relative"));
               },
