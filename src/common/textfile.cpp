@@ -404,7 +404,8 @@ bool readOpen(int fd, const QString &name, QByteArray *bytes, QString *error, qi
 {
     QByteArray read;
     QString reason;
-    if (!readPieces(fd, maxBytes, &reason, [&read](const char *data, qsizetype size) { read.append(data, size); })) {
+    if (!readPieces(fd, maxBytes, &reason,
+                    [&read](const char *data, qsizetype size) { read.append(data, size); })) {
         if (error)
             *error = CommonMessages::text(CommonMessages::cannotOpen).arg(name, reason);
         return false;
