@@ -232,8 +232,8 @@ QString fullHelp()
     text +=
         QStringLiteral("\nReporting and listing commands take --json: they then print one UTF-8 JSON object\n"
                        "for the run on standard output instead of their text; writers that list the files\n"
-                       "they wrote print {\"written\": [...]}. Long work (led autogen, gpwiz generate,\n"
-                       "multiconf generate) shows a one-line progress on standard error when it is a\n"
+                       "they wrote print {\"written\": [...]}. Long work (led autogen, led gamelist,\n"
+                       "gpwiz generate) shows a one-line progress on standard error when it is a\n"
                        "terminal; --quiet silences it.\n");
     for (const CliCommand &command : cliCommands())
         text += QLatin1Char('\n') + command.help();
