@@ -2,10 +2,14 @@
 
 #include "common/configfile.h"
 
+#include <memory>
 #include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+class QJsonObject;
 
 // What a zorbitctl command works with: its arguments, the front-end folder (the
 // current folder, as for the windows) and the two output streams. Cabinet text goes
@@ -33,8 +37,33 @@ public:
 
     // Prints the path of a file the command wrote, one a line, so that a script sees
     // where files went: relative to the front-end folder when it lies in it, full
-    // otherwise.
+    // otherwise. Under --json the paths are kept and finish() prints them as
+    // {"written": [...]}.
     void printWritten(const QString &path);
+
+    // Prints the one JSON object of a run given --json (UTF-8, indented, keys sorted).
+    void printJson(const QJsonObject &object);
+
+    // The path an action reads for the argument `given`: `given` itself, or for `-`
+    // a private copy of standard input (at most TextFile::maxFileBytes, as for any
+    // file), which messages name "standard input". False after saying why.
+    bool input(const QString &given, QString *path);
+    // The path an action writes for the argument `given`: `given` itself, or for `-`
+    // a private file whose bytes finish() sends to standard output when the run
+    // succeeded, so that a failed run prints nothing of a half-made file.
+    QString output(const QString &given);
+    // Whether `given` stands for a standard stream.
+    static bool isStandard(const QString &given) { return given == QLatin1String("-"); }
+
+    // One line of progress on stderr, on a terminal only and unless --quiet:
+    // "done/total (percent%) current". endProgress() clears it.
+    void progress(qint64 done, qint64 total, const QString &current);
+    void endProgress();
+
+    // Set by the parser from the options of the run.
+    void setJson(bool json) { m_json = json; }
+    bool json() const { return m_json; }
+    void setQuiet(bool quiet) { m_quiet = quiet; }
 
     // A name from the cabinet's folders as one line of output: control characters
     // (a TAB, a line break in a file name) are shown escaped, `\t`, `\n`, `\x7f`,
@@ -53,68 +82,126 @@ public:
 
 private:
     void outputFailed(int error);
+    bool makeSpool();
+    QString shown(QString text) const;
+    QString relativePath(const QString &path) const;
 
     QString m_frontEndFolder;
     int m_outputError = 0; // errno of the first failed write to stdout
+    bool m_json = false;
+    bool m_quiet = false;
+    bool m_progressShown = false;
+    qint64 m_progressAt = 0; // when the progress line was last drawn, ms
+    QStringList m_written;
+    std::unique_ptr<QTemporaryDir> m_spool; // copies of standard input and output
+    QString m_stdinCopy;
+    QString m_stdoutCopy;
 };
 
-// One command of zorbitctl: `zorbitctl <name> ...`.
+// How a command is declared
+// -------------------------
+// Every command is one entry of the table in main.cpp, filled by a function of its
+// own file (`CliCommand configCommand();` in configcommand.cpp). An entry names the
+// command and lists its actions ("show", "rewrite"); a command without actions has
+// one action with an empty name. Each action declares, in order, its arguments and
+// its options, and the function that runs it. From these declarations alone the
+// parser in main.cpp reads the command line (`--name value`, `--name=value`, `--`
+// ending the options, `-` an argument like any other), refuses an unknown action or
+// option with the closest name it knows, and checks the count of arguments; the
+// completion scripts for bash, zsh and fish (`zorbitctl completion SHELL`) are
+// written from the same table. The action's function then only does the work.
+//
+// What a value is decides how completion offers it and what `-` means there:
+// a file read (`In`) is standard input for `-`, read through Cli::input(); a file
+// written (`Out`) is standard output for `-`, written through Cli::output(). An
+// action that reports or lists declares `CliAction::Json`: it then takes `--json`
+// and prints one UTF-8 object for the run (Cli::printJson) instead of its text. A
+// writer that prints the files it wrote takes `--json` too and gives
+// `{"written": [...]}` (Cli::printWritten collects them). An action that works long
+// declares `CliAction::Progress`: it takes `--quiet`, and reports through
+// Cli::progress(), which shows a line on stderr only on a terminal.
+
+// What a value of the command line names.
+enum class CliValue
+{
+    Text,   // a name, a number, a list of numbers
+    In,     // a file that is read; `-` is standard input
+    Out,    // a file that is written; `-` is standard output
+    Folder, // a folder
+};
+
+struct CliOption
+{
+    const char *name;                // without its dashes: "xml" for --xml
+    const char *valueName = nullptr; // "FILE"; null for a switch
+    CliValue value = CliValue::Text; // what the value names
+    bool required = false;           // the action cannot run without it
+};
+
+struct CliArgument
+{
+    const char *name;                // "LAYOUT", as the usage line shows it
+    CliValue value = CliValue::Text; // what it names
+    // What the error says when it is missing; by default "missing NAME".
+    const char *missing = nullptr;
+};
+
+// What the parser found on the command line of an action.
+struct CliCall
+{
+    QStringList arguments;
+    QHash<QString, QString> values; // valued options given, by name without dashes
+    QStringList switches;           // switches given, by name without dashes
+
+    bool isSet(const char *name) const;
+    QString value(const char *name) const;
+    bool json() const { return isSet("json"); }
+};
+
+struct CliAction
+{
+    enum Flag
+    {
+        Json = 1,     // takes --json
+        Progress = 2, // takes --quiet
+        Draws = 4,    // draws pictures: the run gets QtGui, on the offscreen platform
+    };
+    const char *name; // "" for a command without actions
+    QList<CliArgument> arguments;
+    QList<CliOption> options;
+    int (*run)(Cli &cli, const CliCall &call);
+    int flags = 0;
+    // Arguments that may be left out from the end.
+    int optional = 0;
+};
+
+// One command of zorbitctl: `zorbitctl <name> <action> ...`.
 struct CliCommand
 {
     const char *name;
     const char *summary;
     QString (*help)();
-    int (*run)(Cli &cli, const QStringList &args);
-    // True when these arguments (after the command's name) draw pictures: such a
-    // run gets QtGui, on the offscreen platform, so that it needs no display.
-    bool (*drawsPictures)(const QStringList &args) = nullptr;
+    QList<CliAction> actions;
 };
 
 // The commands, each defined in its own file.
-QString configHelp();
-int runConfig(Cli &cli, const QStringList &args);
-QString layoutHelp();
-int runLayout(Cli &cli, const QStringList &args);
-bool layoutDrawsPictures(const QStringList &args);
-QString ledHelp();
-int runLed(Cli &cli, const QStringList &args);
-QString gpwizHelp();
-int runGpwiz(Cli &cli, const QStringList &args);
-QString modulesHelp();
-int runModules(Cli &cli, const QStringList &args);
-QString globalHelp();
-int runGlobal(Cli &cli, const QStringList &args);
-QString trajHelp();
-int runTraj(Cli &cli, const QStringList &args);
-QString multiconfHelp();
-int runMulticonf(Cli &cli, const QStringList &args);
-QString gamelistHelp();
-int runGamelist(Cli &cli, const QStringList &args);
-QString metadataHelp();
-int runMetadata(Cli &cli, const QStringList &args);
+CliCommand configCommand();
+CliCommand gamelistCommand();
+CliCommand metadataCommand();
+CliCommand layoutCommand();
+CliCommand trajCommand();
+CliCommand ledCommand();
+CliCommand gpwizCommand();
+CliCommand modulesCommand();
+CliCommand globalCommand();
+CliCommand multiconfCommand();
+CliCommand completionCommand();
 
-// True when the arguments ask for the command's help.
-bool wantsHelp(const QStringList &args);
+// The whole table, in the order `zorbitctl --help` lists it.
+const QList<CliCommand> &cliCommands();
 
-// The options of one action: `--name VALUE` (or `--name=VALUE`), switches, and
-// the other arguments in order.
-struct CliOptions
-{
-    QStringList files;
-    QHash<QString, QString> values;
-    QStringList switches;
-};
+// The usage line of one action: "zorbitctl layout render LAYOUT --out FILE.png".
+QString cliUsage(const CliCommand &command, const CliAction &action);
 
-// Reads `args` for `command` ("traj", "led autogen"): an option it does not take,
-// or one without its value, is a usage error that says so (*status set).
-bool readCliOptions(Cli &cli, const QString &command, const QStringList &args, const QStringList &valued,
-                    const QStringList &switches, CliOptions *options, int *status);
-
-// The "show FILE" and "rewrite IN OUT" pair of a settings-file command.
-struct ShowOrRewrite
-{
-    const char *command; // for the usage line
-    int (*show)(Cli &cli, const QString &path);
-    int (*rewrite)(Cli &cli, const QString &in, const QString &out);
-};
-int runShowOrRewrite(Cli &cli, const QStringList &args, const ShowOrRewrite &actions);
+// The known name closest to `given`, when it is close enough to be a typo.
+QString closestName(const QString &given, const QStringList &known);

@@ -1,6 +1,9 @@
 #include "cli.h"
 #include "common/configfile.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 namespace {
 
 // Reads a configuration over the settings a freshly started manager holds.
@@ -11,17 +14,51 @@ bool readOverDefaults(Cli &cli, const QString &path, ConfigSettings *settings)
     return cli.readSucceeded(result, path, error);
 }
 
-int show(Cli &cli, const QString &path)
+// The lines as a JSON object: each line's key, value and number, in file order.
+QJsonObject linesObject(const QStringList &lines)
 {
+    QJsonArray settings;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        settings.append(QJsonObject{{QStringLiteral("key"), line.left(equals)},
+                                    {QStringLiteral("value"), line.mid(equals + 1)},
+                                    {QStringLiteral("line"), int(i + 1)}});
+    }
+    return {{QStringLiteral("settings"), settings}};
+}
+
+int printConfig(Cli &cli, const QString &given)
+{
+    QString path;
+    if (!cli.input(given, &path))
+        return Cli::Failure;
     ConfigSettings settings(cli.frontEndFolder());
     if (!readOverDefaults(cli, path, &settings))
         return Cli::Failure;
     prepareForWrite(path, settings);
-    return cli.printLines(configLines(settings), path) ? Cli::Success : Cli::Failure;
+    const QStringList lines = configLines(settings);
+    if (cli.json()) {
+        cli.printJson(linesObject(lines));
+        return Cli::Success;
+    }
+    return cli.printLines(lines, path) ? Cli::Success : Cli::Failure;
 }
 
-int rewrite(Cli &cli, const QString &in, const QString &out)
+int show(Cli &cli, const CliCall &call)
 {
+    return printConfig(cli, call.arguments.at(0));
+}
+
+int rewrite(Cli &cli, const CliCall &call)
+{
+    const QString &out = call.arguments.at(1);
+    // Printed, the configuration has no folder beside it for a plug-in list.
+    if (Cli::isStandard(out))
+        return printConfig(cli, call.arguments.at(0));
+    QString in;
+    if (!cli.input(call.arguments.at(0), &in))
+        return Cli::Failure;
     ConfigSettings settings(cli.frontEndFolder());
     if (!readOverDefaults(cli, in, &settings))
         return Cli::Failure;
@@ -40,6 +77,8 @@ int rewrite(Cli &cli, const QString &in, const QString &out)
 
 } // namespace
 
+namespace {
+
 QString configHelp()
 {
     return QStringLiteral(
@@ -53,11 +92,20 @@ QString configHelp()
         "    names; the game and metadata lists are not touched). Prints the path of every file\n"
         "    written, one a line. OUT may be a Windows path (TEMPLATE\\Arcade\\x.cfg): folders\n"
         "    are found without regard to case.\n"
+        "FILE or IN \"-\" reads standard input; OUT \"-\" prints the configuration and writes no\n"
+        "plug-in list. With --json, show prints {\"settings\": [{\"key\", \"value\", \"line\"}...]}\n"
+        "and rewrite {\"written\": [...]}.\n"
         "A missing file, or a value that is not a whole number where one is expected, is an\n"
         "error (status 2) and nothing is written.\n");
 }
 
-int runConfig(Cli &cli, const QStringList &args)
+} // namespace
+
+CliCommand configCommand()
 {
-    return runShowOrRewrite(cli, args, {"config", show, rewrite});
+    return {"config",
+            "show or rewrite a front-end configuration file",
+            configHelp,
+            {{"show", {{"FILE", CliValue::In}}, {}, show, CliAction::Json},
+             {"rewrite", {{"IN", CliValue::In}, {"OUT", CliValue::Out}}, {}, rewrite, CliAction::Json}}};
 }

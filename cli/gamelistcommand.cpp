@@ -18,7 +18,9 @@ QString native(const QString &path)
 // folder, where the manager's Game List tab offers them.
 bool readCategories(Cli &cli, const ConfigSettings &settings, const QString &given, CategoryFile *categories)
 {
-    const QString asGiven = FrontEndPath::resolve(given, cli.frontEndFolder());
+    QString asGiven = FrontEndPath::resolve(given, cli.frontEndFolder());
+    if (Cli::isStandard(given) && !cli.input(given, &asGiven))
+        return false;
     const QString inMetadata =
         CategoryFile::managerPath(settings.text(ConfigKey::METADATADIR), given, cli.frontEndFolder());
     const QString path = QFileInfo(asGiven).isFile() ? asGiven : inMetadata;
@@ -37,11 +39,12 @@ bool readCategories(Cli &cli, const ConfigSettings &settings, const QString &giv
     return true;
 }
 
-int moveCategory(Cli &cli, const QStringList &args, bool adding)
+int moveCategory(Cli &cli, const QStringList &args, bool adding, bool ownedOnly)
 {
-    const QString &config = args.at(0);
+    QString config;
+    if (!cli.input(args.at(0), &config))
+        return Cli::Failure;
     const QString &category = args.at(2);
-    const bool ownedOnly = args.size() == 4;
 
     ConfigSettings settings(cli.frontEndFolder());
     QString error;
@@ -92,8 +95,6 @@ int moveCategory(Cli &cli, const QStringList &args, bool adding)
     return Cli::Success;
 }
 
-} // namespace
-
 QString gamelistHelp()
 {
     return QStringLiteral(
@@ -113,17 +114,22 @@ QString gamelistHelp()
         "nothing is written.\n");
 }
 
-int runGamelist(Cli &cli, const QStringList &args)
+} // namespace
+
+CliCommand gamelistCommand()
 {
-    const QString command = args.value(0);
-    const QStringList rest = args.mid(1);
-    const bool ownedOnly = rest.size() == 4 && rest.at(3) == QLatin1String("--owned-only");
-    if (command == QLatin1String("add-category") && (rest.size() == 3 || ownedOnly))
-        return moveCategory(cli, rest, true);
-    if (command == QLatin1String("remove-category") && rest.size() == 3)
-        return moveCategory(cli, rest, false);
-    cli.error(
-        QStringLiteral("usage: zorbitctl gamelist add-category CONFIG CATEGORYFILE CATEGORY [--owned-only] | "
-                       "zorbitctl gamelist remove-category CONFIG CATEGORYFILE CATEGORY"));
-    return Cli::Usage;
+    const QList<CliArgument> arguments{
+        {"CONFIG", CliValue::In}, {"CATEGORYFILE", CliValue::In}, {"CATEGORY"}};
+    return {"gamelist",
+            "move whole categories into or out of a configuration's game list",
+            gamelistHelp,
+            {{"add-category",
+              arguments,
+              {{"owned-only"}},
+              [](Cli &cli, const CliCall &call) {
+                  return moveCategory(cli, call.arguments, true, call.isSet("owned-only"));
+              }},
+             {"remove-category", arguments, {}, [](Cli &cli, const CliCall &call) {
+                  return moveCategory(cli, call.arguments, false, false);
+              }}}};
 }

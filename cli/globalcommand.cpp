@@ -13,30 +13,33 @@ bool load(Cli &cli, const QString &path, GlobalSettings *settings)
     return cli.readSucceeded(result, path, error);
 }
 
-int show(Cli &cli, const QString &path)
+int show(Cli &cli, const CliCall &call)
 {
+    QString path;
     GlobalSettings settings;
-    if (!load(cli, path, &settings))
+    if (!cli.input(call.arguments.at(0), &path) || !load(cli, path, &settings))
         return Cli::Failure;
     return cli.printLines(globalLines(settings), path) ? Cli::Success : Cli::Failure;
 }
 
-int rewrite(Cli &cli, const QString &in, const QString &out)
+int rewrite(Cli &cli, const CliCall &call)
 {
+    QString in;
     GlobalSettings settings;
-    if (!load(cli, in, &settings))
+    if (!cli.input(call.arguments.at(0), &in) || !load(cli, in, &settings))
         return Cli::Failure;
     QString error;
-    const QString file = FrontEndPath::resolve(out, cli.frontEndFolder());
+    const QString &out = call.arguments.at(1);
+    const QString file =
+        Cli::isStandard(out) ? cli.output(out) : FrontEndPath::resolve(out, cli.frontEndFolder());
     if (!SaveConfig(file, settings, &error)) {
         cli.error(error);
         return Cli::Failure;
     }
-    cli.printWritten(file);
+    if (!Cli::isStandard(out))
+        cli.printWritten(file);
     return Cli::Success;
 }
-
-} // namespace
 
 QString globalHelp()
 {
@@ -49,11 +52,19 @@ QString globalHelp()
         "    resolution).\n"
         "zorbitctl global rewrite IN OUT\n"
         "    Reads IN the same way and saves the result as OUT, and prints OUT's path.\n"
+        "FILE or IN \"-\" reads standard input, OUT \"-\" writes to standard output; rewrite\n"
+        "--json prints {\"written\": [...]}.\n"
         "A missing file, or a value that is not a whole number where one is expected, is an\n"
         "error (status 2) and nothing is written.\n");
 }
 
-int runGlobal(Cli &cli, const QStringList &args)
+} // namespace
+
+CliCommand globalCommand()
 {
-    return runShowOrRewrite(cli, args, {"global", show, rewrite});
+    return {"global",
+            "show or rewrite the global front-end parameters",
+            globalHelp,
+            {{"show", {{"FILE", CliValue::In}}, {}, show},
+             {"rewrite", {{"IN", CliValue::In}, {"OUT", CliValue::Out}}, {}, rewrite, CliAction::Json}}};
 }

@@ -7,50 +7,46 @@
 #include <QDir>
 
 // Reads MAME's list for a command, as `zorbitctl led` does (ledcommand.cpp).
-bool readMameList(Cli &cli, const QString &path, bool allowTruncated, MameList *list);
+bool readMameList(Cli &cli, const QString &given, bool allowTruncated, MameList *list);
 
 namespace {
 
-int generate(Cli &cli, const QStringList &args)
+int generate(Cli &cli, const CliCall &call)
 {
-    CliOptions options;
-    int status = Cli::Success;
-    if (!readCliOptions(
-            cli, QStringLiteral("gpwiz generate"), args, {QStringLiteral("--xml"), QStringLiteral("--out")},
-            {QStringLiteral("--williams"), QStringLiteral("--allow-truncated")}, &options, &status))
-        return status;
-    if (!options.files.isEmpty() || !options.values.contains(QStringLiteral("--xml"))) {
-        cli.error(QStringLiteral("gpwiz generate needs --xml FILE; see 'zorbitctl gpwiz --help'"));
-        return Cli::Usage;
-    }
-    const QString xml =
-        FrontEndPath::resolve(options.values.value(QStringLiteral("--xml")), cli.frontEndFolder());
     MameList list;
-    if (!readMameList(cli, xml, options.switches.contains(QStringLiteral("--allow-truncated")), &list))
+    if (!readMameList(cli, call.value("xml"), call.isSet("allow-truncated"), &list))
         return Cli::Failure;
-    const QString out =
-        options.values.contains(QStringLiteral("--out"))
-            ? FrontEndPath::resolve(options.values.value(QStringLiteral("--out")), cli.frontEndFolder())
-            : GpWiz::pathIn(cli.frontEndFolder());
-    const QStringList lines =
-        GpWiz::lines(list.inputs, options.switches.contains(QStringLiteral("--williams")));
+    const QString given = call.value("out");
+    const QString out = !call.isSet("out")       ? GpWiz::pathIn(cli.frontEndFolder())
+                        : Cli::isStandard(given) ? cli.output(given)
+                                                 : FrontEndPath::resolve(given, cli.frontEndFolder());
+    const QStringList lines = GpWiz::lines(list.inputs, call.isSet("williams"));
     QString error;
     if (!GpWiz::write(out, lines, &error)) {
         cli.error(error);
         return Cli::Failure;
     }
-    cli.print(
-        QStringLiteral("%1 game(s) written to %2").arg(lines.size()).arg(QDir::toNativeSeparators(out)));
+    // Printed, the file is the whole output; the count then goes with the notes.
+    const QString count =
+        QStringLiteral("%1 game(s) written to %2").arg(lines.size()).arg(QDir::toNativeSeparators(out));
+    if (Cli::isStandard(given))
+        cli.error(QStringLiteral("%1 game(s) written").arg(lines.size()));
+    else if (cli.json())
+        cli.printWritten(out);
+    else
+        cli.print(count);
     // The games left out are refusals: on stderr, beside the other warnings.
     if (!list.skippedNames.isEmpty())
         cli.error(GameList::skippedNote(list.skippedNames));
     const QString notGames = MameXml::notGamesNote(list.notGames);
-    if (!notGames.isEmpty())
-        cli.print(notGames);
+    if (!notGames.isEmpty()) {
+        if (Cli::isStandard(given) || cli.json())
+            cli.error(notGames);
+        else
+            cli.print(notGames);
+    }
     return Cli::Success;
 }
-
-} // namespace
 
 QString gpwizHelp()
 {
@@ -64,13 +60,24 @@ QString gpwizHelp()
         "    numbers the modes of WILLIAMS sticks, 10 higher. A FILE that is not MAME's\n"
         "    list, holds no game with an input line or was cut short is refused with\n"
         "    status 2 and control.gpwiz is left as it was; --allow-truncated uses a list\n"
-        "    cut short all the same.\n");
+        "    cut short all the same. --xml - reads the list from standard input (a pipe from\n"
+        "    \"mame -listxml\"), --out - writes control.gpwiz to standard output; --json prints\n"
+        "    {\"written\": [...]}.\n");
 }
 
-int runGpwiz(Cli &cli, const QStringList &args)
+} // namespace
+
+CliCommand gpwizCommand()
 {
-    if (args.value(0) == QLatin1String("generate"))
-        return generate(cli, args.mid(1));
-    cli.error(QStringLiteral("gpwiz: expected 'generate'; see 'zorbitctl gpwiz --help'"));
-    return Cli::Usage;
+    return {"gpwiz",
+            "generate the GP49-Wiz joystick modes from MAME's list",
+            gpwizHelp,
+            {{"generate",
+              {},
+              {{"xml", "FILE", CliValue::In, true},
+               {"williams"},
+               {"out", "FILE", CliValue::Out},
+               {"allow-truncated"}},
+              generate,
+              CliAction::Json | CliAction::Progress}}};
 }

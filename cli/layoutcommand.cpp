@@ -2,11 +2,16 @@
 #include "common/textfile.h"
 #include "layout/layoutdocument.h"
 #include "layout/layoutfile.h"
+#include "layout/layoutobject.h"
+#include "layout/layoutslots.h"
 #include "layout/render/layoutrenderer.h"
 
+#include <iterator>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace {
 
@@ -23,9 +28,11 @@ int fail(Cli &cli, const QString &error)
 }
 
 // The lines as the front end reads them, so that layouts compare with diff.
-int decode(Cli &cli, const QStringList &files)
+int decode(Cli &cli, const CliCall &call)
 {
-    const QString &layout = files.at(0);
+    QString layout;
+    if (!cli.input(call.arguments.at(0), &layout))
+        return Cli::Failure;
     QStringList lines;
     int generation = 0;
     QString error;
@@ -41,10 +48,12 @@ int decode(Cli &cli, const QStringList &files)
     return Cli::Success;
 }
 
-int encode(Cli &cli, const QStringList &files)
+int encode(Cli &cli, const CliCall &call)
 {
-    const QString &plain = files.at(0);
-    const QString &out = files.at(1);
+    QString plain;
+    if (!cli.input(call.arguments.at(0), &plain))
+        return Cli::Failure;
+    const QString out = cli.output(call.arguments.at(1));
     QStringList lines;
     QString error;
     TextFile::ReadNotes notes;
@@ -69,10 +78,12 @@ bool loadAndBuild(LayoutDocument &document, const QString &path, QString *warnin
     return document.LoadLayout(path, error, warning) && document.BuildObjectsFromLines(error);
 }
 
-int rewrite(Cli &cli, const QStringList &files)
+int rewrite(Cli &cli, const CliCall &call)
 {
-    const QString &in = files.at(0);
-    const QString &out = files.at(1);
+    QString in;
+    if (!cli.input(call.arguments.at(0), &in))
+        return Cli::Failure;
+    const QString out = cli.output(call.arguments.at(1));
     LayoutDocument document;
     QString warning;
     QString error;
@@ -84,9 +95,61 @@ int rewrite(Cli &cli, const QStringList &files)
     return Cli::Success;
 }
 
-int check(Cli &cli, const QStringList &files)
+// The objects of a built layout, with what a script checks of each.
+QJsonArray objectsOf(const LayoutDocument &document)
 {
-    const QString &in = files.at(0);
+    static const char *const kinds[] = {"snap",      "textList",     "pictureList",   "marquee",
+                                        "infoZone",  "staticCustom", "dynamicCustom", "background",
+                                        "clickZone", "picture",      "scrollText",    "reflection"};
+    static_assert(std::size(kinds) == size_t(LayoutKind::Reflection) + 1);
+    QJsonArray objects;
+    for (int slot = 0; slot < LayoutSlots::Count; ++slot) {
+        const TLayoutObject &object = document.object(slot);
+        const LayoutSlot &place = LayoutSlots::at(slot);
+        objects.append(
+            QJsonObject{{QStringLiteral("name"), QLatin1String(place.name)},
+                        {QStringLiteral("kind"), QLatin1String(kinds[int(place.kind)])},
+                        {QStringLiteral("visible"), object.visible},
+                        {QStringLiteral("layer"), object.layer},
+                        {QStringLiteral("rect"), QJsonObject{{QStringLiteral("left"), object.left},
+                                                             {QStringLiteral("top"), object.top},
+                                                             {QStringLiteral("width"), object.width},
+                                                             {QStringLiteral("height"), object.height}}},
+                        {QStringLiteral("pictures"),
+                         QJsonObject{{QStringLiteral("image"), object.imagefilename},
+                                     {QStringLiteral("selection"), object.selectionfilename},
+                                     {QStringLiteral("imageMask"), object.imagemaskfilename},
+                                     {QStringLiteral("selectionMask"), object.selectionmaskfilename}}}});
+    }
+    return objects;
+}
+
+int checkJson(Cli &cli, const QString &in)
+{
+    LayoutDocument document;
+    QString warning;
+    QString error;
+    if (!document.LoadLayout(in, &error, &warning))
+        return fail(cli, error);
+    QJsonObject report{{QStringLiteral("generation"), document.generation()},
+                       {QStringLiteral("lines"), int(document.loadedLines().size())},
+                       {QStringLiteral("warning"), warning}};
+    const bool built = document.BuildObjectsFromLines(&error);
+    report.insert(QStringLiteral("loads"), built);
+    report.insert(QStringLiteral("error"), built ? QString() : error);
+    if (built)
+        report.insert(QStringLiteral("objects"), objectsOf(document));
+    cli.printJson(report);
+    return built ? Cli::Success : Cli::Failure;
+}
+
+int check(Cli &cli, const CliCall &call)
+{
+    QString in;
+    if (!cli.input(call.arguments.at(0), &in))
+        return Cli::Failure;
+    if (cli.json())
+        return checkJson(cli, in);
     LayoutDocument document;
     QString warning;
     QString error;
@@ -106,22 +169,13 @@ int check(Cli &cli, const QStringList &files)
 }
 
 // The layout screen as the editor's canvas shows it, as a PNG picture.
-int render(Cli &cli, const QStringList &args)
+int render(Cli &cli, const CliCall &call)
 {
     QString layout;
-    QString out;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &arg = args.at(i);
-        if (arg == QLatin1String("--out") && i + 1 < args.size())
-            out = args.at(++i);
-        else if (arg.startsWith(QLatin1String("--out=")))
-            out = arg.mid(6);
-        else if (arg.startsWith(QLatin1Char('-')) || !layout.isEmpty())
-            return usageError(cli, QStringLiteral("layout render: unexpected \"%1\"").arg(arg));
-        else
-            layout = arg;
-    }
-    if (layout.isEmpty() || out.isEmpty())
+    if (!cli.input(call.arguments.at(0), &layout))
+        return Cli::Failure;
+    const QString out = call.value("out");
+    if (out.isEmpty())
         return usageError(cli, QStringLiteral("layout render takes LAYOUT --out FILE.png"));
 
     LayoutDocument document;
@@ -147,65 +201,59 @@ int render(Cli &cli, const QStringList &args)
     if (!buffer.open(QIODevice::WriteOnly) || !screen.save(&buffer, "PNG"))
         return fail(cli,
                     QStringLiteral("the picture of %1 could not be made; nothing was written.").arg(layout));
+    if (Cli::isStandard(out)) {
+        cli.writeBytes(png);
+        return Cli::Success;
+    }
     if (!TextFile::writeBytes(out, png, &error))
         return fail(cli, error);
     return Cli::Success;
 }
 
-} // namespace
-
-bool layoutDrawsPictures(const QStringList &args)
-{
-    return args.value(0) == QLatin1String("render");
-}
-
 QString layoutHelp()
 {
-    return QStringLiteral("Usage: zorbitctl layout decode LAYOUT\n"
-                          "       zorbitctl layout encode PLAIN OUT\n"
-                          "       zorbitctl layout rewrite IN OUT\n"
-                          "       zorbitctl layout check IN\n"
-                          "       zorbitctl layout render LAYOUT --out FILE.png\n"
-                          "\n"
-                          "Work on a layout file (layout.cfg) without the editor.\n"
-                          "  decode   print the lines of LAYOUT unscrambled, as the front end reads them\n"
-                          "           (CR LF), so that two layouts can be compared with diff\n"
-                          "  encode   scramble the plain lines of PLAIN as the editor writes a layout (the\n"
-                          "           first line, the generation tag, stays plain) and write OUT; PLAIN\n"
-                          "           must start with the tag line LQX=0119990101\n"
-                          "  rewrite  read IN into its 39 objects and write them to OUT as the editor\n"
-                          "           saves: a new-generation layout of 2891 lines; no file is deleted\n"
-                          "  check    report the generation of IN, the old-generation warning and the first\n"
-                          "           value that does not convert, with its line; status 0 when IN loads\n"
-                          "  render   draw LAYOUT as the editor's canvas shows it (pictures from the\n"
-                          "           layout's folder, no selection marker) and write its screen,\n"
-                          "           resolution X by Y, to FILE.png; needs no display\n");
+    return QStringLiteral(
+        "Usage: zorbitctl layout decode LAYOUT\n"
+        "       zorbitctl layout encode PLAIN OUT\n"
+        "       zorbitctl layout rewrite IN OUT\n"
+        "       zorbitctl layout check IN\n"
+        "       zorbitctl layout render LAYOUT --out FILE.png\n"
+        "\n"
+        "Work on a layout file (layout.cfg) without the editor.\n"
+        "  decode   print the lines of LAYOUT unscrambled, as the front end reads them\n"
+        "           (CR LF), so that two layouts can be compared with diff\n"
+        "  encode   scramble the plain lines of PLAIN as the editor writes a layout (the\n"
+        "           first line, the generation tag, stays plain) and write OUT; PLAIN\n"
+        "           must start with the tag line LQX=0119990101\n"
+        "  rewrite  read IN into its 39 objects and write them to OUT as the editor\n"
+        "           saves: a new-generation layout of 2891 lines; no file is deleted\n"
+        "  check    report the generation of IN, the old-generation warning and the first\n"
+        "           value that does not convert, with its line; status 0 when IN loads\n"
+        "  render   draw LAYOUT as the editor's canvas shows it (pictures from the\n"
+        "           layout's folder, no selection marker) and write its screen,\n"
+        "           resolution X by Y, to FILE.png; needs no display\n"
+        "A file name \"-\" is standard input for LAYOUT, PLAIN and IN, standard output for\n"
+        "OUT and FILE.png. check --json prints {\"generation\", \"lines\", \"warning\",\n"
+        "\"loads\", \"error\", \"objects\": [{\"name\", \"kind\", \"visible\", \"layer\",\n"
+        "\"rect\": {\"left\", \"top\", \"width\", \"height\"}, \"pictures\": {\"image\",\n"
+        "\"selection\", \"imageMask\", \"selectionMask\"}}...]}.\n");
 }
 
-int runLayout(Cli &cli, const QStringList &args)
-{
-    constexpr qsizetype anyCount = -1; // the action reads its own arguments
-    const struct
-    {
-        const char *name;
-        qsizetype files;
-        int (*run)(Cli &, const QStringList &);
-    } actions[] = {{"decode", 1, decode},
-                   {"encode", 2, encode},
-                   {"rewrite", 2, rewrite},
-                   {"check", 1, check},
-                   {"render", anyCount, render}};
+} // namespace
 
-    if (args.isEmpty())
-        return usageError(cli, QStringLiteral("layout: no action given"));
-    const QString action = args.first();
-    for (const auto &known : actions) {
-        if (action != QLatin1String(known.name))
-            continue;
-        if (known.files != anyCount && args.size() - 1 != known.files)
-            return usageError(cli,
-                              QStringLiteral("layout %1 takes %2 file name(s)").arg(action).arg(known.files));
-        return known.run(cli, args.mid(1));
-    }
-    return usageError(cli, QStringLiteral("layout: unknown action \"%1\"").arg(action));
+CliCommand layoutCommand()
+{
+    const char *const twoFiles = "IN and OUT are needed, 2 file names";
+    return {"layout",
+            "decode, encode, rewrite, check or render a layout file",
+            layoutHelp,
+            {{"decode", {{"LAYOUT", CliValue::In}}, {}, decode},
+             {"encode", {{"PLAIN", CliValue::In, twoFiles}, {"OUT", CliValue::Out, twoFiles}}, {}, encode},
+             {"rewrite", {{"IN", CliValue::In, twoFiles}, {"OUT", CliValue::Out, twoFiles}}, {}, rewrite},
+             {"check", {{"IN", CliValue::In}}, {}, check, CliAction::Json},
+             {"render",
+              {{"LAYOUT", CliValue::In}},
+              {{"out", "FILE.png", CliValue::Out, true}},
+              render,
+              CliAction::Draws}}};
 }

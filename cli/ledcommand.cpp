@@ -16,15 +16,31 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QThread>
 #include <utility>
 
 namespace {
 
-int listBoards(Cli &cli)
+int listBoards(Cli &cli, const CliCall &call)
 {
     HidApiTransport transport;
     const QList<LedWizTransport::Board> boards = transport.boards();
+    if (call.json()) {
+        QJsonArray list;
+        for (const LedWizTransport::Board &board : boards) {
+            QString problem;
+            const bool ready = transport.canOpen(board.unit, &problem);
+            list.append(QJsonObject{{QStringLiteral("unit"), board.unit},
+                                    {QStringLiteral("productId"), board.productId},
+                                    {QStringLiteral("path"), board.path},
+                                    {QStringLiteral("ready"), ready},
+                                    {QStringLiteral("problem"), problem}});
+        }
+        cli.printJson({{QStringLiteral("boards"), list}});
+        return Cli::Success;
+    }
     if (boards.isEmpty()) {
         cli.print(QStringLiteral("No LED-Wiz board found."));
         return Cli::Success;
@@ -52,25 +68,12 @@ bool anyBoardOpens(LedWizDevice &device)
     return any;
 }
 
-int play(Cli &cli, const QStringList &args)
+int play(Cli &cli, const CliCall &call)
 {
-    bool dryRun = false;
+    const bool dryRun = call.isSet("dry-run");
     QString file;
-    for (const QString &arg : args) {
-        if (arg == QLatin1String("--dry-run")) {
-            dryRun = true;
-        } else if (arg.startsWith(QLatin1String("--")) || !file.isEmpty()) {
-            cli.error(
-                QStringLiteral("led play: unexpected argument \"%1\"; see 'zorbitctl led --help'").arg(arg));
-            return Cli::Usage;
-        } else {
-            file = arg;
-        }
-    }
-    if (file.isEmpty()) {
-        cli.error(QStringLiteral("led play: no script given; see 'zorbitctl led --help'"));
-        return Cli::Usage;
-    }
+    if (!cli.input(call.arguments.at(0), &file))
+        return Cli::Failure;
 
     AnimationScript script;
     QString error;
@@ -83,8 +86,8 @@ int play(Cli &cli, const QStringList &args)
     if (dryRun) {
         RecordingLedWiz recorder;
         const bool ok = player.play(script, recorder, recorder.pauseRecorder(), &error);
-        for (const QString &call : recorder.calls())
-            cli.print(call);
+        for (const QString &made : recorder.calls())
+            cli.print(made);
         if (!ok) {
             cli.error(error);
             return Cli::Failure;
@@ -111,16 +114,33 @@ int play(Cli &cli, const QStringList &args)
 
 } // namespace
 
-// Reads MAME's list at `path` for a command; false after saying why. A list cut
-// short is used only with `allowTruncated`, and that is said.
-bool readMameList(Cli &cli, const QString &path, bool allowTruncated, MameList *list)
+// Reads MAME's list named `given` (from the front-end folder, or `-` for standard
+// input, read as it comes) for a command; false after saying why. A list cut short
+// is used only with `allowTruncated`, and that is said.
+bool readMameList(Cli &cli, const QString &given, bool allowTruncated, MameList *list)
 {
-    if (!QFileInfo(path).isFile()) {
-        cli.error(MameXml::notFound(path));
-        return false;
-    }
+    const MameXml::Progress progress = [&cli](qint64 done, qint64 size, const QString &game) {
+        cli.progress(done >> 20, size >> 20, game);
+        return true;
+    };
     QString error;
-    const MameXml::Outcome outcome = MameXml::read(path, list, &error);
+    MameXml::Outcome outcome;
+    if (Cli::isStandard(given)) {
+        QFile input;
+        if (!input.open(stdin, QIODevice::ReadOnly)) {
+            cli.error(QStringLiteral("cannot read standard input: %1").arg(input.errorString()));
+            return false;
+        }
+        outcome = MameXml::read(input, QStringLiteral("standard input"), list, &error, progress);
+    } else {
+        const QString path = FrontEndPath::resolve(given, cli.frontEndFolder());
+        if (!QFileInfo(path).isFile()) {
+            cli.error(MameXml::notFound(path));
+            return false;
+        }
+        outcome = MameXml::read(path, list, &error, progress);
+    }
+    cli.endProgress();
     if (outcome == MameXml::Outcome::Truncated && allowTruncated) {
         cli.error(error + QStringLiteral(" It is used as it is (--allow-truncated)."));
         return true;
@@ -136,31 +156,15 @@ bool readMameList(Cli &cli, const QString &path, bool allowTruncated, MameList *
 
 namespace {
 
-const QString allowTruncated = QStringLiteral("--allow-truncated");
-
-// Reads MAME's list named by --xml; false after saying why.
-bool readList(Cli &cli, const CliOptions &options, const QString &action, QString *path, MameList *list)
+int gameList(Cli &cli, const CliCall &call)
 {
-    if (!options.files.isEmpty() || !options.values.contains(QStringLiteral("--xml"))) {
-        cli.error(QStringLiteral("led %1 needs --xml FILE; see 'zorbitctl led --help'").arg(action));
-        return false;
-    }
-    *path = FrontEndPath::resolve(options.values.value(QStringLiteral("--xml")), cli.frontEndFolder());
-    return readMameList(cli, *path, options.switches.contains(allowTruncated), list);
-}
-
-int gameList(Cli &cli, const QStringList &args)
-{
-    CliOptions options;
-    int status = Cli::Success;
-    if (!readCliOptions(cli, QStringLiteral("led gamelist"), args, {QStringLiteral("--xml")},
-                        {allowTruncated}, &options, &status))
-        return status;
-    QString path;
     MameList list;
-    if (!readList(cli, options, QStringLiteral("gamelist"), &path, &list))
-        return options.values.contains(QStringLiteral("--xml")) ? Cli::Failure : Cli::Usage;
-    for (const QString &name : GameList::arrange(list.games).names)
+    if (!readMameList(cli, call.value("xml"), call.isSet("allow-truncated"), &list))
+        return Cli::Failure;
+    const QStringList names = GameList::arrange(list.games).names;
+    if (call.json())
+        cli.printJson({{QStringLiteral("games"), QJsonArray::fromStringList(names)}});
+    for (const QString &name : call.json() ? QStringList() : names)
         cli.print(name);
     const QString leftOut = MameXml::leftOut(list);
     if (!leftOut.isEmpty())
@@ -168,28 +172,19 @@ int gameList(Cli &cli, const QStringList &args)
     return Cli::Success;
 }
 
-int autogen(Cli &cli, const QStringList &args)
+int autogen(Cli &cli, const CliCall &call)
 {
-    CliOptions options;
-    int status = Cli::Success;
-    if (!readCliOptions(cli, QStringLiteral("led autogen"), args,
-                        {QStringLiteral("--xml"), QStringLiteral("--folder")},
-                        {QStringLiteral("--new-only"), allowTruncated}, &options, &status))
-        return status;
-    if (!options.values.contains(QStringLiteral("--folder"))) {
-        cli.error(QStringLiteral("led autogen needs --folder LEDWIZFOLDER; see 'zorbitctl led --help'"));
-        return Cli::Usage;
-    }
-    const QString folder =
-        FrontEndPath::resolve(options.values.value(QStringLiteral("--folder")), cli.frontEndFolder());
+    const QString folder = FrontEndPath::resolve(call.value("folder"), cli.frontEndFolder());
     if (!QFileInfo(folder).isDir()) {
         cli.error(QStringLiteral("no LED-Wiz folder \"%1\"").arg(QDir::toNativeSeparators(folder)));
         return Cli::Failure;
     }
-    QString path;
+    const QString given = call.value("xml");
     MameList list;
-    if (!readList(cli, options, QStringLiteral("autogen"), &path, &list))
-        return options.values.contains(QStringLiteral("--xml")) ? Cli::Failure : Cli::Usage;
+    if (!readMameList(cli, given, call.isSet("allow-truncated"), &list))
+        return Cli::Failure;
+    const QString path = Cli::isStandard(given) ? QStringLiteral("standard input")
+                                                : FrontEndPath::resolve(given, cli.frontEndFolder());
 
     WiringMap wiring;
     QStringList problems;
@@ -200,8 +195,12 @@ int autogen(Cli &cli, const QStringList &args)
         cli.error(LedAutogen::noBoardFileMessage());
 
     LedAutogen::Result result;
-    const bool ok = LedAutogen::run(list, wiring, folder,
-                                    options.switches.contains(QStringLiteral("--new-only")), path, &result);
+    const bool ok = LedAutogen::run(list, wiring, folder, call.isSet("new-only"), path, &result,
+                                    [&cli](int done, int total) {
+                                        cli.progress(done, total, QString());
+                                        return true;
+                                    });
+    cli.endProgress();
     if (!ok) {
         cli.error(LedAutogen::summary(result));
         return Cli::Failure;
@@ -217,21 +216,10 @@ int autogen(Cli &cli, const QStringList &args)
 }
 
 // The controls a game's file lights, one a line, as the Game Settings tab ticks them.
-int show(Cli &cli, const QStringList &args)
+int show(Cli &cli, const CliCall &call)
 {
-    CliOptions options;
-    int status = Cli::Success;
-    if (!readCliOptions(cli, QStringLiteral("led show"), args, {QStringLiteral("--folder")}, {}, &options,
-                        &status))
-        return status;
-    if (!options.values.contains(QStringLiteral("--folder")) || options.files.size() != 1) {
-        cli.error(
-            QStringLiteral("led show needs --folder LEDWIZFOLDER and one GAME; see 'zorbitctl led --help'"));
-        return Cli::Usage;
-    }
-    const QString folder =
-        FrontEndPath::resolve(options.values.value(QStringLiteral("--folder")), cli.frontEndFolder());
-    const QString game = options.files.first();
+    const QString folder = FrontEndPath::resolve(call.value("folder"), cli.frontEndFolder());
+    const QString game = call.arguments.first();
     const QString path = GameFolder::fileOf(folder, game);
     if (path.isEmpty()) {
         cli.error(QStringLiteral("no game file for \"%1\" in \"%2\"")
@@ -248,8 +236,6 @@ int show(Cli &cli, const QStringList &args)
         cli.print(Cli::escaped(control));
     return Cli::Success;
 }
-
-} // namespace
 
 QString ledHelp()
 {
@@ -276,23 +262,25 @@ QString ledHelp()
         "    last element not closed) unless --allow-truncated is given.\n"
         "zorbitctl led show --folder LEDWIZFOLDER GAME\n"
         "    Prints the controls that GAME's file <game>.led in LEDWIZFOLDER lights, one\n"
-        "    a line, as the Game Settings tab ticks them.\n");
+        "    a line, as the Game Settings tab ticks them.\n"
+        "FILE \"-\" reads standard input: \"mame -listxml | zorbitctl led autogen --xml - --folder\n"
+        "LEDWIZ\" reads the list as MAME writes it, without keeping it whole. boards and\n"
+        "gamelist take --json: {\"boards\": [{\"unit\", \"productId\", \"path\", \"ready\",\n"
+        "\"problem\"}...]} and {\"games\": [...]}.\n");
 }
 
-int runLed(Cli &cli, const QStringList &args)
+} // namespace
+
+CliCommand ledCommand()
 {
-    const QString sub = args.value(0);
-    if (sub == QLatin1String("boards") && args.size() == 1)
-        return listBoards(cli);
-    if (sub == QLatin1String("play"))
-        return play(cli, args.mid(1));
-    if (sub == QLatin1String("autogen"))
-        return autogen(cli, args.mid(1));
-    if (sub == QLatin1String("gamelist"))
-        return gameList(cli, args.mid(1));
-    if (sub == QLatin1String("show"))
-        return show(cli, args.mid(1));
-    cli.error(QStringLiteral("led: expected 'boards', 'play FILE.seq', 'autogen', 'gamelist' or 'show'; see "
-                             "'zorbitctl led --help'"));
-    return Cli::Usage;
+    const CliOption xml{"xml", "FILE", CliValue::In, true};
+    const CliOption folder{"folder", "LEDWIZFOLDER", CliValue::Folder, true};
+    return {"led",
+            "LED-Wiz boards, animation scripts and game files",
+            ledHelp,
+            {{"boards", {}, {}, listBoards, CliAction::Json},
+             {"play", {{"FILE.seq", CliValue::In, "no script given"}}, {{"dry-run"}}, play},
+             {"autogen", {}, {xml, folder, {"new-only"}, {"allow-truncated"}}, autogen, CliAction::Progress},
+             {"gamelist", {}, {xml, {"allow-truncated"}}, gameList, CliAction::Json | CliAction::Progress},
+             {"show", {{"GAME"}}, {folder}, show}}};
 }

@@ -1,214 +1,260 @@
 #include "cli.h"
-#include "common/showntext.h"
 #include "common/suitetools.h"
-#include "common/textfile.h"
 
-#include <cerrno>
 #include <csignal>
-#include <cstdio>
-#include <iterator>
 #include <memory>
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
+
+const QList<CliCommand> &cliCommands()
+{
+    static const QList<CliCommand> commands{
+        configCommand(), gamelistCommand(),  metadataCommand(),   layoutCommand(),
+        trajCommand(),   ledCommand(),       gpwizCommand(),      modulesCommand(),
+        globalCommand(), multiconfCommand(), completionCommand(),
+    };
+    return commands;
+}
 
 namespace {
 
-const CliCommand commands[] = {
-    {"config", "show or rewrite a front-end configuration file", configHelp, runConfig},
-    {"gamelist", "move whole categories into or out of a configuration's game list", gamelistHelp,
-     runGamelist},
-    {"metadata", "set or remove a game title of a metadata list (FullList.txt)", metadataHelp, runMetadata},
-    {"layout", "decode, encode, rewrite, check or render a layout file", layoutHelp, runLayout,
-     layoutDrawsPictures},
-    {"traj", "make or change a trajectory file of a layout", trajHelp, runTraj},
-    {"led", "LED-Wiz boards, animation scripts and game files", ledHelp, runLed},
-    {"gpwiz", "generate the GP49-Wiz joystick modes from MAME's list", gpwizHelp, runGpwiz},
-    {"modules", "list, enable and disable plug'n play modules", modulesHelp, runModules},
-    {"global", "show or rewrite the global front-end parameters", globalHelp, runGlobal},
-    {"multiconf", "show or generate again a saved multi-configuration", multiconfHelp, runMulticonf},
-};
+const QString dashDash = QStringLiteral("--");
 
-QString usage()
+QString optionUsage(const CliOption &option)
 {
-    QString text = QStringLiteral("Usage: zorbitctl <command> [arguments]\n\n"
-                                  "Batch work on the files of a Zorbit cabinet. The current folder is the\n"
-                                  "front-end folder: relative paths in cabinet files are taken from it.\n\n"
-                                  "Commands:\n");
-    for (const CliCommand &command : commands)
-        text += QStringLiteral("  %1%2\n")
-                    .arg(QLatin1String(command.name), -10)
-                    .arg(QLatin1String(command.summary));
-    text +=
-        QStringLiteral("\n'zorbitctl <command> --help' describes a command; 'zorbitctl --version' shows\n"
-                       "the version of the suite. Exit status: 0 on success,\n"
-                       "1 for a usage error, 2 when the work could not be done (nothing is written then)\n"
-                       "or when the output could not be written whole (a full disk, a closed pipe).\n");
-    for (const CliCommand &command : commands)
-        text += QLatin1Char('\n') + command.help();
-    return text;
+    QString text = QStringLiteral("--") + QLatin1String(option.name);
+    if (option.valueName)
+        text += QLatin1Char(' ') + QLatin1String(option.valueName);
+    return option.required ? text : QLatin1Char('[') + text + QLatin1Char(']');
 }
 
-} // namespace
-
-Cli::Cli(QString frontEndFolder) : m_frontEndFolder(std::move(frontEndFolder)) {}
-
-void Cli::writeBytes(const QByteArray &bytes)
+// The options an action takes: its own, and --json and --quiet by its flags.
+QList<CliOption> optionsOf(const CliAction &action)
 {
-    // Past a lost part, the rest would only make the output look whole.
-    if (m_outputError != 0)
-        return;
-    errno = 0;
-    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) ||
-        std::fflush(stdout) != 0)
-        outputFailed(errno);
+    QList<CliOption> options = action.options;
+    if (action.flags & CliAction::Json)
+        options.append({"json"});
+    if (action.flags & CliAction::Progress)
+        options.append({"quiet"});
+    return options;
 }
 
-void Cli::outputFailed(int error)
+QStringList actionNames(const CliCommand &command)
 {
-    m_outputError = error != 0 ? error : EIO;
+    QStringList names;
+    for (const CliAction &action : command.actions)
+        names.append(QLatin1String(action.name));
+    return names;
 }
 
-int Cli::finish(int status)
+QStringList commandNames()
 {
-    // Some file systems report a failed write only when the file is closed.
-    errno = 0;
-    if (std::fflush(stdout) != 0 && m_outputError == 0)
-        outputFailed(errno);
-    errno = 0;
-    if (std::fclose(stdout) != 0 && m_outputError == 0)
-        outputFailed(errno);
-    if (m_outputError == 0)
-        return status;
-    error(QStringLiteral("cannot write to standard output (%1); the output is incomplete")
-              .arg(qt_error_string(m_outputError)));
-    return status == Success ? Failure : status;
+    QStringList names;
+    for (const CliCommand &command : cliCommands())
+        names.append(QLatin1String(command.name));
+    return names;
 }
 
-void Cli::print(const QString &text)
-{
-    writeBytes(text.toUtf8() + '\n');
-}
-
-void Cli::error(const QString &text)
-{
-    // A name from a file that a message did not escape still never drives the
-    // terminal (an escape sequence that clears it or sets its title): every control
-    // character but the message's own line breaks is written out.
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString &line : lines)
-        line = ShownText::escaped(line);
-    const QByteArray line = "zorbitctl: " + lines.join(QLatin1Char('\n')).toUtf8() + '\n';
-    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
-    std::fflush(stderr);
-}
-
-bool Cli::printLines(const QStringList &lines, const QString &fileName)
-{
-    QByteArray bytes;
-    QString message;
-    if (!TextFile::encodeLines(lines, &bytes, &message, fileName)) {
-        error(message);
-        return false;
-    }
-    writeBytes(bytes);
-    return true;
-}
-
-bool Cli::readSucceeded(ConfigReadResult result, const QString &path, const QString &message)
-{
-    switch (result) {
-    case ConfigReadResult::Read:
-        return true;
-    case ConfigReadResult::Missing:
-        error(QStringLiteral("no file \"%1\"").arg(QDir::toNativeSeparators(path)));
-        return false;
-    case ConfigReadResult::Failed:
-        error(message);
-        return false;
-    }
-    return false;
-}
-
-void Cli::printWritten(const QString &path)
-{
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    const QString relative = QDir(m_frontEndFolder).relativeFilePath(absolute);
-    const bool inside = !relative.startsWith(QLatin1String("../")) && relative != QLatin1String("..") &&
-                        !QDir::isAbsolutePath(relative);
-    print(escaped(QDir::toNativeSeparators(inside ? relative : absolute)));
-}
-
-QString Cli::escaped(const QString &name)
-{
-    return ShownText::escaped(name);
-}
-
-int runShowOrRewrite(Cli &cli, const QStringList &args, const ShowOrRewrite &actions)
-{
-    if (args.size() == 2 && args.at(0) == QLatin1String("show"))
-        return actions.show(cli, args.at(1));
-    if (args.size() == 3 && args.at(0) == QLatin1String("rewrite"))
-        return actions.rewrite(cli, args.at(1), args.at(2));
-    cli.error(QStringLiteral("usage: zorbitctl %1 show FILE | zorbitctl %1 rewrite IN OUT")
-                  .arg(QLatin1String(actions.command)));
-    return Cli::Usage;
-}
-
-bool wantsHelp(const QStringList &args)
-{
-    return args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"));
-}
-
-bool readCliOptions(Cli &cli, const QString &command, const QStringList &args, const QStringList &valued,
-                    const QStringList &switches, CliOptions *options, int *status)
-{
-    const QString help =
-        QStringLiteral("; see 'zorbitctl %1 --help'").arg(command.section(QLatin1Char(' '), 0, 0));
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        QString arg = args.at(i);
-        QString value;
-        const qsizetype equals = arg.indexOf(QLatin1Char('='));
-        if (arg.startsWith(QLatin1String("--")) && equals > 0) {
-            value = arg.mid(equals + 1);
-            arg = arg.left(equals);
-        }
-        if (valued.contains(arg)) {
-            if (equals < 0) {
-                if (i + 1 >= args.size()) {
-                    cli.error(QStringLiteral("%1: %2 needs a value").arg(command, arg) + help);
-                    *status = Cli::Usage;
-                    return false;
-                }
-                value = args.at(++i);
-            }
-            options->values.insert(arg, value);
-        } else if (switches.contains(arg) && equals < 0) {
-            options->switches.append(arg);
-        } else if (arg.startsWith(QLatin1Char('-'))) {
-            cli.error(QStringLiteral("%1: unexpected \"%2\"").arg(command, args.at(i)) + help);
-            *status = Cli::Usage;
-            return false;
-        } else {
-            options->files.append(arg);
-        }
-    }
-    return true;
-}
-
-// The command a run names, or null.
 const CliCommand *commandNamed(const QString &name)
 {
-    for (const CliCommand &command : commands) {
+    for (const CliCommand &command : cliCommands()) {
         if (name == QLatin1String(command.name))
             return &command;
     }
     return nullptr;
 }
 
-namespace {
+// The action `args` names, and the arguments after its name; null when it names none.
+const CliAction *actionOf(const CliCommand &command, QStringList *args)
+{
+    if (command.actions.size() == 1 && !*command.actions.first().name)
+        return &command.actions.first();
+    for (const CliAction &action : command.actions) {
+        if (args->value(0) == QLatin1String(action.name)) {
+            args->removeFirst();
+            return &action;
+        }
+    }
+    return nullptr;
+}
+
+// True when the arguments ask for the command's help (before any `--`).
+bool wantsHelp(const QStringList &args)
+{
+    for (const QString &arg : args) {
+        if (arg == dashDash)
+            return false;
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
+            return true;
+    }
+    return false;
+}
+
+QString didYouMean(const QString &given, const QStringList &known)
+{
+    const QString closest = closestName(given, known);
+    return closest.isEmpty() ? QString() : QStringLiteral("; did you mean \"%1\"?").arg(closest);
+}
+
+QString quotedList(const QStringList &names)
+{
+    QStringList quoted;
+    for (const QString &name : names)
+        quoted.append(QLatin1Char('\'') + name + QLatin1Char('\''));
+    if (quoted.size() < 2)
+        return quoted.join(QString());
+    return quoted.mid(0, quoted.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") +
+           quoted.last();
+}
+
+// A usage error: the problem, how the command is used, and where its help is.
+int usageError(Cli &cli, const CliCommand &command, const QList<const CliAction *> &actions,
+               const QString &problem)
+{
+    QString text = problem;
+    QString prefix = QStringLiteral("\nusage: ");
+    for (const CliAction *action : actions) {
+        text += prefix + cliUsage(command, *action);
+        prefix = QStringLiteral("\n       ");
+    }
+    cli.error(text + QStringLiteral("\nsee 'zorbitctl %1 --help'").arg(QLatin1String(command.name)));
+    return Cli::Usage;
+}
+
+int usageError(Cli &cli, const CliCommand &command, const QString &problem)
+{
+    QList<const CliAction *> actions;
+    for (const CliAction &action : command.actions)
+        actions.append(&action);
+    return usageError(cli, command, actions, problem);
+}
+
+// Reads the arguments of one action with the options it declares, then runs it.
+int runAction(Cli &cli, const CliCommand &command, const CliAction &action, const QStringList &args)
+{
+    QString name = QLatin1String(command.name);
+    if (*action.name)
+        name += QLatin1Char(' ') + QLatin1String(action.name);
+    const QList<CliOption> options = optionsOf(action);
+    auto usage = [&](const QString &problem) { return usageError(cli, command, {&action}, name + problem); };
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const CliOption &option : options) {
+        if (option.valueName)
+            parser.addOption({QLatin1String(option.name), QString(), QLatin1String(option.valueName)});
+        else
+            parser.addOption({QLatin1String(option.name), QString()});
+    }
+    // An option at the end that waits for its value is named as such.
+    if (!args.isEmpty() && !args.contains(dashDash)) {
+        for (const CliOption &option : options) {
+            if (option.valueName && args.last() == QStringLiteral("--") + QLatin1String(option.name))
+                return usage(QStringLiteral(": %1 needs a value").arg(args.last()));
+        }
+    }
+    if (!parser.parse(QStringList{QStringLiteral("zorbitctl")} + args)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (unknown.isEmpty())
+            return usage(QStringLiteral(": ") + parser.errorText());
+        QStringList known;
+        for (const CliOption &option : options)
+            known.append(QStringLiteral("--") + QLatin1String(option.name));
+        // The option as it was typed, one dash or two, without its value.
+        QString given = QStringLiteral("--") + unknown.first();
+        for (const QString &arg : args) {
+            if (arg == dashDash)
+                break;
+            const QString typed = arg.section(QLatin1Char('='), 0, 0);
+            if (typed.startsWith(QLatin1Char('-')) &&
+                typed.mid(typed.startsWith(dashDash) ? 2 : 1) == unknown.first()) {
+                given = typed;
+                break;
+            }
+        }
+        return usage(QStringLiteral(": unexpected \"%1\", an option it does not take%2")
+                         .arg(given, didYouMean(QStringLiteral("--") + unknown.first(), known)));
+    }
+
+    CliCall call;
+    call.arguments = parser.positionalArguments();
+    const qsizetype needed = action.arguments.size() - action.optional;
+    if (call.arguments.size() < needed) {
+        const CliArgument &missing = action.arguments.at(call.arguments.size());
+        return usage(missing.missing ? QStringLiteral(": ") + QLatin1String(missing.missing)
+                                     : QStringLiteral(": missing %1").arg(QLatin1String(missing.name)));
+    }
+    if (call.arguments.size() > action.arguments.size())
+        return usage(
+            QStringLiteral(": unexpected argument \"%1\"").arg(call.arguments.at(action.arguments.size())));
+    for (const CliOption &option : options) {
+        const QString key = QLatin1String(option.name);
+        if (!parser.isSet(key)) {
+            if (option.required)
+                return usage(QStringLiteral(" needs --%1 %2").arg(key, QLatin1String(option.valueName)));
+            continue;
+        }
+        if (option.valueName)
+            call.values.insert(key, parser.value(key));
+        else
+            call.switches.append(key);
+    }
+    cli.setJson(call.json());
+    cli.setQuiet(call.isSet("quiet"));
+    return action.run(cli, call);
+}
+
+QString shortHelp()
+{
+    QString text = QStringLiteral("Usage: zorbitctl <command> [arguments]\n\n"
+                                  "Batch work on the files of a Zorbit cabinet. The current folder is the\n"
+                                  "front-end folder: relative paths in cabinet files are taken from it.\n\n"
+                                  "Commands:\n");
+    for (const CliCommand &command : cliCommands())
+        text += QStringLiteral("  %1%2\n")
+                    .arg(QLatin1String(command.name), -12)
+                    .arg(QLatin1String(command.summary));
+    text += QStringLiteral(
+        "\n'zorbitctl help COMMAND' or 'zorbitctl COMMAND --help' describes a command;\n"
+        "'zorbitctl --version' shows the version of the suite. A file name \"-\" is standard\n"
+        "input where a file is read and standard output where one is written; \"--\" ends the\n"
+        "options. Exit status: 0 on success, 1 for a usage error, 2 when the work could not\n"
+        "be done (nothing is written then) or when the output could not be written whole.\n");
+    return text;
+}
+
+// The short page, then every command's help: the manual page is made from it.
+QString fullHelp()
+{
+    QString text = shortHelp();
+    text +=
+        QStringLiteral("\nReporting and listing commands take --json: they then print one UTF-8 JSON object\n"
+                       "for the run on standard output instead of their text; writers that list the files\n"
+                       "they wrote print {\"written\": [...]}. Long work (led autogen, led gamelist,\n"
+                       "gpwiz generate) shows a one-line progress on standard error when it is a\n"
+                       "terminal; --quiet silences it.\n");
+    for (const CliCommand &command : cliCommands())
+        text += QLatin1Char('\n') + command.help();
+    return text;
+}
+
+int printHelpOf(Cli &cli, const QString &name)
+{
+    if (name == QLatin1String("--all")) {
+        cli.writeBytes(fullHelp().toUtf8());
+        return Cli::Success;
+    }
+    const CliCommand *command = commandNamed(name);
+    if (!command) {
+        cli.error(QStringLiteral("unknown command \"%1\"%2\nsee 'zorbitctl --help'")
+                      .arg(name, didYouMean(name, commandNames())));
+        return Cli::Usage;
+    }
+    cli.writeBytes(command->help().toUtf8());
+    return Cli::Success;
+}
 
 // What the command line asks for, once the application is set up.
 int runCommandLine(Cli &cli, QStringList args)
@@ -218,26 +264,100 @@ int runCommandLine(Cli &cli, QStringList args)
         return Cli::Usage;
     }
     const QString name = args.takeFirst();
-    if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
-        cli.writeBytes(usage().toUtf8());
+    if (name == QLatin1String("--help") || name == QLatin1String("-h") ||
+        (name == QLatin1String("help") && args.isEmpty())) {
+        cli.writeBytes(shortHelp().toUtf8());
         return Cli::Success;
     }
+    if (name == QLatin1String("help"))
+        return printHelpOf(cli, args.first());
     if (name == QLatin1String("--version") || name == QLatin1String("-V")) {
         cli.print(QStringLiteral("zorbitctl ") + SuiteTools::version());
         return Cli::Success;
     }
-    if (const CliCommand *command = commandNamed(name)) {
-        if (wantsHelp(args)) {
-            cli.writeBytes(command->help().toUtf8());
-            return Cli::Success;
-        }
-        return command->run(cli, args);
+    const CliCommand *command = commandNamed(name);
+    if (!command) {
+        cli.error(QStringLiteral("unknown command \"%1\"%2\nsee 'zorbitctl --help'")
+                      .arg(name, didYouMean(name, commandNames() + QStringList{QStringLiteral("help")})));
+        return Cli::Usage;
     }
-    cli.error(QStringLiteral("unknown command \"%1\"; see 'zorbitctl --help'").arg(name));
-    return Cli::Usage;
+    if (wantsHelp(args)) {
+        cli.writeBytes(command->help().toUtf8());
+        return Cli::Success;
+    }
+    const QString given = args.value(0);
+    const CliAction *action = actionOf(*command, &args);
+    if (!action) {
+        if (given.isEmpty())
+            return usageError(cli, *command,
+                              QStringLiteral("%1: no action given; expected %2")
+                                  .arg(QLatin1String(command->name), quotedList(actionNames(*command))));
+        return usageError(cli, *command,
+                          QStringLiteral("%1: unknown action \"%2\"; expected %3%4")
+                              .arg(QLatin1String(command->name), given, quotedList(actionNames(*command)),
+                                   didYouMean(given, actionNames(*command))));
+    }
+    return runAction(cli, *command, *action, args);
+}
+
+// True when the run draws pictures, which needs QtGui.
+bool drawsPictures(QStringList args)
+{
+    const CliCommand *command = commandNamed(args.value(0));
+    if (!command || wantsHelp(args))
+        return false;
+    args.removeFirst();
+    const CliAction *action = actionOf(*command, &args);
+    return action && (action->flags & CliAction::Draws);
 }
 
 } // namespace
+
+QString cliUsage(const CliCommand &command, const CliAction &action)
+{
+    QStringList words{QStringLiteral("zorbitctl"), QLatin1String(command.name)};
+    if (*action.name)
+        words.append(QLatin1String(action.name));
+    for (qsizetype i = 0; i < action.arguments.size(); ++i) {
+        const QString argument = QLatin1String(action.arguments.at(i).name);
+        words.append(i >= action.arguments.size() - action.optional
+                         ? QLatin1Char('[') + argument + QLatin1Char(']')
+                         : argument);
+    }
+    for (const CliOption &option : optionsOf(action))
+        words.append(optionUsage(option));
+    return words.join(QLatin1Char(' '));
+}
+
+QString closestName(const QString &given, const QStringList &known)
+{
+    // The edit distance: letters added, removed or changed.
+    auto distance = [](const QString &a, const QString &b) {
+        QList<qsizetype> row(b.size() + 1);
+        for (qsizetype j = 0; j <= b.size(); ++j)
+            row[j] = j;
+        for (qsizetype i = 1; i <= a.size(); ++i) {
+            qsizetype diagonal = row[0];
+            row[0] = i;
+            for (qsizetype j = 1; j <= b.size(); ++j) {
+                const qsizetype above = row[j];
+                row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+                diagonal = above;
+            }
+        }
+        return row[b.size()];
+    };
+    QString best;
+    qsizetype bestDistance = std::max<qsizetype>(2, given.size() / 3) + 1;
+    for (const QString &name : known) {
+        const qsizetype d = distance(given.toLower(), name.toLower());
+        if (d < bestDistance) {
+            best = name;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
 
 int main(int argc, char *argv[])
 {
@@ -250,9 +370,7 @@ int main(int argc, char *argv[])
     QStringList given;
     for (int i = 1; i < argc; ++i)
         given.append(QString::fromLocal8Bit(argv[i]));
-    const CliCommand *named = commandNamed(given.value(0));
-    const bool draws =
-        named && named->drawsPictures && !wantsHelp(given.mid(1)) && named->drawsPictures(given.mid(1));
+    const bool draws = drawsPictures(given);
     if (draws)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> app = draws ? std::make_unique<QGuiApplication>(argc, argv)

@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace {
 
@@ -77,7 +79,26 @@ int remove(Cli &cli, const QString &metadataDir, const QString &code)
     return writeList(cli, path, lines) ? Cli::Success : Cli::Failure;
 }
 
-} // namespace
+// The titles of the list, in the order the tab shows them.
+int list(Cli &cli, const QString &metadataDir)
+{
+    QString path;
+    QStringList lines;
+    if (!readList(cli, metadataDir, &path, &lines))
+        return Cli::Failure;
+    QJsonArray titles;
+    for (const QString &line : std::as_const(lines)) {
+        const MetadataList::Translation entry = MetadataList::parse(line);
+        if (cli.json())
+            titles.append(
+                QJsonObject{{QStringLiteral("code"), entry.code}, {QStringLiteral("title"), entry.title}});
+        else
+            cli.print(Cli::escaped(entry.code) + QLatin1Char('\t') + Cli::escaped(entry.title));
+    }
+    if (cli.json())
+        cli.printJson({{QStringLiteral("titles"), titles}});
+    return Cli::Success;
+}
 
 QString metadataHelp()
 {
@@ -86,6 +107,9 @@ QString metadataHelp()
         "    Gives the ROM code CODE the title TITLE in FullList.txt of the metadata folder\n"
         "    METADATADIR, as ZorbitManager's \"Meta Data\" tab does: the line of that code is\n"
         "    replaced in its place, or a new line CODE\"TITLE\" is sorted in.\n"
+        "zorbitctl metadata list [--json] METADATADIR\n"
+        "    Prints the titles of FullList.txt as the tab lists them: the code, a TAB, the title,\n"
+        "    one a line; --json prints {\"titles\": [{\"code\", \"title\"}...]}.\n"
         "zorbitctl metadata remove METADATADIR CODE\n"
         "    Deletes the lines of CODE. A list left empty is saved as the one line \"Metadata\".\n"
         "Codes are compared exactly, case included, as the front end's titles are looked up.\n"
@@ -94,14 +118,25 @@ QString metadataHelp()
         "(status 2) and nothing is written.\n");
 }
 
-int runMetadata(Cli &cli, const QStringList &args)
+} // namespace
+
+CliCommand metadataCommand()
 {
-    const QString command = args.value(0);
-    if (command == QLatin1String("set") && args.size() == 4)
-        return set(cli, args.at(1), args.at(2), args.at(3));
-    if (command == QLatin1String("remove") && args.size() == 3)
-        return remove(cli, args.at(1), args.at(2));
-    cli.error(QStringLiteral(
-        "usage: zorbitctl metadata set METADATADIR CODE TITLE | zorbitctl metadata remove METADATADIR CODE"));
-    return Cli::Usage;
+    return {"metadata",
+            "list, set or remove the game titles of a metadata list (FullList.txt)",
+            metadataHelp,
+            {{"list",
+              {{"METADATADIR", CliValue::Folder}},
+              {},
+              [](Cli &cli, const CliCall &call) { return list(cli, call.arguments.at(0)); },
+              CliAction::Json},
+             {"set",
+              {{"METADATADIR", CliValue::Folder}, {"CODE"}, {"TITLE"}},
+              {},
+              [](Cli &cli, const CliCall &call) {
+                  return set(cli, call.arguments.at(0), call.arguments.at(1), call.arguments.at(2));
+              }},
+             {"remove", {{"METADATADIR", CliValue::Folder}, {"CODE"}}, {}, [](Cli &cli, const CliCall &call) {
+                  return remove(cli, call.arguments.at(0), call.arguments.at(1));
+              }}}};
 }

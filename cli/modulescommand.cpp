@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace {
 
@@ -15,12 +17,19 @@ bool haveFolder(Cli &cli, const ModuleFolder &modules)
     return false;
 }
 
-int list(Cli &cli)
+int list(Cli &cli, const CliCall &call)
 {
     const ModuleFolder modules(cli.frontEndFolder());
     if (!haveFolder(cli, modules))
         return Cli::Failure;
-    for (const QString &entry : modules.ListModules()) {
+    if (call.json()) {
+        QJsonArray list;
+        for (const QString &entry : modules.ListModules())
+            list.append(QJsonObject{{QStringLiteral("name"), ModuleFolder::moduleName(entry)},
+                                    {QStringLiteral("enabled"), ModuleFolder::isEnabled(entry)}});
+        cli.printJson({{QStringLiteral("modules"), list}});
+    }
+    for (const QString &entry : call.json() ? QStringList() : modules.ListModules()) {
         cli.print(Cli::escaped(ModuleFolder::moduleName(entry)) + QLatin1Char('\t') +
                   (ModuleFolder::isEnabled(entry) ? QStringLiteral("enabled") : QStringLiteral("disabled")));
     }
@@ -66,15 +75,13 @@ int setState(Cli &cli, const QString &name, bool enable)
     return Cli::Success;
 }
 
-} // namespace
-
 QString modulesHelp()
 {
     return QStringLiteral(
         "zorbitctl modules list\n"
         "    Lists the plug'n play modules of the plugnplay folder, one a line: the module's\n"
         "    name, a TAB, then \"enabled\" (a .pnp file) or \"disabled\" (a .pnx file), sorted\n"
-        "    as Slotwright shows them.\n"
+        "    as Slotwright shows them. --json prints {\"modules\": [{\"name\", \"enabled\"}...]}.\n"
         "zorbitctl modules enable NAME\n"
         "zorbitctl modules disable NAME\n"
         "    Switches the module NAME on or off by renaming its file, as Slotwright's switch\n"
@@ -83,15 +90,19 @@ QString modulesHelp()
         "    and NAME.pnx exist.\n");
 }
 
-int runModules(Cli &cli, const QStringList &args)
+} // namespace
+
+CliCommand modulesCommand()
 {
-    if (args.size() == 1 && args.at(0) == QLatin1String("list"))
-        return list(cli);
-    if (args.size() == 2 && args.at(0) == QLatin1String("enable"))
-        return setState(cli, args.at(1), true);
-    if (args.size() == 2 && args.at(0) == QLatin1String("disable"))
-        return setState(cli, args.at(1), false);
-    cli.error(QStringLiteral("usage: zorbitctl modules list | zorbitctl modules enable NAME | "
-                             "zorbitctl modules disable NAME"));
-    return Cli::Usage;
+    return {"modules",
+            "list, enable and disable plug'n play modules",
+            modulesHelp,
+            {{"list", {}, {}, list, CliAction::Json},
+             {"enable",
+              {{"NAME"}},
+              {},
+              [](Cli &cli, const CliCall &call) { return setState(cli, call.arguments.at(0), true); }},
+             {"disable", {{"NAME"}}, {}, [](Cli &cli, const CliCall &call) {
+                  return setState(cli, call.arguments.at(0), false);
+              }}}};
 }

@@ -10,6 +10,8 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace {
 
@@ -48,6 +50,46 @@ bool replay(Cli &cli, WizardSession &session, const QString &folder)
     return false;
 }
 
+// The same as one JSON object: the tree as nested nodes.
+QJsonObject showJson(const WizardSession &session)
+{
+    const ConfigTree &tree = session.tree();
+    const LayoutGrid &grid = session.grid();
+    // Each node under the last node one level up.
+    QJsonArray roots;
+    QList<QJsonObject> open; // the nodes being filled, one a level
+    auto close = [&](qsizetype level) {
+        while (open.size() > level) {
+            const QJsonObject node = open.takeLast();
+            if (open.isEmpty()) {
+                roots.append(node);
+            } else {
+                QJsonArray children = open.last().value(QStringLiteral("children")).toArray();
+                children.append(node);
+                open.last().insert(QStringLiteral("children"), children);
+            }
+        }
+    };
+    for (ConfigTree::NodeId node : tree.nodes()) {
+        close(tree.depth(node));
+        open.append({{QStringLiteral("text"), tree.text(node)}, {QStringLiteral("children"), QJsonArray()}});
+    }
+    close(0);
+    QJsonArray configurations;
+    for (int row = 1; row < grid.rowCount(); ++row)
+        configurations.append(QJsonObject{
+            {QStringLiteral("name"), ConfigTree::configName(grid.cell(row, LayoutGrid::ConfigName))},
+            {QStringLiteral("layout"), grid.cell(row, LayoutGrid::Layout)},
+            {QStringLiteral("romFolder"), grid.cell(row, LayoutGrid::RomFolder)},
+            {QStringLiteral("displayedName"), grid.cell(row, LayoutGrid::DisplayedName)}});
+    return {{QStringLiteral("name"), session.name()},
+            {QStringLiteral("baseConfiguration"), session.basePath()},
+            {QStringLiteral("categoriesFrom"), sourceText(session)},
+            {QStringLiteral("tree"), roots},
+            {QStringLiteral("selected"), QJsonArray::fromStringList(session.selected())},
+            {QStringLiteral("configurations"), configurations}};
+}
+
 int show(Cli &cli, const QString &argument)
 {
     MessageSlots messages;
@@ -63,6 +105,10 @@ int show(Cli &cli, const QString &argument)
         return Cli::Failure;
     }
 
+    if (cli.json()) {
+        cli.printJson(showJson(session));
+        return Cli::Success;
+    }
     const ConfigTree &tree = session.tree();
     const LayoutGrid &grid = session.grid();
     QStringList out;
@@ -108,14 +154,16 @@ int generate(Cli &cli, const QString &argument, bool relative)
         return Cli::Failure;
     }
     const QDir frontEnd(cli.frontEndFolder());
-    for (const QString &path : std::as_const(written))
-        cli.print(native(frontEnd.relativeFilePath(path)));
+    for (const QString &path : std::as_const(written)) {
+        if (cli.json())
+            cli.printWritten(path);
+        else
+            cli.print(native(frontEnd.relativeFilePath(path)));
+    }
     if (!startupPointer)
         cli.error(messages.text(TreewrightLanguage::noMainSelector));
     return Cli::Success;
 }
-
-} // namespace
 
 QString multiconfHelp()
 {
@@ -137,21 +185,29 @@ QString multiconfHelp()
         "    is not 1, 2 or 3), a name that cannot be a file name, two configurations that\n"
         "    would give the same file, a missing base configuration or category file, or a\n"
         "    base configuration without TEMPLATEDIR, ROMEXTENSION or GAMELIST is an error\n"
-        "    (status 2) and nothing is written.\n");
+        "    (status 2) and nothing is written.\n"
+        "show --json prints {\"name\", \"baseConfiguration\", \"categoriesFrom\", \"tree\": [{\"text\",\n"
+        "\"children\"}...], \"selected\", \"configurations\": [{\"name\", \"layout\", \"romFolder\",\n"
+        "\"displayedName\"}...]}; generate --json prints {\"written\": [...]}.\n");
 }
 
-int runMulticonf(Cli &cli, const QStringList &args)
+} // namespace
+
+CliCommand multiconfCommand()
 {
-    if (args.size() == 2 && args.at(0) == QLatin1String("show"))
-        return show(cli, args.at(1));
-    if (!args.isEmpty() && args.at(0) == QLatin1String("generate")) {
-        QStringList folders = args.mid(1);
-        const bool relative = folders.removeAll(QStringLiteral("--relative")) > 0;
-        if (folders.size() == 1 && !folders.first().startsWith(QLatin1String("--")))
-            return generate(cli, folders.first(), relative);
-    }
-    cli.error(
-        QStringLiteral("usage: zorbitctl multiconf show FOLDER | zorbitctl multiconf generate [--relative] "
-                       "FOLDER"));
-    return Cli::Usage;
+    return {"multiconf",
+            "show or generate again a saved multi-configuration",
+            multiconfHelp,
+            {{"show",
+              {{"FOLDER", CliValue::Folder}},
+              {},
+              [](Cli &cli, const CliCall &call) { return show(cli, call.arguments.at(0)); },
+              CliAction::Json},
+             {"generate",
+              {{"FOLDER", CliValue::Folder}},
+              {{"relative"}},
+              [](Cli &cli, const CliCall &call) {
+                  return generate(cli, call.arguments.at(0), call.isSet("relative"));
+              },
+              CliAction::Json}}};
 }

@@ -29,25 +29,16 @@ bool integers(const QString &text, int count, int *values)
     return true;
 }
 
-using Options = CliOptions;
-
-bool readOptions(Cli &cli, const QStringList &args, const QStringList &valued, const QStringList &switches,
-                 Options *options, int *status)
-{
-    return readCliOptions(cli, QStringLiteral("traj"), args, valued, switches, options, status);
-}
-
 // The values of a `--name A,B[,C,D]` option.
-bool optionIntegers(Cli &cli, const Options &options, const QString &name, int count, int *values,
-                    int *status)
+bool optionIntegers(Cli &cli, const CliCall &call, const char *name, int count, int *values, int *status)
 {
-    if (integers(options.values.value(name), count, values))
+    if (integers(call.value(name), count, values))
         return true;
     *status =
-        usageError(cli, QStringLiteral("traj: %1 takes %2 whole numbers separated by commas, not \"%3\"")
-                            .arg(name)
+        usageError(cli, QStringLiteral("traj: --%1 takes %2 whole numbers separated by commas, not \"%3\"")
+                            .arg(QLatin1String(name))
                             .arg(count)
-                            .arg(options.values.value(name)));
+                            .arg(call.value(name)));
     return false;
 }
 
@@ -62,26 +53,19 @@ int finish(Cli &cli, bool done, const QStringList &lines, const QString &error)
     return Cli::Failure;
 }
 
-int line(Cli &cli, const QStringList &args)
+int line(Cli &cli, const CliCall &call)
 {
-    const QStringList names{QStringLiteral("--start"), QStringLiteral("--end"), QStringLiteral("--step"),
-                            QStringLiteral("--size")};
-    Options options;
     int status = Cli::Success;
-    if (!readOptions(cli, args, names, {}, &options, &status))
-        return status;
-    if (!options.files.isEmpty())
-        return usageError(cli, QStringLiteral("traj line takes no file"));
     int start[2];
     int end[2];
     int step[2] = {1, 1};
     int size[2] = {0, 0};
-    if (!options.values.contains(names[0]) || !options.values.contains(names[1]))
+    if (!call.isSet("start") || !call.isSet("end"))
         return usageError(cli, QStringLiteral("traj line needs --start X,Y and --end X,Y"));
-    if (!optionIntegers(cli, options, names[0], 2, start, &status) ||
-        !optionIntegers(cli, options, names[1], 2, end, &status) ||
-        (options.values.contains(names[2]) && !optionIntegers(cli, options, names[2], 2, step, &status)) ||
-        (options.values.contains(names[3]) && !optionIntegers(cli, options, names[3], 2, size, &status)))
+    if (!optionIntegers(cli, call, "start", 2, start, &status) ||
+        !optionIntegers(cli, call, "end", 2, end, &status) ||
+        (call.isSet("step") && !optionIntegers(cli, call, "step", 2, step, &status)) ||
+        (call.isSet("size") && !optionIntegers(cli, call, "size", 2, size, &status)))
         return status;
     QStringList lines;
     QString error;
@@ -93,15 +77,15 @@ int line(Cli &cli, const QStringList &args)
     return finish(cli, true, lines, QString());
 }
 
-bool readTrajectory(Cli &cli, const Options &options, const char *action, QStringList *lines, int *status)
+bool readTrajectory(Cli &cli, const CliCall &call, QStringList *lines, int *status)
 {
-    if (options.files.size() != 1) {
-        *status =
-            usageError(cli, QStringLiteral("traj %1 takes one trajectory file").arg(QLatin1String(action)));
+    QString path;
+    QString error;
+    if (!cli.input(call.arguments.first(), &path)) {
+        *status = Cli::Failure;
         return false;
     }
-    QString error;
-    if (!TextFile::read(options.files.first(), lines, &error)) {
+    if (!TextFile::read(path, lines, &error)) {
         cli.error(error);
         *status = Cli::Failure;
         return false;
@@ -109,47 +93,34 @@ bool readTrajectory(Cli &cli, const Options &options, const char *action, QStrin
     return true;
 }
 
-int offset(Cli &cli, const QStringList &args)
+int offset(Cli &cli, const CliCall &call)
 {
-    const QString add = QStringLiteral("--add");
-    Options options;
     int status = Cli::Success;
     QStringList lines;
-    if (!readOptions(cli, args, {add},
-                     {QStringLiteral("--add-w-to-x"), QStringLiteral("--add-h-to-y"),
-                      QStringLiteral("--y-plus-h"), QStringLiteral("--clamp")},
-                     &options, &status) ||
-        !readTrajectory(cli, options, "offset", &lines, &status))
-        return status;
     int values[4] = {0, 0, 0, 0};
-    if (options.values.contains(add) && !optionIntegers(cli, options, add, 4, values, &status))
+    if (call.isSet("add") && !optionIntegers(cli, call, "add", 4, values, &status))
+        return status;
+    if (!readTrajectory(cli, call, &lines, &status))
         return status;
     const Trajectory::OffsetOptions transform{values[0],
                                               values[1],
                                               values[2],
                                               values[3],
-                                              options.switches.contains(QStringLiteral("--add-w-to-x")),
-                                              options.switches.contains(QStringLiteral("--add-h-to-y")),
-                                              options.switches.contains(QStringLiteral("--y-plus-h")),
-                                              options.switches.contains(QStringLiteral("--clamp"))};
+                                              call.isSet("add-w-to-x"),
+                                              call.isSet("add-h-to-y"),
+                                              call.isSet("y-plus-h"),
+                                              call.isSet("clamp")};
     QStringList out;
     QString error;
     const bool done = Trajectory::offset(lines, transform, &out, &error);
     return finish(cli, done, out, error);
 }
 
-int scale(Cli &cli, const QStringList &args)
+int scale(Cli &cli, const CliCall &call)
 {
-    const QString factor = QStringLiteral("--factor");
-    Options options;
-    int status = Cli::Success;
-    QStringList lines;
-    if (!readOptions(cli, args, {factor}, {QStringLiteral("--clamp")}, &options, &status) ||
-        !readTrajectory(cli, options, "scale", &lines, &status))
-        return status;
     // On the command line the two factors are separated by a comma, so they are
     // written with a decimal point whatever the user's number format.
-    const QStringList parts = options.values.value(factor).split(QLatin1Char(','));
+    const QStringList parts = call.value("factor").split(QLatin1Char(','));
     double factors[2] = {0, 0};
     bool ok = parts.size() == 2;
     for (int i = 0; ok && i < 2; ++i) {
@@ -160,15 +131,16 @@ int scale(Cli &cli, const QStringList &args)
         return usageError(cli,
                           QStringLiteral("traj scale needs --factor FX,FY, two numbers with a decimal point, "
                                          "not \"%1\"")
-                              .arg(options.values.value(factor)));
+                              .arg(call.value("factor")));
+    int status = Cli::Success;
+    QStringList lines;
+    if (!readTrajectory(cli, call, &lines, &status))
+        return status;
     QStringList out;
     QString error;
-    const bool done = Trajectory::scale(
-        lines, {factors[0], factors[1], options.switches.contains(QStringLiteral("--clamp"))}, &out, &error);
+    const bool done = Trajectory::scale(lines, {factors[0], factors[1], call.isSet("clamp")}, &out, &error);
     return finish(cli, done, out, error);
 }
-
-} // namespace
 
 QString trajHelp()
 {
@@ -190,21 +162,22 @@ QString trajHelp()
         "          by FY, rounded (\"Apply Factor >\"); factors with a decimal point\n"
         "  --clamp negative results become 0 (\"Value <0  => 0\")\n"
         "Comment lines (holding \"//\") are copied. A point that does not convert stops the\n"
-        "work with status 2 and a message naming its line; the lines before it are printed.\n");
+        "work with status 2 and a message naming its line; the lines before it are printed.\n"
+        "FILE \"-\" reads standard input.\n");
 }
 
-int runTraj(Cli &cli, const QStringList &args)
+} // namespace
+
+CliCommand trajCommand()
 {
-    const struct
-    {
-        const char *name;
-        int (*run)(Cli &, const QStringList &);
-    } actions[] = {{"line", line}, {"offset", offset}, {"scale", scale}};
-    if (args.isEmpty())
-        return usageError(cli, QStringLiteral("traj: no action given"));
-    for (const auto &action : actions) {
-        if (args.first() == QLatin1String(action.name))
-            return action.run(cli, args.mid(1));
-    }
-    return usageError(cli, QStringLiteral("traj: unknown action \"%1\"").arg(args.first()));
+    const CliOption clamp{"clamp"};
+    return {"traj",
+            "make or change a trajectory file of a layout",
+            trajHelp,
+            {{"line", {}, {{"start", "X,Y"}, {"end", "X,Y"}, {"step", "SX,SY"}, {"size", "W,H"}}, line},
+             {"offset",
+              {{"FILE", CliValue::In}},
+              {{"add", "X,Y,W,H"}, {"add-w-to-x"}, {"add-h-to-y"}, {"y-plus-h"}, clamp},
+              offset},
+             {"scale", {{"FILE", CliValue::In}}, {{"factor", "FX,FY", CliValue::Text, true}, clamp}, scale}}};
 }

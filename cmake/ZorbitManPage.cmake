@@ -9,9 +9,9 @@
 # (bold), lines indented by four spaces describe the line above, lines indented
 # by two are rows of a table (kept as they stand), the rest is prose.
 
-execute_process(COMMAND ${ZORBITCTL} --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
+execute_process(COMMAND ${ZORBITCTL} help --all OUTPUT_VARIABLE help RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR help STREQUAL "")
-    message(FATAL_ERROR "\"${ZORBITCTL} --help\" failed (${status})")
+    message(FATAL_ERROR "\"${ZORBITCTL} help --all\" failed (${status})")
 endif()
 
 function(roff_escape text out)
@@ -103,6 +103,35 @@ Usage error: an unknown command or option, a missing argument. Nothing is read o
 The work could not be done: a file that cannot be read or written, a value that is
 not valid, a full disk. The message on standard error says why, and nothing is written:
 every file the command would have changed stays as it was.
+.SH JSON
+The reporting and listing commands take
+.BR \-\-json :
+they then print one JSON object for the run on standard output, in UTF\-8, with
+its keys sorted, instead of their text. Warnings and notes still go to standard
+error. The objects:
+.PP
+.nf
+.RS 4
+config show        {"settings": [{"key", "value", "line"}...]}
+layout check       {"generation", "lines", "warning", "loads", "error",
+                    "objects": [{"name", "kind", "visible", "layer",
+                    "rect": {"left", "top", "width", "height"},
+                    "pictures": {"image", "selection", "imageMask",
+                    "selectionMask"}}...]}
+modules list       {"modules": [{"name", "enabled"}...]}
+led boards         {"boards": [{"unit", "productId", "path", "ready",
+                    "problem"}...]}
+led gamelist       {"games": [...]}
+metadata list      {"titles": [{"code", "title"}...]}
+multiconf show     {"name", "baseConfiguration", "categoriesFrom",
+                    "tree": [{"text", "children"}...], "selected",
+                    "configurations": [{"name", "layout", "romFolder",
+                    "displayedName"}...]}
+config rewrite, global rewrite, multiconf generate, gpwiz generate
+                   {"written": [...]}, the paths of the files written,
+                   relative to the front\-end folder when they lie in it
+.RE
+.fi
 .SH EXAMPLES
 Work in the cabinet's front\-end folder, where relative paths are taken from:
 .PP
@@ -112,20 +141,42 @@ cd ~/ZorbitDemo
 .RE
 .fi
 .PP
-Show a configuration as ZorbitManager saves it, then save it so into another file:
+A cabinet set\-up script: normalise the configurations, take the maze games into
+the game list, give a game its title, switch a module on and check the layout:
 .PP
 .nf
 .RS 4
-zorbitctl config show mame.cfg
-zorbitctl config rewrite mame.cfg /tmp/mame.cfg
+#!/bin/sh
+set \-e
+cd ~/ZorbitDemo
+for cfg in *.cfg; do
+    zorbitctl config rewrite "$cfg" "$cfg" >/dev/null
+done
+zorbitctl gamelist add\-category mame.cfg Genre.ini Maze \-\-owned\-only
+zorbitctl metadata set METADATA pacman "Pac\-Man"
+zorbitctl modules enable "Arcade Classics"
+zorbitctl layout check \-\-json TEMPLATE/Arcade/layout.cfg | jq \-e .loads
 .RE
 .fi
 .PP
-List the plug'n play modules and whether each is enabled:
+A MAME update: read the new list straight from MAME, without saving its
+270 MB first, into the LED files of new games, the GP49\-Wiz modes and the game
+list of the LED tools:
 .PP
 .nf
 .RS 4
-zorbitctl modules list
+mame \-listxml | zorbitctl led autogen \-\-xml \- \-\-folder LEDWIZ \-\-new\-only
+mame \-listxml | zorbitctl gpwiz generate \-\-xml \-
+mame \-listxml | zorbitctl led gamelist \-\-xml \- > games.txt
+.RE
+.fi
+.PP
+Compare two layouts line by line, and look at a layout without the editor:
+.PP
+.nf
+.RS 4
+diff <(zorbitctl layout decode old/layout.cfg) <(zorbitctl layout decode layout.cfg)
+zorbitctl layout render layout.cfg \-\-out \- | display
 .RE
 .fi
 .PP

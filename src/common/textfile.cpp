@@ -400,6 +400,20 @@ bool readBytes(const QString &path, QByteArray *bytes, QString *error, qint64 ma
     return true;
 }
 
+bool readOpen(int fd, const QString &name, QByteArray *bytes, QString *error, qint64 maxBytes)
+{
+    QByteArray read;
+    QString reason;
+    if (!readPieces(fd, maxBytes, &reason,
+                    [&read](const char *data, qsizetype size) { read.append(data, size); })) {
+        if (error)
+            *error = CommonMessages::text(CommonMessages::cannotOpen).arg(name, reason);
+        return false;
+    }
+    *bytes = std::move(read);
+    return true;
+}
+
 bool write(const QString &path, const QStringList &lines, QString *error)
 {
     QByteArray bytes;

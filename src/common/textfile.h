@@ -59,6 +59,11 @@ bool read(const QString &path, QStringList *lines, QString *error = nullptr, Rea
 bool readBytes(const QString &path, QByteArray *bytes, QString *error = nullptr,
                qint64 maxBytes = maxFileBytes);
 
+// The bytes of an open descriptor read to its end (standard input, a pipe), with
+// the limit of `maxBytes`; `name` stands for it in the message.
+bool readOpen(int fd, const QString &name, QByteArray *bytes, QString *error = nullptr,
+              qint64 maxBytes = maxFileBytes);
+
 // Writes the lines with CR LF, replacing the file of that name in whatever case it
 // already has. Nothing is written when a line cannot be encoded; a write that fails
 // leaves the previous file as it was.

@@ -440,7 +440,12 @@ Outcome read(const QString &path, MameList *list, QString *error, const Progress
                      .arg(QDir::toNativeSeparators(path), file.errorString());
         return Outcome::Failed;
     }
-    const qint64 size = file.size();
+    return read(file, path, list, error, progress);
+}
+
+Outcome read(QIODevice &file, const QString &path, MameList *list, QString *error, const Progress &progress)
+{
+    const qint64 size = file.isSequential() ? 0 : file.size();
     Reader reader(list);
     QByteArray buffer(ChunkSize, Qt::Uninitialized);
     // A line and its CR LF.

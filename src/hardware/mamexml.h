@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QStringView>
 
+class QIODevice;
+
 // One `<input>` line of MAME's XML game list, with what the LED and GP49-Wiz
 // generations need of it.
 struct MameInput
@@ -97,6 +99,11 @@ using Progress = std::function<bool(qint64 done, qint64 size, const QString &gam
 // last element is not closed (see Outcome). Cancelled when `progress` said stop
 // (*list then holds what was read so far).
 Outcome read(const QString &path, MameList *list, QString *error, const Progress &progress = {});
+// The same from an open device (standard input, a pipe from MAME), read piece by
+// piece as the file is; `path` names it in messages. A pipe has no size: `progress`
+// is then told 0.
+Outcome read(QIODevice &device, const QString &path, MameList *list, QString *error,
+             const Progress &progress = {});
 
 // XML path + " not found!": the list to read is not there.
 QString notFound(const QString &path);

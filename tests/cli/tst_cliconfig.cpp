@@ -193,7 +193,7 @@ void TestCliConfig::fullDiskKeepsPreviousFile()
 
 void TestCliConfig::helpDescribesCommands()
 {
-    QCOMPARE(run({QStringLiteral("--help")}), 0);
+    QCOMPARE(run({QStringLiteral("help"), QStringLiteral("--all")}), 0);
     for (const char *command : {"config show", "config rewrite", "layout", "led", "modules", "global"})
         QVERIFY2(m_out.contains(command), command);
     QCOMPARE(run({QStringLiteral("config"), QStringLiteral("--help")}), 0);

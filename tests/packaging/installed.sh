@@ -47,6 +47,10 @@ expect_file "$share/zorbit/demo/config.zorbit"
 manual=$(gzip -dc "$share/man/man1/zorbitctl.1.gz") || fail "the manual page of zorbitctl cannot be read"
 grep -q '^\.TH ZORBITCTL 1' <<<"$manual" || fail "no manual page of zorbitctl"
 
+expect_file "$share/bash-completion/completions/zorbitctl"
+expect_file "$share/zsh/vendor-completions/_zorbitctl"
+expect_file "$share/fish/vendor_completions.d/zorbitctl.fish"
+
 # zorbitctl, from the installed path.
 help=$("$bin/zorbitctl" --help) || fail "zorbitctl --help ends with an error"
 grep -q '^Usage: zorbitctl' <<<"$help" || fail "zorbitctl --help"

@@ -266,7 +266,7 @@ void TestMulticonfCommand::usage()
     QFETCH(QStringList, arguments);
     const Run run = zorbitctl(arguments);
     QCOMPARE(run.status, 1);
-    QVERIFY(run.err.startsWith("zorbitctl: usage: zorbitctl multiconf"));
+    QVERIFY2(run.err.contains("\nusage: zorbitctl multiconf"), run.err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestMulticonfCommand)
