@@ -88,7 +88,7 @@ int list(Cli &cli, const QString &metadataDir)
         return Cli::Failure;
     QJsonArray titles;
     for (const QString &line : std::as_const(lines)) {
-        const MetadataList::Translation entry = MetadataList::parse(line);
+        const MetadataLines::Translation entry = MetadataLines::editorEntry(line);
         if (cli.json())
             titles.append(
                 QJsonObject{{QStringLiteral("code"), entry.code}, {QStringLiteral("title"), entry.title}});
