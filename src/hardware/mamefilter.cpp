@@ -306,7 +306,7 @@ QSet<QString> ownedNames(const QStringList &files, const QString &extension)
     names.reserve(files.size());
     const qsizetype cut = extension.isEmpty() ? 0 : extension.size() + 1;
     for (const QString &file : files)
-        names.insert(file.left(file.size() - cut).toLower());
+        names.insert(file.left(file.size() - cut).toCaseFolded());
     return names;
 }
 
@@ -321,7 +321,7 @@ QSet<QString> categoryGames(const QStringList &lines, const QString &name)
             continue;
         }
         if (inside)
-            games.insert(line.toLower());
+            games.insert(line.toCaseFolded());
     }
     return games;
 }

@@ -55,7 +55,8 @@ struct MameFilter
 };
 
 // What a filter needs beyond MAME's list: the games of the ROM folder and the
-// games of the categories named, every name in lower case.
+// games of the categories named, every name case-folded as the front end compares
+// file names.
 struct MameFilterContext
 {
     QSet<QString> owned;
