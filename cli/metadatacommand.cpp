@@ -77,6 +77,8 @@ int remove(Cli &cli, const QString &metadataDir, const QString &code)
 
 } // namespace
 
+int runMetadataFromMame(Cli &cli, const QStringList &args); // mamecommands.cpp
+
 QString metadataHelp()
 {
     return QStringLiteral(
@@ -89,12 +91,20 @@ QString metadataHelp()
         "Codes are compared exactly, case included, as the front end's titles are looked up.\n"
         "The file is written sorted, as the tab shows it. A missing folder, a code that is\n"
         "empty or holds a double quote, or a code to remove that is not there, is an error\n"
-        "(status 2) and nothing is written.\n");
+        "(status 2) and nothing is written.\n"
+        "zorbitctl metadata from-mame CONFIG --xml LIST [filters] [--replace] [--json]\n"
+        "    Gives every machine of MAME's XML list LIST (\"-\": standard input) that the\n"
+        "    filters of 'zorbitctl gamelist from-mame' keep its MAME description as title in\n"
+        "    FullList.txt of CONFIG's metadata folder. Titles there already are kept unless\n"
+        "    --replace; a description Windows-1252 cannot hold loses its accents, or is left\n"
+        "    out and named.\n");
 }
 
 int runMetadata(Cli &cli, const QStringList &args)
 {
     const QString command = args.value(0);
+    if (command == QLatin1String("from-mame"))
+        return runMetadataFromMame(cli, args.mid(1));
     if (command == QLatin1String("set") && args.size() == 4)
         return set(cli, args.at(1), args.at(2), args.at(3));
     if (command == QLatin1String("remove") && args.size() == 3)
