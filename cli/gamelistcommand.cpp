@@ -2,7 +2,6 @@
 #include "common/categoryfile.h"
 #include "common/frontendpath.h"
 #include "common/textfile.h"
-#include "hardware/mamefilter.h"
 #include "manager/gamelistbuilder.h"
 
 #include <QDir>
@@ -95,33 +94,28 @@ int moveCategory(Cli &cli, const QStringList &args, bool adding)
 
 } // namespace
 
-int runGamelistFromMame(Cli &cli, const QStringList &args); // mamecommands.cpp
+// zorbitctl gamelist from-mame, in mamecommands.cpp.
+QString gamelistFromMameHelp();
+int runGamelistFromMame(Cli &cli, const QStringList &args);
 
 QString gamelistHelp()
 {
-    return QStringLiteral(
-               "zorbitctl gamelist add-category CONFIG CATEGORYFILE CATEGORY [--owned-only]\n"
-               "    Adds every game of CATEGORY to the game list of the configuration CONFIG, as\n"
-               "    ZorbitManager's \"Transfert categorie >>\" does: each entry becomes <code>.<ROM\n"
-               "    extension in lower case> at the end of the list (again when it is there already).\n"
-               "    With --owned-only, only the games whose file is in the ROM folder are added, each\n"
-               "    once, and the count is printed (\"Maze->Total:12 Trouvé:7\").\n"
-               "zorbitctl gamelist remove-category CONFIG CATEGORYFILE CATEGORY\n"
-               "    Takes the games of CATEGORY out of the game list, as \"<< Enlever categorie\" does,\n"
-               "    and prints the count (\"Maze Enlevée ->Total:12 Trouvé:3\").\n"
-               "CATEGORYFILE is a category file (*.ini), or the name of one in the configuration's\n"
-               "metadata folder. The game list file (GAMELIST) is written whole, \"<NO FILE>\" when it\n"
-               "ends up empty; the configuration itself is not changed. A configuration with a\n"
-               "multi-emulator list, a missing file or an unknown category is an error (status 2) and\n"
-               "nothing is written.\n"
-               "zorbitctl gamelist from-mame CONFIG --xml LIST [filters] [--add] [--dry-run] [--sort "
-               "name|title] [--json]\n"
-               "    Writes the game list of CONFIG from MAME's XML list LIST (\"-\": standard input):\n"
-               "    <code>.<ROM extension> for each machine the filters keep, sorted by name or by\n"
-               "    title, in place of the list (--add: after it, each game not there yet). --dry-run\n"
-               "    prints the list instead of writing it. How many machines each filter step kept\n"
-               "    goes to stderr (--json: one JSON object on stdout). Filters:\n") +
-           MameFilter::help();
+    const QString text = QStringLiteral(
+        "zorbitctl gamelist add-category CONFIG CATEGORYFILE CATEGORY [--owned-only]\n"
+        "    Adds every game of CATEGORY to the game list of the configuration CONFIG, as\n"
+        "    ZorbitManager's \"Transfert categorie >>\" does: each entry becomes <code>.<ROM\n"
+        "    extension in lower case> at the end of the list (again when it is there already).\n"
+        "    With --owned-only, only the games whose file is in the ROM folder are added, each\n"
+        "    once, and the count is printed (\"Maze->Total:12 Trouvé:7\").\n"
+        "zorbitctl gamelist remove-category CONFIG CATEGORYFILE CATEGORY\n"
+        "    Takes the games of CATEGORY out of the game list, as \"<< Enlever categorie\" does,\n"
+        "    and prints the count (\"Maze Enlevée ->Total:12 Trouvé:3\").\n"
+        "CATEGORYFILE is a category file (*.ini), or the name of one in the configuration's\n"
+        "metadata folder. The game list file (GAMELIST) is written whole, \"<NO FILE>\" when it\n"
+        "ends up empty; the configuration itself is not changed. A configuration with a\n"
+        "multi-emulator list, a missing file or an unknown category is an error (status 2) and\n"
+        "nothing is written.\n");
+    return text + gamelistFromMameHelp();
 }
 
 int runGamelist(Cli &cli, const QStringList &args)

@@ -180,3 +180,27 @@ int runMetadataFromMame(Cli &cli, const QStringList &args)
     }
     return Cli::Success;
 }
+
+QString gamelistFromMameHelp()
+{
+    return QStringLiteral(
+               "zorbitctl gamelist from-mame CONFIG --xml LIST [filters] [--add] [--dry-run]\n"
+               "        [--sort name|title] [--json]\n"
+               "    Writes the game list of CONFIG from MAME's XML list LIST (\"-\": standard input):\n"
+               "    <code>.<ROM extension> for each machine the filters keep, sorted by name or by\n"
+               "    title, in place of the list (--add: after it, each game not there yet). --dry-run\n"
+               "    prints the list instead of writing it. How many machines each filter step kept\n"
+               "    goes to stderr (--json: one JSON object on stdout). Filters:\n") +
+           MameFilter::help();
+}
+
+QString metadataFromMameHelp()
+{
+    return QStringLiteral(
+        "zorbitctl metadata from-mame CONFIG --xml LIST [filters] [--replace] [--json]\n"
+        "    Gives every machine of MAME's XML list LIST (\"-\": standard input) that the\n"
+        "    filters of 'zorbitctl gamelist from-mame' keep its MAME description as title in\n"
+        "    FullList.txt of CONFIG's metadata folder. Titles there already are kept unless\n"
+        "    --replace; a description Windows-1252 cannot hold loses its accents, or is left\n"
+        "    out and named.\n");
+}

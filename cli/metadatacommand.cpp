@@ -77,11 +77,13 @@ int remove(Cli &cli, const QString &metadataDir, const QString &code)
 
 } // namespace
 
-int runMetadataFromMame(Cli &cli, const QStringList &args); // mamecommands.cpp
+// zorbitctl metadata from-mame, in mamecommands.cpp.
+QString metadataFromMameHelp();
+int runMetadataFromMame(Cli &cli, const QStringList &args);
 
 QString metadataHelp()
 {
-    return QStringLiteral(
+    const QString text = QStringLiteral(
         "zorbitctl metadata set METADATADIR CODE TITLE\n"
         "    Gives the ROM code CODE the title TITLE in FullList.txt of the metadata folder\n"
         "    METADATADIR, as ZorbitManager's \"Meta Data\" tab does: the line of that code is\n"
@@ -91,13 +93,8 @@ QString metadataHelp()
         "Codes are compared exactly, case included, as the front end's titles are looked up.\n"
         "The file is written sorted, as the tab shows it. A missing folder, a code that is\n"
         "empty or holds a double quote, or a code to remove that is not there, is an error\n"
-        "(status 2) and nothing is written.\n"
-        "zorbitctl metadata from-mame CONFIG --xml LIST [filters] [--replace] [--json]\n"
-        "    Gives every machine of MAME's XML list LIST (\"-\": standard input) that the\n"
-        "    filters of 'zorbitctl gamelist from-mame' keep its MAME description as title in\n"
-        "    FullList.txt of CONFIG's metadata folder. Titles there already are kept unless\n"
-        "    --replace; a description Windows-1252 cannot hold loses its accents, or is left\n"
-        "    out and named.\n");
+        "(status 2) and nothing is written.\n");
+    return text + metadataFromMameHelp();
 }
 
 int runMetadata(Cli &cli, const QStringList &args)
