@@ -81,11 +81,11 @@ QList<qsizetype> apply(const MameMachines &machines, const MameFilter &filter,
 // "2,104 of 45,294 machines": the count a window and a command show.
 QString countText(qsizetype kept, qsizetype total);
 
-// The names of the ROM files among `files` (`*.<extension>`), in lower case: the
+// The names of the ROM files among `files` (`*.<extension>`), case-folded: the
 // front end matches names without regard to case.
 QSet<QString> ownedNames(const QStringList &files, const QString &extension);
 
-// The games of category `name` in category-file lines, in lower case: the lines
+// The games of category `name` in category-file lines, case-folded: the lines
 // after the header `[name]` up to the next header, every section of that name.
 QSet<QString> categoryGames(const QStringList &lines, const QString &name);
 

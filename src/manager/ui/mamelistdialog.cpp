@@ -3,6 +3,7 @@
 #include "common/categoryfile.h"
 #include "common/configsettings.h"
 #include "common/frontendpath.h"
+#include "common/lampwrightsettings.h"
 #include "common/showntext.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
@@ -87,9 +88,17 @@ MameListDialog::~MameListDialog()
 
 QString MameListDialog::lampwrightList(const QString &frontEndFolder)
 {
-    const QString path =
-        FrontEndPath::findCaseInsensitive(FrontEndPath::join(frontEndFolder, XmlGeneration::xmlName()));
-    return QFileInfo(path).isFile() ? path : QString();
+    // Lampwright writes the list beside MAME when it can, in the front-end folder
+    // otherwise.
+    LampwrightSettings lampwright;
+    lampwright.load(frontEndFolder);
+    for (const QString &candidate : {XmlGeneration::xmlPathFor(lampwright.mamePath, frontEndFolder),
+                                     FrontEndPath::join(frontEndFolder, XmlGeneration::xmlName())}) {
+        const QString path = candidate.isEmpty() ? QString() : FrontEndPath::findCaseInsensitive(candidate);
+        if (!path.isEmpty() && QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
 }
 
 void MameListDialog::build()

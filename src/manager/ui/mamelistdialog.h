@@ -42,7 +42,8 @@ public:
 
     // Reads the list at `path` (also what "Choose..." does once a file is chosen).
     void readList(const QString &path);
-    // Lampwright's ZorbitMame.Xml in the front-end folder, or an empty string.
+    // Lampwright's ZorbitMame.Xml, beside the MAME it runs or in the front-end
+    // folder, or an empty string.
     static QString lampwrightList(const QString &frontEndFolder);
 
 signals:
