@@ -332,6 +332,9 @@ private:
             m_record.flags |= MameMachines::Mechanical;
         if (equalsLower(attribute(text, "runnable"), "no"))
             m_record.flags |= MameMachines::NotRunnable;
+        // A machine with nothing inside closes on its own line.
+        if (text.trimmed().endsWith("/>"))
+            finish();
     }
 
     void input(QByteArrayView text)

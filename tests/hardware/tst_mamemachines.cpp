@@ -108,7 +108,8 @@ void TestMameMachines::readsOldList()
     MameMachines machines;
     QString error;
     QCOMPARE(machines.read(&buffer, &error), MameMachines::Outcome::Read);
-    QCOMPARE(machines.size(), 4);
+    // A machine with nothing inside closes on its own line.
+    QCOMPARE(machines.size(), 5);
     const MameMachine robotron = machines.machine(machines.find(QStringLiteral("robotron")));
     QCOMPARE(robotron.controls, std::uint16_t(MameControl::Joy8));
     QVERIFY(!robotron.vertical);
