@@ -55,8 +55,8 @@ QByteArray machine(int i)
     QByteArray out;
     out += "\t<machine name=\"" + name + "\" sourcefile=\"src" + QByteArray::number(i % 900) + ".cpp\"";
     if (clone)
-        out += " cloneof=\"game" + QByteArray::number(i - i % 3) + "\" romof=\"game" + QByteArray::number(i - i % 3) +
-               "\"";
+        out += " cloneof=\"game" + QByteArray::number(i - i % 3) + "\" romof=\"game" +
+               QByteArray::number(i - i % 3) + "\"";
     if (i % 97 == 0)
         out += " isbios=\"yes\"";
     if (i % 89 == 0)
@@ -67,7 +67,8 @@ QByteArray machine(int i)
     out += "\t\t<manufacturer>Maker " + QByteArray::number(i % 3000) + "</manufacturer>\n";
     for (int r = 0; r < 24; ++r)
         out += "\t\t<rom name=\"" + name + "." + QByteArray::number(r) +
-               "\" size=\"65536\" crc=\"0123abcd\" sha1=\"0123456789abcdef0123456789abcdef01234567\" region=\"maincpu\" "
+               "\" size=\"65536\" crc=\"0123abcd\" sha1=\"0123456789abcdef0123456789abcdef01234567\" "
+               "region=\"maincpu\" "
                "offset=\"" +
                QByteArray::number(r * 65536, 16) + "\"/>\n";
     for (int c = 0; c < 4; ++c)
@@ -83,14 +84,15 @@ QByteArray machine(int i)
     for (int d = 0; d < 8; ++d) {
         out += "\t\t<dipswitch name=\"Switch " + QByteArray::number(d) + "\" tag=\"DSW\" mask=\"3\">\n";
         for (int v = 0; v < 4; ++v)
-            out += "\t\t\t<dipvalue name=\"Value " + QByteArray::number(v) + "\" value=\"" + QByteArray::number(v) +
-                   "\"/>\n";
+            out += "\t\t\t<dipvalue name=\"Value " + QByteArray::number(v) + "\" value=\"" +
+                   QByteArray::number(v) + "\"/>\n";
         out += "\t\t</dipswitch>\n";
     }
     for (int p = 0; p < 6; ++p)
-        out += "\t\t<port tag=\":IN" + QByteArray::number(p) + "\">\n\t\t\t<analog mask=\"15\"/>\n\t\t</port>\n";
-    out += "\t\t<driver status=\"" + QByteArray(status[i % 3]) + "\" emulation=\"" + QByteArray(status[i % 3]) +
-           "\" savestate=\"supported\"/>\n";
+        out +=
+            "\t\t<port tag=\":IN" + QByteArray::number(p) + "\">\n\t\t\t<analog mask=\"15\"/>\n\t\t</port>\n";
+    out += "\t\t<driver status=\"" + QByteArray(status[i % 3]) + "\" emulation=\"" +
+           QByteArray(status[i % 3]) + "\" savestate=\"supported\"/>\n";
     out += "\t</machine>\n";
     return out;
 }
@@ -130,9 +132,9 @@ int gamelist(const QString &xml)
     MameFilter filter;
     QStringList rest;
     QString error;
-    MameFilter::parse({QStringLiteral("--parents-only"), QStringLiteral("--orientation"), QStringLiteral("vertical"),
-                       QStringLiteral("--control"), QStringLiteral("joy8"), QStringLiteral("--control"),
-                       QStringLiteral("joy4")},
+    MameFilter::parse({QStringLiteral("--parents-only"), QStringLiteral("--orientation"),
+                       QStringLiteral("vertical"), QStringLiteral("--control"), QStringLiteral("joy8"),
+                       QStringLiteral("--control"), QStringLiteral("joy4")},
                       &filter, &rest, &error);
     const QList<qsizetype> kept = MameFiltering::apply(machines, filter, MameFilterContext());
     QStringList list;
@@ -164,7 +166,8 @@ int titles(const QString &xml)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    std::printf("titles: %lld added, %.0f ms, peak memory %ld kB\n", qlonglong(change.added), ms(timer), peakKb());
+    std::printf("titles: %lld added, %.0f ms, peak memory %ld kB\n", qlonglong(change.added), ms(timer),
+                peakKb());
     std::printf("ms=%.0f kb=%ld\n", ms(timer), peakKb());
     return 0;
 }
@@ -190,8 +193,8 @@ int count(const QString &xml)
     constexpr int rounds = 100;
     for (int round = 0; round < rounds; ++round)
         kept = MameFiltering::apply(machines, filter, context).size();
-    std::printf("count: %lld of %lld machines, %.2f ms a count\n", qlonglong(kept), qlonglong(machines.size()),
-                ms(timer) / rounds);
+    std::printf("count: %lld of %lld machines, %.2f ms a count\n", qlonglong(kept),
+                qlonglong(machines.size()), ms(timer) / rounds);
     std::printf("ms=%.0f\n", ms(timer) / rounds);
     return 0;
 }
