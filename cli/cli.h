@@ -151,6 +151,9 @@ struct CliCall
 {
     QStringList arguments;
     QHash<QString, QString> values; // valued options given, by name without dashes
+    // Every value of each valued option, for those given more than once
+    // (`--control joy4 --control joy8`); `values` holds the last.
+    QHash<QString, QStringList> allValues;
     QStringList switches;           // switches given, by name without dashes
 
     bool isSet(const char *name) const;
@@ -196,6 +199,13 @@ CliCommand modulesCommand();
 CliCommand globalCommand();
 CliCommand multiconfCommand();
 CliCommand completionCommand();
+
+// The actions `gamelist from-mame` and `metadata from-mame` and their help, which
+// share MAME's list and its filters (mamecommands.cpp).
+CliAction gamelistFromMameAction();
+CliAction metadataFromMameAction();
+QString gamelistFromMameHelp();
+QString metadataFromMameHelp();
 
 // The whole table, in the order `zorbitctl --help` lists it.
 const QList<CliCommand> &cliCommands();

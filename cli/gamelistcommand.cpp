@@ -97,7 +97,7 @@ int moveCategory(Cli &cli, const QStringList &args, bool adding, bool ownedOnly)
 
 QString gamelistHelp()
 {
-    return QStringLiteral(
+    const QString text = QStringLiteral(
         "zorbitctl gamelist add-category CONFIG CATEGORYFILE CATEGORY [--owned-only]\n"
         "    Adds every game of CATEGORY to the game list of the configuration CONFIG, as\n"
         "    ZorbitManager's \"Transfert categorie >>\" does: each entry becomes <code>.<ROM\n"
@@ -112,6 +112,7 @@ QString gamelistHelp()
         "ends up empty; the configuration itself is not changed. A configuration with a\n"
         "multi-emulator list, a missing file or an unknown category is an error (status 2) and\n"
         "nothing is written.\n");
+    return text + gamelistFromMameHelp();
 }
 
 } // namespace
@@ -121,7 +122,7 @@ CliCommand gamelistCommand()
     const QList<CliArgument> arguments{
         {"CONFIG", CliValue::In}, {"CATEGORYFILE", CliValue::In}, {"CATEGORY"}};
     return {"gamelist",
-            "move whole categories into or out of a configuration's game list",
+            "make a configuration's game list from categories or from MAME's list",
             gamelistHelp,
             {{"add-category",
               arguments,
@@ -129,7 +130,9 @@ CliCommand gamelistCommand()
               [](Cli &cli, const CliCall &call) {
                   return moveCategory(cli, call.arguments, true, call.isSet("owned-only"));
               }},
-             {"remove-category", arguments, {}, [](Cli &cli, const CliCall &call) {
-                  return moveCategory(cli, call.arguments, false, false);
-              }}}};
+             {"remove-category",
+              arguments,
+              {},
+              [](Cli &cli, const CliCall &call) { return moveCategory(cli, call.arguments, false, false); }},
+             gamelistFromMameAction()}};
 }

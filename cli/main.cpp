@@ -196,8 +196,10 @@ int runAction(Cli &cli, const CliCommand &command, const CliAction &action, cons
                 return usage(QStringLiteral(" needs --%1 %2").arg(key, QLatin1String(option.valueName)));
             continue;
         }
-        if (option.valueName)
+        if (option.valueName) {
             call.values.insert(key, parser.value(key));
+            call.allValues.insert(key, parser.values(key));
+        }
         else
             call.switches.append(key);
     }

@@ -102,7 +102,7 @@ int list(Cli &cli, const QString &metadataDir)
 
 QString metadataHelp()
 {
-    return QStringLiteral(
+    const QString text = QStringLiteral(
         "zorbitctl metadata set METADATADIR CODE TITLE\n"
         "    Gives the ROM code CODE the title TITLE in FullList.txt of the metadata folder\n"
         "    METADATADIR, as ZorbitManager's \"Meta Data\" tab does: the line of that code is\n"
@@ -116,6 +116,7 @@ QString metadataHelp()
         "The file is written sorted, as the tab shows it. A missing folder, a code that is\n"
         "empty or holds a double quote, or a code to remove that is not there, is an error\n"
         "(status 2) and nothing is written.\n");
+    return text + metadataFromMameHelp();
 }
 
 } // namespace
@@ -123,7 +124,7 @@ QString metadataHelp()
 CliCommand metadataCommand()
 {
     return {"metadata",
-            "list, set or remove the game titles of a metadata list (FullList.txt)",
+            "list, set or remove the game titles of a metadata list (FullList.txt), or take them from MAME's list",
             metadataHelp,
             {{"list",
               {{"METADATADIR", CliValue::Folder}},
@@ -136,7 +137,9 @@ CliCommand metadataCommand()
               [](Cli &cli, const CliCall &call) {
                   return set(cli, call.arguments.at(0), call.arguments.at(1), call.arguments.at(2));
               }},
-             {"remove", {{"METADATADIR", CliValue::Folder}, {"CODE"}}, {}, [](Cli &cli, const CliCall &call) {
-                  return remove(cli, call.arguments.at(0), call.arguments.at(1));
-              }}}};
+             {"remove",
+              {{"METADATADIR", CliValue::Folder}, {"CODE"}},
+              {},
+              [](Cli &cli, const CliCall &call) { return remove(cli, call.arguments.at(0), call.arguments.at(1)); }},
+             metadataFromMameAction()}};
 }

@@ -6,8 +6,10 @@
 #include "common/ui/busycursor.h"
 #include "common/ui/messagebox.h"
 #include "manager/managerlanguage.h"
+#include "manager/managermessages.h"
 #include "manager/managersession.h"
 #include "manager/ui/linesview.h"
+#include "manager/ui/mamelistdialog.h"
 #include "ui_gamelistpage.h"
 
 #include <QDir>
@@ -53,6 +55,8 @@ GameListPage::GameListPage(const ManagerContext &context, QWidget *parent)
     connect(m_ui->ButtonRemoveCat, &QPushButton::clicked, this, &GameListPage::ButtonRemoveCatClick);
     connect(m_ui->ButtonSaveExclude, &QPushButton::clicked, this, &GameListPage::ButtonSaveExcludeClick);
     connect(m_ui->CheckBoxAlphaSort, &QCheckBox::toggled, this, &GameListPage::CheckBoxAlphaSortClick);
+    m_ui->ButtonFromMame->setText(ManagerMessages::text(ManagerMessages::mameGameListButton));
+    connect(m_ui->ButtonFromMame, &QPushButton::clicked, this, &GameListPage::ButtonFromMameClick);
 }
 
 GameListPage::~GameListPage() = default;
@@ -186,6 +190,19 @@ void GameListPage::ButtonSaveExcludeClick()
     }
     MessageBox::information(window(), m_context.messages->text(ManagerLanguage::saveDone) +
                                           QDir::toNativeSeparators(path));
+}
+
+void GameListPage::ButtonFromMameClick()
+{
+    auto *dialog = new MameListDialog(MameListDialog::Mode::GameList, settings(), window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &MameListDialog::applied, this, [this] {
+        m_builder.setSortsGameList(m_ui->CheckBoxAlphaSort->isChecked(), settings().gameList);
+        refreshNonSelected();
+        showLists();
+        emit settingsChanged();
+    });
+    dialog->open();
 }
 
 void GameListPage::CheckBoxAlphaSortClick(bool checked)

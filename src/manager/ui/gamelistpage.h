@@ -43,6 +43,8 @@ private:
     void ButtonRemoveCatClick();
     void ButtonSaveExcludeClick();
     void CheckBoxAlphaSortClick(bool checked);
+    // "From MAME list...": the game list from MAME's list and filters.
+    void ButtonFromMameClick();
     // A category move with the busy cursor, the upper progress bar and both lists
     // redrawn once at its end.
     GameListBuilder::CategoryCount moveCategory(

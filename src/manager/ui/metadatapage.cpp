@@ -8,6 +8,7 @@
 #include "manager/managersession.h"
 #include "manager/metadatalist.h"
 #include "manager/ui/linesview.h"
+#include "manager/ui/mamelistdialog.h"
 #include "manager/ui/metadatadelegate.h"
 #include "ui_metadatapage.h"
 
@@ -30,6 +31,8 @@ MetadataPage::MetadataPage(const ManagerContext &context, QWidget *parent)
     connect(m_ui->ButtonMdModifier, &QPushButton::clicked, this, &MetadataPage::ButtonMdModifierClick);
     connect(m_ui->ButtonMdDel, &QPushButton::clicked, this, &MetadataPage::ButtonMdDelClick);
     connect(m_ui->btSaveMeta, &QPushButton::clicked, this, &MetadataPage::btSaveMetaClick);
+    m_ui->ButtonMdFromMame->setText(ManagerMessages::text(ManagerMessages::mameTitlesButton));
+    connect(m_ui->ButtonMdFromMame, &QPushButton::clicked, this, &MetadataPage::ButtonMdFromMameClick);
 }
 
 MetadataPage::~MetadataPage() = default;
@@ -105,6 +108,14 @@ void MetadataPage::btSaveMetaClick()
     if (!m_context.session->writeMetadataList(&error) || !m_context.session->writeGameList(&error))
         MessageBox::error(window(), error);
     showSettings();
+}
+
+void MetadataPage::ButtonMdFromMameClick()
+{
+    auto *dialog = new MameListDialog(MameListDialog::Mode::Titles, settings(), window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &MameListDialog::applied, this, &MetadataPage::markModified);
+    dialog->open();
 }
 
 void MetadataPage::markModified()

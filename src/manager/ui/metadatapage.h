@@ -25,6 +25,8 @@ private:
     void ButtonMdAddClick();
     void ButtonMdModifierClick();
     void ButtonMdDelClick();
+    // "Titles from MAME list...": titles in bulk from MAME's list.
+    void ButtonMdFromMameClick();
     void btSaveMetaClick();
     // The line the two fields make; empty, after saying why, when the code cannot be stored.
     QString typedLine();
