@@ -93,6 +93,9 @@ int runGamelist(Cli &cli, const QStringList &args);
 QString metadataHelp();
 int runMetadata(Cli &cli, const QStringList &args);
 
+QString checkHelp();
+int runCheck(Cli &cli, const QStringList &args);
+
 // True when the arguments ask for the command's help.
 bool wantsHelp(const QStringList &args);
 

@@ -29,6 +29,7 @@ const CliCommand commands[] = {
     {"modules", "list, enable and disable plug'n play modules", modulesHelp, runModules},
     {"global", "show or rewrite the global front-end parameters", globalHelp, runGlobal},
     {"multiconf", "show or generate again a saved multi-configuration", multiconfHelp, runMulticonf},
+    {"check", "check the whole cabinet: configurations, lists, layouts, LED files", checkHelp, runCheck},
 };
 
 QString usage()

@@ -1,0 +1,44 @@
+#include "check/cabinetcheck.h"
+#include "check/checkreport.h"
+#include "cli.h"
+
+QString checkHelp()
+{
+    return QStringLiteral(
+        "zorbitctl check [--json] [--level error|warning|note]\n"
+        "    Checks the whole cabinet of the current folder without writing anything: from\n"
+        "    config.zorbit, every configuration it reaches with its folders, lists, layout\n"
+        "    and plug-ins, then the LED-Wiz and GP49-Wiz files, credits, modules and language\n"
+        "    pointers. Prints the findings grouped by file (level, line, what is wrong, what\n"
+        "    to do), then a summary line. --level shows only findings of that level or worse\n"
+        "    (note shows all, the default). --json prints one JSON object instead (see README).\n"
+        "    Status: 0 no error, 3 errors found, 2 the cabinet could not be checked.\n");
+}
+
+int runCheck(Cli &cli, const QStringList &args)
+{
+    CliOptions options;
+    int status = Cli::Success;
+    if (!readCliOptions(cli, QStringLiteral("check"), args, {QStringLiteral("--level")}, {QStringLiteral("--json")},
+                        &options, &status))
+        return status;
+    CheckFinding::Level shown = CheckFinding::Level::Note;
+    if (!options.files.isEmpty() ||
+        (options.values.contains(QStringLiteral("--level")) &&
+         !CheckFinding::levelFromName(options.values.value(QStringLiteral("--level")), &shown))) {
+        cli.error(QStringLiteral("usage: zorbitctl check [--json] [--level error|warning|note]"));
+        return Cli::Usage;
+    }
+    CabinetCheck check(cli.frontEndFolder());
+    QString error;
+    if (!check.run(&error)) {
+        cli.error(error);
+        return Cli::Failure;
+    }
+    if (options.switches.contains(QStringLiteral("--json")))
+        cli.writeBytes(CheckReport::json(check, shown));
+    else
+        for (const QString &line : CheckReport::textLines(check, shown))
+            cli.print(line);
+    return CheckReport::status(check);
+}
