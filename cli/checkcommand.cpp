@@ -11,7 +11,10 @@ QString checkHelp()
         "    and plug-ins, then the LED-Wiz and GP49-Wiz files, credits, modules and language\n"
         "    pointers. Prints the findings grouped by file (level, line, what is wrong, what\n"
         "    to do), then a summary line. --level shows only findings of that level or worse\n"
-        "    (note shows all, the default). --json prints one JSON object instead (see README).\n"
+        "    (note shows all, the default). --json prints one JSON object instead:\n"
+        "    {\"filesRead\": N, \"errors\": N, \"warnings\": N, \"notes\": N, \"findings\": [{\"level\":\n"
+        "    \"error\"|\"warning\"|\"note\", \"file\": path from the front-end folder, \"line\": N (0 for\n"
+        "    the whole file), \"message\": text, \"advice\": text}, ...]}, findings sorted by file and line.\n"
         "    Status: 0 no error, 3 errors found, 2 the cabinet could not be checked.\n");
 }
 
