@@ -95,6 +95,11 @@ bool TestCabinetCheck::apply(const Change &change)
 
 void TestCabinetCheck::demoChecksClean()
 {
+    // The shipped English language files are read too, through their pointers.
+    for (const char *tool : {"ZORBITMANAGER", "TREEWRIGHT", "SLOTWRIGHT"}) {
+        const QString pointer = m_cabinet + QLatin1Char('/') + QLatin1String(tool) + QStringLiteral(".LANG");
+        QVERIFY(TestSupport::writeBytes(pointer, QByteArray(tool) + "_ENGLISH.LANG\r\n"));
+    }
     const QByteArray before = cabinetDigest(m_cabinet);
     CabinetCheck check(m_cabinet);
     QString error;
@@ -103,7 +108,7 @@ void TestCabinetCheck::demoChecksClean()
         QVERIFY2(finding.level == CheckFinding::Level::Note,
                  qPrintable(finding.file + QLatin1String(": ") + finding.messageText()));
     // Every configuration reached, its lists, layout, plug-ins and the cabinet files.
-    QVERIFY(check.filesRead() >= 30);
+    QVERIFY(check.filesRead() >= 40);
     QCOMPARE(cabinetDigest(m_cabinet), before);
 }
 
