@@ -297,17 +297,17 @@ bool CabinetCheck::readText(const QString &path, QStringList *lines, QString *er
     TextFile::ReadNotes notes;
     *lines = TextFile::decodeLines(bytes, &notes);
     // Each file's bytes are judged once, however many configurations name it.
-    if (m_filesDone.contains(canonical(path)))
+    const QString key = canonical(path);
+    if (m_filesDone.contains(key))
         return true;
-    m_filesDone.insert(canonical(path));
-    const QString file = shown(path);
+    m_filesDone.insert(key);
     int lone = 0;
     if (const int line = firstLoneLineEnd(bytes, &lone); line > 0)
-        add(Kind::LoneLineEnd, file, line, {QString::number(lone)});
+        add(Kind::LoneLineEnd, shown(path), line, {QString::number(lone)});
     if (notes.byteOrderMark)
-        add(Kind::ByteOrderMark, file, 1);
+        add(Kind::ByteOrderMark, shown(path), 1);
     else if (looksLikeUtf8(bytes))
-        add(Kind::Utf8Text, file, 0);
+        add(Kind::Utf8Text, shown(path), 0);
     return true;
 }
 
