@@ -83,6 +83,8 @@ void TestCabinetCheckWindow::findingsByFileFilteredByLevel()
                                  QStringLiteral("ROMS/pacman.zip")}));
     QCOMPARE(tree->topLevelItem(0)->child(0)->text(2), QStringLiteral("2"));
     QVERIFY(summary->text().contains(QLatin1String("1")));
+    if (qEnvironmentVariableIsSet("ZORBIT_SCREENSHOTS"))
+        window.grab().save(qEnvironmentVariable("ZORBIT_SCREENSHOTS") + QStringLiteral("/cabinet-check.png"));
 
     level->setCurrentIndex(2); // errors only
     QCOMPARE(findingCount(tree), 1);
@@ -95,10 +97,6 @@ void TestCabinetCheckWindow::findingsByFileFilteredByLevel()
     again->click();
     QTRY_VERIFY(again->isEnabled());
     QCOMPARE(findingCount(tree), 1);
-    if (qEnvironmentVariableIsSet("ZORBIT_SCREENSHOTS")) {
-        level->setCurrentIndex(0);
-        window.grab().save(qEnvironmentVariable("ZORBIT_SCREENSHOTS") + QStringLiteral("/cabinet-check.png"));
-    }
 }
 
 void TestCabinetCheckWindow::openConfigurationAsksTheManager()
