@@ -14,7 +14,8 @@ QString checkHelp()
         "    (note shows all, the default). --json prints one JSON object instead:\n"
         "    {\"filesRead\": N, \"errors\": N, \"warnings\": N, \"notes\": N, \"findings\": [{\"level\":\n"
         "    \"error\"|\"warning\"|\"note\", \"file\": path from the front-end folder, \"line\": N (0 for\n"
-        "    the whole file), \"message\": text, \"advice\": text}, ...]}, findings sorted by file and line.\n"
+        "    the whole file), \"message\": text, \"advice\": text}, ...]}, findings sorted by file and "
+        "line.\n"
         "    Status: 0 no error, 3 errors found, 2 the cabinet could not be checked.\n");
 }
 
@@ -22,8 +23,8 @@ int runCheck(Cli &cli, const QStringList &args)
 {
     CliOptions options;
     int status = Cli::Success;
-    if (!readCliOptions(cli, QStringLiteral("check"), args, {QStringLiteral("--level")}, {QStringLiteral("--json")},
-                        &options, &status))
+    if (!readCliOptions(cli, QStringLiteral("check"), args, {QStringLiteral("--level")},
+                        {QStringLiteral("--json")}, &options, &status))
         return status;
     CheckFinding::Level shown = CheckFinding::Level::Note;
     if (!options.files.isEmpty() ||

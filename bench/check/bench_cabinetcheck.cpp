@@ -61,8 +61,8 @@ bool makeCabinet(const QString &root)
         menu += name + ".cfg\r\n";
         const QByteArray layout = "TEMPLATE/Layout" + QByteArray::number(c);
         ok = ok && dir.mkpath(QString::fromLatin1(layout)) && dir.mkpath(QStringLiteral("ROMS%1").arg(c));
-        for (const char *file : {"layout.cfg", "background.png", "listbkground.png", "listselection.png", "logo.png",
-                                 "missingmarquee.png", "missingsnap.png"})
+        for (const char *file : {"layout.cfg", "background.png", "listbkground.png", "listselection.png",
+                                 "logo.png", "missingmarquee.png", "missingsnap.png"})
             ok = ok && writeFile(root + QLatin1Char('/') + QString::fromLatin1(layout) + QLatin1Char('/') +
                                      QLatin1String(file),
                                  demoBytes(QStringLiteral("TEMPLATE/Arcade/") + QLatin1String(file)));
@@ -70,7 +70,8 @@ bool makeCabinet(const QString &root)
         config.replace("\nROMDIR=ROMS", "\nROMDIR=ROMS" + QByteArray::number(c))
             .replace("TEMPLATEDIR=TEMPLATE\\Arcade", "TEMPLATEDIR=" + layout)
             .replace("GAMELIST=LISTS\\mame.txt", "GAMELIST=LISTS\\" + name + ".txt");
-        ok = ok && writeFile(root + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".cfg"), config);
+        ok = ok &&
+             writeFile(root + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".cfg"), config);
         QByteArray list;
         for (int i = 0; i < gamesPerList && ok; ++i) {
             const QString code = game(c, i);
@@ -78,16 +79,20 @@ bool makeCabinet(const QString &root)
             metadata += code.toLatin1() + "\"Game " + code.toLatin1() + "\"\r\n";
             ok = writeFile(root + QStringLiteral("/ROMS%1/").arg(c) + code + QStringLiteral(".zip"), "PK");
         }
-        ok = ok && writeFile(root + QStringLiteral("/LISTS/") + QString::fromLatin1(name) + QStringLiteral(".txt"), list);
+        ok = ok &&
+             writeFile(root + QStringLiteral("/LISTS/") + QString::fromLatin1(name) + QStringLiteral(".txt"),
+                       list);
     }
     ok = ok && writeFile(root + QStringLiteral("/LISTS/menu.txt"), menu);
     ok = ok && writeFile(root + QStringLiteral("/METADATA/FullList.txt"), metadata);
     ok = ok && writeFile(root + QStringLiteral("/lampwright.wizcfg"), "LEDWIZ\r\n\r\n10\r\n");
-    ok = ok && writeFile(root + QStringLiteral("/LEDWIZ/LedWiz1.conf"), demoBytes(QStringLiteral("LEDWIZ/LedWiz1.conf")));
+    ok = ok && writeFile(root + QStringLiteral("/LEDWIZ/LedWiz1.conf"),
+                         demoBytes(QStringLiteral("LEDWIZ/LedWiz1.conf")));
     for (int i = 0; i < ledFiles && ok; ++i)
-        ok = writeFile(root + QStringLiteral("/LEDWIZ/") + game(i % configurations, i / configurations) +
-                           QStringLiteral(".led"),
-                       "PLAYER 1 BUTTON 1/PB:1,1;2\r\nPLAYER 1 BUTTON 1/SB:1,1\r\nPLAYER 1 BUTTON 2/PB:1,2;2\r\n");
+        ok = writeFile(
+            root + QStringLiteral("/LEDWIZ/") + game(i % configurations, i / configurations) +
+                QStringLiteral(".led"),
+            "PLAYER 1 BUTTON 1/PB:1,1;2\r\nPLAYER 1 BUTTON 1/SB:1,1\r\nPLAYER 1 BUTTON 2/PB:1,2;2\r\n");
     return ok;
 }
 

@@ -185,7 +185,6 @@ static_assert(std::size(kindRows) == size_t(Kind::CaseTwins) + 1, "one row per k
 
 } // namespace
 
-
 CabinetCheck::CabinetCheck(QString frontEndFolder) : m_frontEndFolder(std::move(frontEndFolder)) {}
 
 CabinetCheck::~CabinetCheck() = default;
@@ -833,7 +832,8 @@ void CabinetCheck::checkModules()
         QStringList lines;
         QString error;
         GlobalSettings global;
-        if (!readText(globalPath, &lines, &error) || LoadConfig(globalPath, global, &error) == ConfigReadResult::Failed)
+        if (!readText(globalPath, &lines, &error) ||
+            LoadConfig(globalPath, global, &error) == ConfigReadResult::Failed)
             add(Kind::GlobalUnreadable, shown(globalPath), 0, {error});
     }
     for (const QString &name : listing.files) {

@@ -47,45 +47,45 @@ public:
     // What a finding is about; each kind has its level and texts.
     enum class Kind
     {
-    ConfigMissing,
-    ConfigUnreadable,
-    FolderMissing,
-    OptionalFolderMissing,
-    FolderOnOtherSystem,
-    ListUnreadable,
-    GameMissing,
-    GameTwice,
-    NoFileAmongGames,
-    MenuLoop,
-    MultiEmuLine,
-    MetadataUnsorted,
-    MetadataTwice,
-    LayoutMissing,
-    LayoutUnreadable,
-    LayoutFileMissing,
-    LayoutFileUnused,
-    ProtectedPicture,
-    LampwrightUnreadable,
-    LedFolderMissing,
-    BoardLine,
-    LedFileUnreadable,
-    LedControlUnwired,
-    GpWizUnreadable,
-    GpWizLine,
-    PluginUnusable,
-    PluginMissing,
-    PluginParametersMissing,
-    CreditUnreadable,
-    ModulePictureMissing,
-    GlobalUnreadable,
-    LanguageMissing,
-    MultiConfUnreadable,
-    LoneLineEnd,
-    Utf8Text,
-    ByteOrderMark,
-    UnsafeName,
-    CaseTwins,
-};
+        ConfigMissing,
+        ConfigUnreadable,
+        FolderMissing,
+        OptionalFolderMissing,
+        FolderOnOtherSystem,
+        ListUnreadable,
+        GameMissing,
+        GameTwice,
+        NoFileAmongGames,
+        MenuLoop,
+        MultiEmuLine,
+        MetadataUnsorted,
+        MetadataTwice,
+        LayoutMissing,
+        LayoutUnreadable,
+        LayoutFileMissing,
+        LayoutFileUnused,
+        ProtectedPicture,
+        LampwrightUnreadable,
+        LedFolderMissing,
+        BoardLine,
+        LedFileUnreadable,
+        LedControlUnwired,
+        GpWizUnreadable,
+        GpWizLine,
+        PluginUnusable,
+        PluginMissing,
+        PluginParametersMissing,
+        CreditUnreadable,
+        ModulePictureMissing,
+        GlobalUnreadable,
+        LanguageMissing,
+        MultiConfUnreadable,
+        LoneLineEnd,
+        Utf8Text,
+        ByteOrderMark,
+        UnsafeName,
+        CaseTwins,
+    };
 
     explicit CabinetCheck(QString frontEndFolder);
     ~CabinetCheck();
@@ -146,9 +146,9 @@ private:
     QString m_frontEndFolder;
     QList<CheckFinding> m_findings;
     QHash<QString, Folder> m_folders;
-    QSet<QString> m_configsDone;   // canonical paths of configurations checked
-    QStringList m_configStack;     // the menus being followed, for loops
-    QSet<QString> m_filesDone;     // canonical paths of files read
+    QSet<QString> m_configsDone; // canonical paths of configurations checked
+    QStringList m_configStack;   // the menus being followed, for loops
+    QSet<QString> m_filesDone;   // canonical paths of files read
     QSet<QString> m_layoutsDone;
     QSet<QString> m_listsDone;
     QSet<QString> m_setsDone;

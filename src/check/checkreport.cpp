@@ -36,8 +36,9 @@ QStringList textLines(const CabinetCheck &check, CheckFinding::Level shown)
             first = false;
         }
         const QString where = finding.line > 0 ? QStringLiteral("line %1: ").arg(finding.line) : QString();
-        lines.append(QStringLiteral("  %1: %2%3").arg(CheckFinding::levelName(finding.level), where,
-                                                     ShownText::escaped(finding.messageText())));
+        lines.append(QStringLiteral("  %1: %2%3")
+                         .arg(CheckFinding::levelName(finding.level), where,
+                              ShownText::escaped(finding.messageText())));
         lines.append(QStringLiteral("    %1").arg(finding.adviceText()));
     }
     if (!first)

@@ -126,9 +126,9 @@ void TestCabinetCheck::faultFound_data()
     QTest::newRow("configuration unreadable")
         << Changes{replace("mame.cfg", "HQVIDEOWIDTH=640", "HQVIDEOWIDTH=wide")} << "sCheckConfigUnreadable"
         << "mame.cfg" << 0;
-    QTest::newRow("ROM folder missing") << Changes{replace("mame.cfg", "\nROMDIR=ROMS", "\nROMDIR=GONE")}
-                                        << "sCheckFolderMissing"
-                                        << "mame.cfg" << 2;
+    QTest::newRow("ROM folder missing")
+        << Changes{replace("mame.cfg", "\nROMDIR=ROMS", "\nROMDIR=GONE")} << "sCheckFolderMissing"
+        << "mame.cfg" << 2;
     QTest::newRow("marquee folder missing")
         << Changes{replace("mame.cfg", "MARQUEEDIR=MARQUEE", "MARQUEEDIR=GONE")} << "sCheckFolderMissing"
         << "mame.cfg" << 5;
@@ -169,8 +169,9 @@ void TestCabinetCheck::faultFound_data()
                    write("LISTS/mixed.txt", "Kof[:]neogeo.cfg[/]futureuse[;]kof99.zip\r\n")}
         << "sCheckGameMissing"
         << "LISTS/mixed.txt" << 1;
-    QTest::newRow("layout.cfg missing") << Changes{removal("TEMPLATE/Arcade/layout.cfg")} << "sCheckLayoutMissing"
-                                        << "mame.cfg" << 0;
+    QTest::newRow("layout.cfg missing")
+        << Changes{removal("TEMPLATE/Arcade/layout.cfg")} << "sCheckLayoutMissing"
+        << "mame.cfg" << 0;
     QTest::newRow("layout unreadable")
         << Changes{write("TEMPLATE/Arcade/layout.cfg", "background_top=high\r\n")} << "sCheckLayoutUnreadable"
         << "TEMPLATE/Arcade/layout.cfg" << 0;
@@ -227,15 +228,15 @@ void TestCabinetCheck::faultFound_data()
     QTest::newRow("lone CR") << Changes{write("METADATA/FullList.txt", "digdug\"Dig Dug\"\r" + metadata)}
                              << "sCheckLoneLineEnd"
                              << "METADATA/FullList.txt" << 1;
-    QTest::newRow("UTF-8 text") << Changes{write("METADATA/FullList.txt", "pacman\"Pac-Man \xc3\xa9t\xc3\xa9\"\r\n")}
+    QTest::newRow("UTF-8 text") << Changes{write("METADATA/FullList.txt",
+                                                 "pacman\"Pac-Man \xc3\xa9t\xc3\xa9\"\r\n")}
                                 << "sCheckUtf8Text"
                                 << "METADATA/FullList.txt" << 0;
     QTest::newRow("byte-order mark") << Changes{write("METADATA/FullList.txt", "\xef\xbb\xbf" + metadata)}
                                      << "sCheckByteOrderMark"
                                      << "METADATA/FullList.txt" << 1;
-    QTest::newRow("name Windows cannot store")
-        << Changes{write("ROMS/aux.zip", "x")} << "sCheckUnsafeName"
-        << "ROMS/aux.zip" << 0;
+    QTest::newRow("name Windows cannot store") << Changes{write("ROMS/aux.zip", "x")} << "sCheckUnsafeName"
+                                               << "ROMS/aux.zip" << 0;
     QTest::newRow("names that differ only by case")
         << Changes{write("ROMS/PacMan.zip", "x")} << "sCheckCaseTwins"
         << "ROMS/pacman.zip" << 0;
@@ -257,7 +258,10 @@ void TestCabinetCheck::faultFound()
     QStringList found;
     bool matched = false;
     for (const CheckFinding &finding : check.findings()) {
-        found.append(QStringLiteral("%1 %2:%3 %4").arg(QString(finding.message), finding.file).arg(finding.line).arg(finding.messageText()));
+        found.append(QStringLiteral("%1 %2:%3 %4")
+                         .arg(QString(finding.message), finding.file)
+                         .arg(finding.line)
+                         .arg(finding.messageText()));
         if (QString(finding.message) == key && finding.file.compare(file, Qt::CaseInsensitive) == 0 &&
             finding.line == line) {
             matched = true;
@@ -266,9 +270,10 @@ void TestCabinetCheck::faultFound()
     }
     QVERIFY2(matched, qPrintable(found.join(QLatin1Char('\n'))));
     // The fault is found, and only where it is: nothing else beyond notes.
-    const int others = int(std::count_if(check.findings().cbegin(), check.findings().cend(), [&](const CheckFinding &finding) {
-        return finding.level != CheckFinding::Level::Note && QString(finding.message) != key;
-    }));
+    const int others = int(
+        std::count_if(check.findings().cbegin(), check.findings().cend(), [&](const CheckFinding &finding) {
+            return finding.level != CheckFinding::Level::Note && QString(finding.message) != key;
+        }));
     QVERIFY2(others == 0, qPrintable(found.join(QLatin1Char('\n'))));
     QCOMPARE(cabinetDigest(m_cabinet), before);
 }

@@ -8,13 +8,12 @@
 #include "manager/ui/tform1.h"
 #include "testsupport.h"
 
-#include <QDir>
-#include <QTabWidget>
-
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -51,7 +50,8 @@ void TestCabinetCheckWindow::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_cabinet = m_dir->path() + QStringLiteral("/cabinet");
     QVERIFY(TestSupport::copyFolder(QStringLiteral(ZORBIT_DEMO_DIR), m_cabinet));
-    QVERIFY(TestSupport::writeBytes(m_cabinet + QStringLiteral("/LISTS/mame.txt"), "pacman.zip\r\nnogame.zip\r\n"));
+    QVERIFY(TestSupport::writeBytes(m_cabinet + QStringLiteral("/LISTS/mame.txt"),
+                                    "pacman.zip\r\nnogame.zip\r\n"));
     QVERIFY(TestSupport::writeBytes(m_cabinet + QStringLiteral("/ROMS/PacMan.zip"), "x"));
 }
 
@@ -128,9 +128,12 @@ void TestCabinetCheckWindow::outilsTabChecksInTheManagersLanguage_data()
     QTest::addColumn<QString>("languageFile");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("again");
-    QTest::newRow("French, built in") << "ZORBITMANAGER_FRANCAIS.LANG" << "Vérifier le cabinet"
+    QTest::newRow("French, built in") << "ZORBITMANAGER_FRANCAIS.LANG"
+                                      << "Vérifier le cabinet"
                                       << "Vérifier de nouveau";
-    QTest::newRow("English file") << "ZORBITMANAGER_ENGLISH.LANG" << "Check the cabinet" << "Check again";
+    QTest::newRow("English file") << "ZORBITMANAGER_ENGLISH.LANG"
+                                  << "Check the cabinet"
+                                  << "Check again";
 }
 
 void TestCabinetCheckWindow::outilsTabChecksInTheManagersLanguage()
@@ -167,7 +170,8 @@ void TestCabinetCheckWindow::outilsTabChecksInTheManagersLanguage()
     QVERIFY(TestSupport::writeBytes(m_cabinet + QStringLiteral("/neogeo.cfg"),
                                     TestSupport::readBytes(m_cabinet + QStringLiteral("/neogeo.cfg"))
                                         .replace("MARQUEEDIR=MARQUEE", "MARQUEEDIR=GONE")));
-    QVERIFY(TextFile::write(m_cabinet + QStringLiteral("/config.zorbit"), {QStringLiteral("ConfigName=neogeo.cfg")}));
+    QVERIFY(TextFile::write(m_cabinet + QStringLiteral("/config.zorbit"),
+                            {QStringLiteral("ConfigName=neogeo.cfg")}));
     againButton->click();
     QTRY_VERIFY(againButton->isEnabled());
     QTreeWidgetItem *configuration = nullptr;
@@ -178,7 +182,9 @@ void TestCabinetCheckWindow::outilsTabChecksInTheManagersLanguage()
     QVERIFY(configuration);
     tree->setCurrentItem(configuration);
     checkWindow->findChild<QPushButton *>(QStringLiteral("ButtonCheckOpen"))->click();
-    QTRY_VERIFY(window.findChild<QLabel *>(QStringLiteral("LabelConfig"))->text().endsWith(QLatin1String("/neogeo.cfg")));
+    QTRY_VERIFY(window.findChild<QLabel *>(QStringLiteral("LabelConfig"))
+                    ->text()
+                    .endsWith(QLatin1String("/neogeo.cfg")));
 }
 
 QTEST_MAIN(TestCabinetCheckWindow)

@@ -40,7 +40,8 @@ void TestCheckCommand::breakCabinet()
 
 TestSupport::ProgramRun TestCheckCommand::zorbitctl(const QStringList &arguments, const QString &folder)
 {
-    return TestSupport::runProgram(QStringLiteral(ZORBITCTL), QStringList{QStringLiteral("check")} + arguments,
+    return TestSupport::runProgram(QStringLiteral(ZORBITCTL),
+                                   QStringList{QStringLiteral("check")} + arguments,
                                    folder.isEmpty() ? m_cabinet : folder);
 }
 
@@ -75,7 +76,8 @@ void TestCheckCommand::status_data()
     QTest::addColumn<int>("status");
     QTest::newRow("demo: no error") << QStringList{} << false << false << 0;
     QTest::newRow("errors") << QStringList{} << true << false << 3;
-    QTest::newRow("errors, warnings shown") << QStringList{QStringLiteral("--level=warning")} << true << false << 3;
+    QTest::newRow("errors, warnings shown")
+        << QStringList{QStringLiteral("--level=warning")} << true << false << 3;
     QTest::newRow("no config.zorbit") << QStringList{} << false << true << 2;
     QTest::newRow("unknown level") << QStringList{QStringLiteral("--level"), QStringLiteral("all")} << false
                                    << false << 1;

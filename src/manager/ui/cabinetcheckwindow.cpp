@@ -67,11 +67,13 @@ CabinetCheckWindow::CabinetCheckWindow(QString frontEndFolder, QWidget *parent)
 
     m_level = new QComboBox(this);
     m_level->setObjectName(QStringLiteral("ComboCheckLevel"));
-    m_level->addItems({M::text(M::checkAllLevels), M::text(M::checkErrorsWarnings), M::text(M::checkErrorsOnly)});
+    m_level->addItems(
+        {M::text(M::checkAllLevels), M::text(M::checkErrorsWarnings), M::text(M::checkErrorsOnly)});
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName(QStringLiteral("TreeCheckFindings"));
-    m_tree->setHeaderLabels({M::text(M::checkColumnFile), M::text(M::checkColumnLevel), M::text(M::checkColumnLine),
-                             M::text(M::checkColumnMessage), M::text(M::checkColumnAdvice)});
+    m_tree->setHeaderLabels({M::text(M::checkColumnFile), M::text(M::checkColumnLevel),
+                             M::text(M::checkColumnLine), M::text(M::checkColumnMessage),
+                             M::text(M::checkColumnAdvice)});
     m_tree->setWordWrap(true);
     m_tree->header()->resizeSection(0, 190);
     m_tree->header()->resizeSection(1, 90);
@@ -190,10 +192,10 @@ void CabinetCheckWindow::showFindings()
             fileItem->setData(0, Qt::UserRole, finding.file);
             fileItem->setExpanded(true);
         }
-        auto *item = new QTreeWidgetItem(
-            fileItem, {QString(), levelText(finding.level),
-                       finding.line > 0 ? QString::number(finding.line) : QString(), finding.messageText(),
-                       finding.adviceText()});
+        auto *item =
+            new QTreeWidgetItem(fileItem, {QString(), levelText(finding.level),
+                                           finding.line > 0 ? QString::number(finding.line) : QString(),
+                                           finding.messageText(), finding.adviceText()});
         item->setData(0, Qt::UserRole, finding.file);
         static const QColor levelColours[] = {QColor(192, 0, 0), QColor(176, 112, 0), QColor(64, 64, 64)};
         item->setForeground(1, levelColours[int(finding.level)]);
@@ -220,8 +222,8 @@ void CabinetCheckWindow::openSelected()
     }
     // The tools take no file to open: Scenewright opens the start-up layout and
     // Lampwright its LED-Wiz folder, where the file is.
-    const SuiteTools::Tool tool = opener == Opener::Scenewright ? SuiteTools::Tool::Scenewright
-                                                                : SuiteTools::Tool::Lampwright;
+    const SuiteTools::Tool tool =
+        opener == Opener::Scenewright ? SuiteTools::Tool::Scenewright : SuiteTools::Tool::Lampwright;
     if (SingleInstance::raiseRunning(SuiteTools::channel(tool)))
         return;
     const QString program = SuiteTools::locate(
