@@ -49,11 +49,13 @@ bool makeCabinet(const QString &root)
     bool ok = dir.mkpath(QStringLiteral("LISTS")) && dir.mkpath(QStringLiteral("LEDWIZ")) &&
               dir.mkpath(QStringLiteral("METADATA")) && dir.mkpath(QStringLiteral("SNAP")) &&
               dir.mkpath(QStringLiteral("SNAPVIDEO")) && dir.mkpath(QStringLiteral("MARQUEE")) &&
-              dir.mkpath(QStringLiteral("CREDITS"));
+              dir.mkpath(QStringLiteral("CREDITS")) && dir.mkpath(QStringLiteral("PLUGINS"));
     ok = ok && writeFile(root + QStringLiteral("/config.zorbit"), "ConfigName=selector.cfg\r\n");
     ok = ok && writeFile(root + QStringLiteral("/selector.cfg"),
                          demoBytes(QStringLiteral("selector.cfg"))
-                             .replace("SNAPVIDEODIR=C:\\MAME\\SNAPVIDEO", "SNAPVIDEODIR=SNAPVIDEO"));
+                             .replace("SNAPVIDEODIR=C:\\MAME\\SNAPVIDEO", "SNAPVIDEODIR=SNAPVIDEO")
+                             .replace("=C:\\MAME\\SNAP\r\n", "=SNAP\r\n")
+                             .replace("TEMPLATEDIR=TEMPLATE\\Arcade", "TEMPLATEDIR=TEMPLATE\\Layout0"));
     QByteArray menu;
     QByteArray metadata;
     for (int c = 0; c < configurations; ++c) {
@@ -141,12 +143,18 @@ int main(int argc, char *argv[])
     int filesRead = 0;
     int findings = 0;
     bool ok = true;
+    int round = 0;
     const double check = best(rounds, [&] {
         CabinetCheck cabinetCheck(root);
         QString error;
         ok = cabinetCheck.run(&error) && ok;
         filesRead = cabinetCheck.filesRead();
         findings = int(cabinetCheck.findings().size());
+        // A clean cabinet: the check does all of its work and says nothing.
+        if (round++ == 0) {
+            for (const CheckFinding &finding : cabinetCheck.findings())
+                std::printf("  %s: %s\n", qPrintable(finding.file), qPrintable(finding.messageText()));
+        }
     });
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -437,7 +437,10 @@ void CabinetCheck::checkFolders(const ConfigSettings &settings, const QString &f
         const auto at = std::find_if(lines.cbegin(), lines.cend(), [&prefix](const QString &text) {
             return text.startsWith(prefix, Qt::CaseInsensitive);
         });
-        const int line = at == lines.cend() ? 0 : int(at - lines.cbegin()) + 1;
+        // A key the file lacks is the manager's default, not the cabinet's choice.
+        if (at == lines.cend())
+            continue;
+        const int line = int(at - lines.cbegin()) + 1;
 #ifndef Q_OS_WIN
         if (stored.size() > 1 && stored.at(1) == QLatin1Char(':')) {
             add(Kind::FolderOnOtherSystem, file, line, {stored});

@@ -74,8 +74,8 @@ void TestCabinetCheckWindow::findingsByFileFilteredByLevel()
     QVERIFY(again && tree && level && summary);
     again->click();
     QTRY_VERIFY(again->isEnabled());
-    // The game list's missing game, the colliding name and the two notes of the demo.
-    QCOMPARE(findingCount(tree), 4);
+    // The game list's missing game, the colliding name and the note of the demo.
+    QCOMPARE(findingCount(tree), 3);
     QStringList files;
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
         files.append(tree->topLevelItem(i)->text(0));
@@ -164,7 +164,7 @@ void TestCabinetCheckWindow::outilsTabChecksInTheManagersLanguage()
     QCOMPARE(againButton->text(), again);
     QTRY_VERIFY(againButton->isEnabled());
     auto *tree = checkWindow->findChild<QTreeWidget *>(QStringLiteral("TreeCheckFindings"));
-    QCOMPARE(findingCount(tree), 4);
+    QCOMPARE(findingCount(tree), 3);
 
     // "Open" on the finding of a configuration loads it into the manager.
     QVERIFY(TestSupport::writeBytes(m_cabinet + QStringLiteral("/neogeo.cfg"),

@@ -65,7 +65,7 @@ void TestCheckCommand::textGroupedByFileWithSummary()
     QCOMPARE(lines.at(0), QStringLiteral("ROMS/pacman.zip"));
     QVERIFY(lines.at(1).startsWith(QLatin1String("  error: The names \"PacMan.zip\" and \"pacman.zip\"")));
     QVERIFY(!run.out.contains("warning:"));
-    QVERIFY(lines.contains(QStringLiteral("37 files read, 1 errors, 4 warnings, 2 notes")));
+    QVERIFY(lines.contains(QStringLiteral("37 files read, 1 errors, 4 warnings, 1 notes")));
 }
 
 void TestCheckCommand::status_data()
