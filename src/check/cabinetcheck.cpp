@@ -555,15 +555,21 @@ void CabinetCheck::checkMultiEmuList(const QString &listPath)
         const QString configPath = FrontEndPath::resolve(entry.configPath, m_frontEndFolder);
         if (!QFileInfo(configPath).isFile())
             continue;
-        ConfigSettings origin(m_frontEndFolder);
-        QStringList originLines;
-        if (!TextFile::read(configPath, &originLines))
-            continue;
-        QString romStored;
-        for (const QString &originLine : std::as_const(originLines)) {
-            if (originLine.startsWith(QLatin1String("ROMDIR="), Qt::CaseInsensitive))
-                romStored = originLine.mid(7);
+        const QString configKey = canonical(configPath);
+        if (!m_romFolders.contains(configKey)) {
+            QStringList originLines;
+            QString stored;
+            if (TextFile::read(configPath, &originLines)) {
+                for (const QString &originLine : std::as_const(originLines)) {
+                    if (originLine.startsWith(QLatin1String("ROMDIR="), Qt::CaseInsensitive))
+                        stored = originLine.mid(7);
+                }
+            }
+            m_romFolders.insert(configKey, stored);
         }
+        const QString romStored = m_romFolders.value(configKey);
+        if (romStored.isEmpty())
+            continue;
         const Folder &roms = folder(resolveFolder(romStored));
         if (roms.exists && !roms.names.contains(entry.romFile.toLower()))
             add(Kind::GameMissing, listFile, int(i + 1), {entry.romFile, romStored});

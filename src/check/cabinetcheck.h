@@ -154,6 +154,7 @@ private:
     QSet<QString> m_setsDone;
     QSet<QString> m_creditFoldersDone;
     QSet<QString> m_metadataDone;
+    QHash<QString, QString> m_romFolders; // ROMDIR of each configuration a multi-emulator list names
     int m_filesRead = 0;
     Progress m_progress;
     std::atomic<bool> m_cancelled{false};
