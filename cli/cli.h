@@ -198,6 +198,7 @@ CliCommand gpwizCommand();
 CliCommand modulesCommand();
 CliCommand globalCommand();
 CliCommand multiconfCommand();
+CliCommand checkCommand();
 CliCommand completionCommand();
 
 // The actions `gamelist from-mame` and `metadata from-mame` and their help, which

@@ -11,9 +11,9 @@
 const QList<CliCommand> &cliCommands()
 {
     static const QList<CliCommand> commands{
-        configCommand(), gamelistCommand(),  metadataCommand(),   layoutCommand(),
-        trajCommand(),   ledCommand(),       gpwizCommand(),      modulesCommand(),
-        globalCommand(), multiconfCommand(), completionCommand(),
+        configCommand(), gamelistCommand(),  metadataCommand(), layoutCommand(),
+        trajCommand(),   ledCommand(),       gpwizCommand(),    modulesCommand(),
+        globalCommand(), multiconfCommand(), checkCommand(),    completionCommand(),
     };
     return commands;
 }
@@ -199,8 +199,7 @@ int runAction(Cli &cli, const CliCommand &command, const CliAction &action, cons
         if (option.valueName) {
             call.values.insert(key, parser.value(key));
             call.allValues.insert(key, parser.values(key));
-        }
-        else
+        } else
             call.switches.append(key);
     }
     cli.setJson(call.json());

@@ -1,10 +1,10 @@
 #include "cli.h"
 #include "common/configfile.h"
 #include "common/frontendpath.h"
-#include "hardware/mamexml.h"
 #include "common/textfile.h"
 #include "hardware/mamefilter.h"
 #include "hardware/mamemachines.h"
+#include "hardware/mamexml.h"
 #include "manager/mamelists.h"
 #include "manager/metadatalist.h"
 
@@ -146,8 +146,7 @@ int gamelistFromMame(Cli &cli, const CliCall &call)
         run.machines, run.kept, settings.text(ConfigKey::ROMEXTENSION),
         sort == QLatin1String("title") ? MameLists::Sort::Title : MameLists::Sort::Name);
     QStringList gameList = settings.gameList;
-    const MameLists::GameListChange change =
-        MameLists::putInGameList(gameList, lines, !call.isSet("add"));
+    const MameLists::GameListChange change = MameLists::putInGameList(gameList, lines, !call.isSet("add"));
     printSteps(
         cli, run,
         {{QStringLiteral("added"), change.added}, {QStringLiteral("alreadyThere"), change.alreadyThere}});
@@ -184,8 +183,8 @@ int metadataFromMame(Cli &cli, const CliCall &call)
         cli.error(error);
         return Cli::Failure;
     }
-    const MameLists::TitlesChange change = MameLists::putTitles(
-        lines, run.machines, run.kept, call.isSet("replace"));
+    const MameLists::TitlesChange change =
+        MameLists::putTitles(lines, run.machines, run.kept, call.isSet("replace"));
     printSteps(cli, run,
                {{QStringLiteral("added"), change.added},
                 {QStringLiteral("kept"), change.kept},

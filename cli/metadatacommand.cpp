@@ -124,7 +124,8 @@ QString metadataHelp()
 CliCommand metadataCommand()
 {
     return {"metadata",
-            "list, set or remove the game titles of a metadata list (FullList.txt), or take them from MAME's list",
+            "list, set or remove the game titles of a metadata list (FullList.txt), or take them from MAME's "
+            "list",
             metadataHelp,
             {{"list",
               {{"METADATADIR", CliValue::Folder}},
@@ -140,6 +141,8 @@ CliCommand metadataCommand()
              {"remove",
               {{"METADATADIR", CliValue::Folder}, {"CODE"}},
               {},
-              [](Cli &cli, const CliCall &call) { return remove(cli, call.arguments.at(0), call.arguments.at(1)); }},
+              [](Cli &cli, const CliCall &call) {
+                  return remove(cli, call.arguments.at(0), call.arguments.at(1));
+              }},
              metadataFromMameAction()}};
 }

@@ -78,6 +78,7 @@ TForm1::TForm1(QWidget *parent)
     m_ledWiz = new LedWizPage(m_context);
     m_gp49 = new Gp49Page(m_context);
     m_multiEmu = new MultiEmuPage(m_context);
+    m_tools = new ToolsPage(m_context);
     // In the order of the tabs; the plug-ins are a tab of "Avancés".
     m_pages = {m_general,
                m_folders,
@@ -89,7 +90,7 @@ TForm1::TForm1(QWidget *parent)
                m_options,
                m_exploitation,
                m_commands,
-               new ToolsPage(m_context),
+               m_tools,
                m_ledWiz,
                m_gp49,
                m_multiEmu};
@@ -116,6 +117,7 @@ TForm1::TForm1(QWidget *parent)
     connect(m_general, &GeneralPage::accessChanged, this, &TForm1::applyAccessBox);
     connect(m_folders, &FoldersPage::gameListDropped, this, &TForm1::gameListDropped);
     connect(m_ui->ButtonConfigSecondaire, &QPushButton::clicked, this, &TForm1::ButtonConfigSecondaireClick);
+    connect(m_tools, &ToolsPage::openConfiguration, this, &TForm1::openConfiguration);
     connect(m_ui->btSave, &QPushButton::clicked, this, &TForm1::btSaveClick);
     connect(m_ui->ButtonStartupConf, &QPushButton::clicked, this, &TForm1::ButtonStartupConfClick);
     connect(m_ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -189,8 +191,12 @@ bool TForm1::fillCategoryList(QString *error)
 void TForm1::ButtonConfigSecondaireClick()
 {
     const QString chosen = FileDialog::open(this, QString(), m_session.dialogFolder(), configFilter);
-    if (chosen.isEmpty())
-        return;
+    if (!chosen.isEmpty())
+        openConfiguration(chosen);
+}
+
+void TForm1::openConfiguration(const QString &chosen)
+{
     QString error;
     const ConfigReadResult result = m_session.open(QDir::toNativeSeparators(chosen), &error);
     afterRead(result);

@@ -21,6 +21,7 @@ class LedWizPage;
 class ManagerPage;
 class MetadataPage;
 class MultiEmuPage;
+class ToolsPage;
 class OptionsPage;
 class PasswordDialog;
 class SettingsBinder;
@@ -62,6 +63,7 @@ protected:
 
 private:
     void ButtonConfigSecondaireClick();
+    void openConfiguration(const QString &chosen);
     void btSaveClick();
     // Save: false when it was cancelled or failed.
     bool save();
@@ -103,6 +105,7 @@ private:
     LedWizPage *m_ledWiz;
     Gp49Page *m_gp49;
     MultiEmuPage *m_multiEmu;
+    ToolsPage *m_tools;
     QList<ManagerPage *> m_pages;
 
     bool m_started = false;

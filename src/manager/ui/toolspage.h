@@ -5,6 +5,9 @@
 
 #include <memory>
 
+class CabinetCheckWindow;
+class QPushButton;
+
 namespace Ui {
 class ToolsPage;
 }
@@ -18,8 +21,18 @@ public:
     explicit ToolsPage(const ManagerContext &context, QWidget *parent = nullptr);
     ~ToolsPage() override;
 
+signals:
+    // "Open" on a configuration in the cabinet check.
+    void openConfiguration(const QString &path);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void launch(SuiteTools::Tool tool);
+    void checkCabinet();
 
     std::unique_ptr<Ui::ToolsPage> m_ui;
+    QPushButton *m_checkButton = nullptr;
+    CabinetCheckWindow *m_checkWindow = nullptr;
 };
