@@ -1,5 +1,4 @@
 #include "cli.h"
-#include "common/textfile.h"
 #include "layout/trajectory.h"
 
 #include <cmath>
@@ -101,7 +100,7 @@ bool readTrajectory(Cli &cli, const Options &options, const char *action, QStrin
         return false;
     }
     QString error;
-    if (!TextFile::read(options.files.first(), lines, &error)) {
+    if (!Trajectory::read(options.files.first(), lines, &error)) {
         cli.error(error);
         *status = Cli::Failure;
         return false;
