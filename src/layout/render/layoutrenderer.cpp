@@ -673,52 +673,105 @@ void LayoutRenderer::drawNotice(QPainter &canvas, const QRect &r, const QStringL
     canvas.restore();
 }
 
-QImage LayoutRenderer::preparedPicture(const QString &path, int opacity, int transparentColour,
-                                       const QString &mask, MaskWhite maskWhite, bool useTransparentColour)
+QString LayoutRenderer::preparedKey(const Recipe &recipe)
 {
-    const std::optional<PictureCache::Stamp> stamp = PictureCache::stampOf(path);
+    const std::optional<PictureCache::Stamp> stamp = PictureCache::stampOf(recipe.path);
     if (!stamp)
         return {};
     const std::optional<PictureCache::Stamp> maskStamp =
-        mask.isEmpty() ? std::nullopt : PictureCache::stampOf(mask);
-    opacity = std::min(opacity, 255);
-    const QRgb transparent = rgbOf(transparentColour);
+        recipe.mask.isEmpty() ? std::nullopt : PictureCache::stampOf(recipe.mask);
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+        .arg(recipe.path, PictureCache::stampText(*stamp))
+        .arg(std::min(recipe.opacity, 255))
+        .arg(colourShows(recipe) ? recipe.transparentColour : -1)
+        .arg(maskStamp ? recipe.mask : QString(), maskStamp ? PictureCache::stampText(*maskStamp) : QString())
+        .arg(int(recipe.maskWhite))
+        .arg(recipe.useTransparentColour);
+}
+
+bool LayoutRenderer::colourShows(const Recipe &recipe)
+{
     // The transparent colour shows in the picture only where a pixel has it, or
     // in the opacity pattern when that is not left out: a picture without it is
     // prepared once for every transparent colour (another colour in the layout's
     // properties, and its undo, find it ready).
-    const bool colourMatters = useTransparentColour ? m_cache.holds(path, transparent) ||
-                                                          (maskStamp && m_cache.holds(mask, transparent))
-                                                    : opacity < 255;
-    const QString key =
-        QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
-            .arg(path, PictureCache::stampText(*stamp))
-            .arg(opacity)
-            .arg(colourMatters ? transparentColour : -1)
-            .arg(maskStamp ? mask : QString(), maskStamp ? PictureCache::stampText(*maskStamp) : QString())
-            .arg(int(maskWhite))
-            .arg(useTransparentColour);
+    const QRgb transparent = rgbOf(recipe.transparentColour);
+    if (!recipe.useTransparentColour)
+        return recipe.opacity < 255;
+    return m_cache.holds(recipe.path, transparent) ||
+           (!recipe.mask.isEmpty() && PictureCache::stampOf(recipe.mask) &&
+            m_cache.holds(recipe.mask, transparent));
+}
+
+QImage LayoutRenderer::preparedPicture(const Recipe &recipe)
+{
+    const QString key = preparedKey(recipe);
+    if (key.isEmpty())
+        return {};
     if (m_drawingKeys)
         m_drawingKeys->insert(key);
     return m_cache.prepared(key, [&]() -> QImage {
-        const QImage source = m_cache.picture(path);
+        const QImage source = m_cache.picture(recipe.path);
         if (source.isNull())
             return {};
-        const QImage maskImage = maskStamp ? m_cache.picture(mask) : QImage();
+        const int opacity = std::min(recipe.opacity, 255);
+        const QRgb transparent = rgbOf(recipe.transparentColour);
+        const QImage maskImage = recipe.mask.isEmpty() || !PictureCache::stampOf(recipe.mask)
+                                     ? QImage()
+                                     : m_cache.picture(recipe.mask);
         const bool opaqueSource = source.format() == QImage::Format_RGB32;
-        if (opacity >= 255 && maskImage.isNull() && !colourMatters) {
+        if (opacity >= 255 && maskImage.isNull() && !colourShows(recipe)) {
             // Nothing to change: the decoded picture itself is drawn.
             return opaqueSource ? source : source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         }
         QImage image = source.convertToFormat(QImage::Format_ARGB32);
         applyOpacityPattern(image, opacity, transparent);
         if (!maskImage.isNull())
-            applyMask(image, maskImage, maskWhite == MaskWhite::SeeThrough);
-        const bool leftOut = useTransparentColour && leaveOutColour(image, transparent);
+            applyMask(image, maskImage, recipe.maskWhite == MaskWhite::SeeThrough);
+        const bool leftOut = recipe.useTransparentColour && leaveOutColour(image, transparent);
         // An opaque picture is copied, not blended: the most common case draws fastest.
         const bool opaque = opaqueSource ? !leftOut : isOpaque(image);
         return image.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     });
+}
+
+bool LayoutRenderer::drawPrepared(QPainter &canvas, const QRect &r, const Recipe &recipe)
+{
+    // Stretching while blending costs several times a plain copy: a picture is
+    // stretched to the size of its rectangle once, and that copy is drawn until
+    // the picture, its preparation or the size changes. The copies are small: an
+    // undo of a step made long ago (another picture, another transparent colour)
+    // finds them kept, the full pictures long gone. Rectangles larger than a 4K
+    // screen are stretched as they are drawn.
+    constexpr qint64 largestStretched = qint64(3840) * 2160;
+    if (!r.isValid() || qint64(r.width()) * r.height() > largestStretched ||
+        canvas.transform().type() > QTransform::TxTranslate) {
+        const QImage picture = preparedPicture(recipe);
+        if (picture.isNull())
+            return false;
+        if (!r.isEmpty())
+            canvas.drawImage(r, picture);
+        return true;
+    }
+    const QString key = preparedKey(recipe);
+    if (key.isEmpty())
+        return false;
+    // Smooth where the painter smooths (the object list's thumbnails).
+    const bool smooth = canvas.testRenderHint(QPainter::SmoothPixmapTransform);
+    const QString stretchedKey =
+        QStringLiteral("%1|stretched %2x%3|%4").arg(key).arg(r.width()).arg(r.height()).arg(int(smooth));
+    if (m_drawingKeys)
+        m_drawingKeys->insert(stretchedKey);
+    if (!m_cache.hasPrepared(stretchedKey) && preparedPicture(recipe).isNull())
+        return false;
+    canvas.drawImage(r.topLeft(), m_cache.prepared(stretchedKey, [&] {
+        const QImage picture = preparedPicture(recipe);
+        return picture.size() == r.size()
+                   ? picture
+                   : picture.scaled(r.size(), Qt::IgnoreAspectRatio,
+                                    smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
+    }));
+    return true;
 }
 
 void LayoutRenderer::DrawPicture(QPainter &canvas, TLayoutObject &object, const QString &file, const QRect &r)
@@ -734,12 +787,10 @@ void LayoutRenderer::DrawPicture(QPainter &canvas, TLayoutObject &object, const 
         const QString mask = object.useimagemask && !isProtected(object.imagemaskfilename)
                                  ? filePath(object.imagemaskfilename)
                                  : QString();
-        const QImage picture = preparedPicture(path, object.alpha, object.transparentcolor, mask,
-                                               MaskWhite::SeeThrough, object.usetransparentcolor);
-        if (picture.isNull())
+        if (!drawPrepared(canvas, r,
+                          {path, object.alpha, object.transparentcolor, mask, MaskWhite::SeeThrough,
+                           object.usetransparentcolor}))
             drawNotice(canvas, r, failedNotice(object.name, file, path));
-        else if (!r.isEmpty())
-            canvas.drawImage(r, picture);
     }
 
     // The canvas does not turn the picture; it says the front end will.
@@ -783,12 +834,10 @@ void LayoutRenderer::DrawListItemPicture(QPainter &canvas, const TLayoutObject &
     const QString mask = object.useimagemask && !isProtected(object.imagemaskfilename)
                              ? filePath(object.imagemaskfilename)
                              : QString();
-    const QImage picture = preparedPicture(path, opacity == 0 ? 1 : opacity, object.transparentcolor, mask,
-                                           MaskWhite::SeeThrough, object.usetransparentcolor);
-    if (picture.isNull())
+    if (!drawPrepared(canvas, cell,
+                      {path, opacity == 0 ? 1 : opacity, object.transparentcolor, mask, MaskWhite::SeeThrough,
+                       object.usetransparentcolor}))
         drawNotice(canvas, cell, failedNotice(object.name, file, path));
-    else if (!cell.isEmpty())
-        canvas.drawImage(cell, picture);
 }
 
 void LayoutRenderer::DrawSelectionPicture(QPainter &canvas, const TLayoutObject &object, const QString &file,
@@ -796,17 +845,16 @@ void LayoutRenderer::DrawSelectionPicture(QPainter &canvas, const TLayoutObject 
 {
     s = shiftedSelection(object, s);
     const QString path = isProtected(file) ? QString() : filePath(file);
-    const QImage picture =
-        path.isEmpty()
-            ? QImage()
-            : preparedPicture(path, object.alphaselection == 0 ? 1 : object.alphaselection,
-                              object.transparentcolor,
-                              object.useselectionmask && !isProtected(object.selectionmaskfilename)
-                                  ? filePath(object.selectionmaskfilename)
-                                  : QString(),
-                              object.usetransparentcolor ? MaskWhite::SeeThrough : MaskWhite::Opaque,
-                              object.usetransparentcolor);
-    if (picture.isNull()) {
+    const bool drawn =
+        !path.isEmpty() &&
+        drawPrepared(canvas, s,
+                     {path, object.alphaselection == 0 ? 1 : object.alphaselection, object.transparentcolor,
+                      object.useselectionmask && !isProtected(object.selectionmaskfilename)
+                          ? filePath(object.selectionmaskfilename)
+                          : QString(),
+                      object.usetransparentcolor ? MaskWhite::SeeThrough : MaskWhite::Opaque,
+                      object.usetransparentcolor});
+    if (!drawn) {
         canvas.save();
         canvas.fillRect(s, SkyBlue);
         canvas.setFont(CanvasFonts::pointFont(QString(), 10));
@@ -815,8 +863,6 @@ void LayoutRenderer::DrawSelectionPicture(QPainter &canvas, const TLayoutObject 
         for (qsizetype i = 0; i < notice.size(); ++i)
             textOut(canvas, QPoint(s.left() + 10, s.top() + 20 * int(i)), notice.at(i));
         canvas.restore();
-    } else if (!s.isEmpty()) {
-        canvas.drawImage(s, picture);
     }
 }
 

@@ -120,10 +120,26 @@ private:
         SeeThrough, // white leaves the picture as it is
         Opaque,     // every pixel of the mask replaces the picture's
     };
-    // The picture of `file` with the opacity pattern, the mask and the
-    // transparent colour applied, ready to be stretched; null when unreadable.
-    QImage preparedPicture(const QString &path, int opacity, int transparentColour, const QString &mask,
-                           MaskWhite maskWhite, bool useTransparentColour);
+    // What a picture is drawn from, and how it is prepared.
+    struct Recipe
+    {
+        QString path;
+        int opacity;
+        int transparentColour;
+        QString mask; // empty: none
+        MaskWhite maskWhite;
+        bool useTransparentColour;
+    };
+    // The key the prepared picture is kept under; empty when the file is gone.
+    QString preparedKey(const Recipe &recipe);
+    // True when the transparent colour changes the prepared picture.
+    bool colourShows(const Recipe &recipe);
+    // The picture with the opacity pattern, the mask and the transparent colour
+    // applied, ready to be stretched; null when unreadable.
+    QImage preparedPicture(const Recipe &recipe);
+    // Draws the prepared picture stretched into `r`; false, with nothing drawn,
+    // when it cannot be read.
+    bool drawPrepared(QPainter &canvas, const QRect &r, const Recipe &recipe);
     // The whole canvas, or within the rectangle `clip` alone.
     void redraw(QImage &base, LayoutDocument &document, const QRect &clip);
     // Draws the objects of the layout in their order; with a clip, only those

@@ -198,16 +198,21 @@ void PictureCache::trim(const QSet<QString> &shownFiles, const QSet<QString> &sh
     std::sort(unshown.begin(), unshown.end(),
               [](const Unshown &a, const Unshown &b) { return a.used > b.used; });
 
+    // A large picture that does not fit any more goes, and smaller ones used
+    // before it may still stay: the stretched copies the canvas draws are small,
+    // and an undo of an older step finds them.
     qint64 kept = 0;
     QStringList decodedGone;
     QStringList preparedGone;
     for (const Unshown &entry : unshown) {
-        if (!shown.contains(entry.image->cacheKey())) {
-            kept += entry.image->sizeInBytes();
-            shown.insert(entry.image->cacheKey());
-        }
-        if (kept > Budget)
+        if (shown.contains(entry.image->cacheKey()))
+            continue;
+        if (kept + entry.image->sizeInBytes() > Budget) {
             (entry.decoded ? decodedGone : preparedGone).append(entry.key);
+            continue;
+        }
+        kept += entry.image->sizeInBytes();
+        shown.insert(entry.image->cacheKey());
     }
     for (const QString &key : std::as_const(decodedGone))
         m_decoded.remove(key);
