@@ -1,3 +1,4 @@
+#include "common/ui/colorchooser.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
 #include "layout/layoutdocument.h"
@@ -7,7 +8,6 @@
 #include "layout/layoutslots.h"
 #include "layout/recentlayouts.h"
 #include "layout/render/layoutrenderer.h"
-#include "layout/ui/colorchooser.h"
 #include "layout/ui/designcanvas.h"
 #include "layout/ui/helpbox.h"
 #include "layout/ui/layoutmain.h"
