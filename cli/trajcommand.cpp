@@ -1,5 +1,4 @@
 #include "cli.h"
-#include "common/textfile.h"
 #include "layout/trajectory.h"
 
 #include <cmath>
@@ -85,7 +84,7 @@ bool readTrajectory(Cli &cli, const CliCall &call, QStringList *lines, int *stat
         *status = Cli::Failure;
         return false;
     }
-    if (!TextFile::read(path, lines, &error)) {
+    if (!Trajectory::read(path, lines, &error)) {
         cli.error(error);
         *status = Cli::Failure;
         return false;

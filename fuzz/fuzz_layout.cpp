@@ -1,39 +1,39 @@
-// layout.cfg of either generation: read, the objects built, written back, and the
-// written file read, built and written again, which must give the same bytes.
+// layout.cfg of either generation: its bytes unscrambled, the objects built, the
+// lines written back scrambled, and those bytes read, built and written again,
+// which must give the same bytes. All in memory: the format's own work alone.
 #include "fuzzsupport.h"
 #include "layout/layoutdocument.h"
+#include "layout/layoutfile.h"
 
 namespace {
 
-QByteArray readBack(const QString &path)
+// The objects a layout's bytes describe; false when the build refuses them.
+bool build(const QByteArray &bytes, LayoutDocument *document, QString *error)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    int generation = 1;
+    const QStringList lines = LayoutFile::decodeLines(bytes, &generation);
+    document->takeLoadedLines(lines, generation);
+    return document->BuildObjectsFromLines(error);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString path =
-        Fuzz::put(QStringLiteral("layout.cfg"), Fuzz::bytes(data, size), QStringLiteral("in"));
-    const QString folder = Fuzz::scratchFolder();
     QString error;
     LayoutDocument first;
-    if (!first.LoadLayout(path, &error) || !first.BuildObjectsFromLines(&error))
+    if (!build(Fuzz::bytes(data, size), &first, &error))
         return 0;
-    const QString once = folder + QStringLiteral("/once/layout.cfg");
-    QDir().mkpath(folder + QStringLiteral("/once"));
-    if (!first.WriteLayout(once, &error))
+    QByteArray once;
+    if (!LayoutFile::encode(first.layoutLines(), &once, &error))
         return 0; // a text Windows-1252 cannot hold is refused
     LayoutDocument second;
-    if (!second.LoadLayout(once, &error) || !second.BuildObjectsFromLines(&error))
+    if (!build(once, &second, &error))
         Fuzz::mismatch("the layout: the written file cannot be read again");
-    const QString twice = folder + QStringLiteral("/twice/layout.cfg");
-    QDir().mkpath(folder + QStringLiteral("/twice"));
-    if (!second.WriteLayout(twice, &error))
+    QByteArray twice;
+    if (!LayoutFile::encode(second.layoutLines(), &twice, &error))
         Fuzz::mismatch("the layout: the written file cannot be written again");
-    if (readBack(once) != readBack(twice))
+    if (once != twice)
         Fuzz::mismatch("the layout", second.loadedLines());
     return 0;
 }

@@ -13,7 +13,9 @@ namespace LargeLayout {
 
 namespace {
 
-// A colourful picture without black, the layout's transparent colour.
+// A colourful picture, with a square of black (the layout's transparent colour)
+// and one of pure green, the colour the editing benchmark switches to: either
+// colour, made see-through, changes the picture.
 QImage makePicture(int variant)
 {
     QImage image(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
@@ -25,6 +27,8 @@ QImage makePicture(int variant)
     painter.setPen(Qt::white);
     for (int x = 0; x < ScreenWidth; x += 64)
         painter.drawLine(x, 0, ScreenWidth - x, ScreenHeight);
+    painter.fillRect(QRect(40, 40, 64, 64), Qt::black);
+    painter.fillRect(QRect(140, 40, 64, 64), QColor(0, 255, 0));
     return image;
 }
 

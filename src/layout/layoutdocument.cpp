@@ -99,13 +99,18 @@ bool LayoutDocument::LoadLayout(const QString &path, QString *error, QString *wa
     int generation = 1;
     if (!LayoutFile::readLines(path, &lines, &generation, error))
         return false;
-    m_loadedLines = lines;
+    takeLoadedLines(lines, generation);
     m_loadedPath = path;
-    m_generation = generation;
     if (warning)
         *warning = generation == 1 ? oldGenerationMessage() : QString();
     m_scriptRead = LayoutScript::read(QFileInfo(path).absolutePath(), &m_script);
     return true;
+}
+
+void LayoutDocument::takeLoadedLines(const QStringList &lines, int generation)
+{
+    m_loadedLines = lines;
+    m_generation = generation;
 }
 
 bool LayoutDocument::BuildObjectsFromLines(QString *error)
@@ -131,7 +136,9 @@ bool LayoutDocument::BuildObjectsFromLines(QString *error)
         auto apply = [&](int slot, const QString &objectName) {
             // Old layouts name the kind's fixed picture; it is kept in lower case like
             // every file name read from a layout, so that it reads back the same.
-            const QString oldPicture = QString::fromLatin1(LayoutSlots::at(slot).oldPicture).toLower();
+            const QString oldPicture = m_generation == 1
+                                           ? QString::fromLatin1(LayoutSlots::at(slot).oldPicture).toLower()
+                                           : QString();
             return ApplyLayoutLine(object(slot), objectName, oldPicture, value, key, &why);
         };
         auto setting = [&](int *target) { return LayoutAttributes::toInteger(value, target, &why); };
@@ -192,15 +199,22 @@ bool LayoutDocument::ApplyLayoutLine(TLayoutObject &object, const QString &name,
     return LayoutAttributes::setValue(object, *attribute, value, error);
 }
 
-bool LayoutDocument::WriteLayout(const QString &target, QString *error)
+QStringList LayoutDocument::layoutLines() const
 {
     QStringList lines{LayoutFile::tagLine(), QStringLiteral("RESOLUTIONX=%1").arg(m_resolutionX),
                       QStringLiteral("RESOLUTIONY=%1").arg(m_resolutionY),
                       QStringLiteral("Transparent_color=%1").arg(m_transparentColor),
                       QStringLiteral("Control_type=%1").arg(m_controlType)};
+    for (const TLayoutObject &object : m_objects)
+        object.SaveToLines(lines);
+    return lines;
+}
+
+bool LayoutDocument::WriteLayout(const QString &target, QString *error)
+{
+    const QStringList lines = layoutLines();
     QStringList used;
     for (const TLayoutObject &object : m_objects) {
-        object.SaveToLines(lines);
         for (const QString &file : {object.imagefilename, object.selectionfilename, object.imagemaskfilename,
                                     object.selectionmaskfilename, object.trajectoryFile}) {
             if (!file.isEmpty())

@@ -78,6 +78,9 @@ public:
     // folder's Zorbit.vbs. For an old-generation file *warning gets
     // oldGenerationMessage(). Objects are not touched: BuildObjectsFromLines.
     bool LoadLayout(const QString &path, QString *error, QString *warning = nullptr);
+    // Takes the lines of a layout file, unscrambled, as LoadLayout takes a file's,
+    // without its folder's script.
+    void takeLoadedLines(const QStringList &lines, int generation);
 
     // Makes the 39 objects anew from the loaded lines, then gives each a layer of
     // its own. A value that does not convert stops the build with an error naming
@@ -91,6 +94,8 @@ public:
     // Writes the layout (always generation 2) to `target`. With cleaning on, files
     // of the target's folder that no object uses are then offered for deletion.
     bool WriteLayout(const QString &target, QString *error);
+    // The lines WriteLayout writes, unscrambled.
+    QStringList layoutLines() const;
 
     // The objects of a new layout: every object hidden, placed diagonally 20
     // pixels apart in slot order, 100 by 100, on the layer of its slot; the

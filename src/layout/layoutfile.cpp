@@ -59,34 +59,45 @@ QByteArray DeCrypte(QByteArray line, int lineNumber, int generation)
 
 bool readLines(const QString &path, QStringList *lines, int *generation, QString *error)
 {
-    QStringList raw;
-    if (!TextFile::read(path, &raw, error))
+    QByteArray bytes;
+    if (!TextFile::readBytes(path, &bytes, error))
         return false;
+    *lines = decodeLines(bytes, generation);
+    return true;
+}
 
-    lines->clear();
+QStringList decodeLines(const QByteArray &bytes, int *generation)
+{
+    const QStringList raw = TextFile::decodeLines(bytes);
+    QStringList lines;
+    lines.reserve(raw.size());
     int found = 1;
     bool tagSeen = false;
     for (qsizetype n = 0; n < raw.size(); ++n) {
         QString line = raw.at(n);
         if (n > 0 && tagSeen) {
             // Every byte decodes to a character and back, so the bytes are the file's.
-            QByteArray bytes;
-            TextFile::encode(line, &bytes, nullptr);
-            line = TextFile::decode(DeCrypte(bytes, int(n), found));
+            QByteArray lineBytes;
+            TextFile::encode(line, &lineBytes, nullptr);
+            line = TextFile::decode(DeCrypte(lineBytes, int(n), found));
         }
-        lines->append(line);
+        lines.append(line);
         if (const int tagged = tagGeneration(line)) {
             tagSeen = true;
             found = tagged;
         }
     }
     *generation = found;
-    return true;
+    return lines;
 }
 
 bool encode(const QStringList &lines, QByteArray *bytes, QString *error, const QString &fileName)
 {
     QByteArray out;
+    qsizetype length = 0;
+    for (const QString &line : lines)
+        length += line.size() + 2;
+    out.reserve(length);
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const QString &line = lines.at(n);
         QByteArray encoded;

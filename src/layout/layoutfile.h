@@ -30,6 +30,8 @@ QByteArray DeCrypte(QByteArray line, int lineNumber, int generation);
 // end does: lines after a tag line are unscrambled by the tag's generation; a file
 // without a tag is generation 1 and plain text.
 bool readLines(const QString &path, QStringList *lines, int *generation, QString *error);
+// The same, for the bytes of such a file.
+QStringList decodeLines(const QByteArray &bytes, int *generation);
 
 // The bytes of a generation-2 file holding these lines: line 0 as it is, every
 // later line scrambled, each ended by CR LF. Refuses a line that holds a character

@@ -94,22 +94,24 @@ QString LayoutHistory::redoText() const
     return canRedo() ? m_steps[size_t(m_index)].text : QString();
 }
 
-bool LayoutHistory::undo(LayoutDocument &document)
+const LayoutHistory::Step *LayoutHistory::undo(LayoutDocument &document)
 {
     if (!canUndo())
-        return false;
-    m_steps[size_t(--m_index)].before.restore(document);
+        return nullptr;
+    const Step &step = m_steps[size_t(--m_index)];
+    step.before.restore(document);
     m_mergeOpen = false;
-    return true;
+    return &step;
 }
 
-bool LayoutHistory::redo(LayoutDocument &document)
+const LayoutHistory::Step *LayoutHistory::redo(LayoutDocument &document)
 {
     if (!canRedo())
-        return false;
-    m_steps[size_t(m_index++)].after.restore(document);
+        return nullptr;
+    const Step &step = m_steps[size_t(m_index++)];
+    step.after.restore(document);
     m_mergeOpen = false;
-    return true;
+    return &step;
 }
 
 void LayoutHistory::clear()

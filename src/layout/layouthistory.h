@@ -60,9 +60,9 @@ public:
     const Step *nextUndo() const { return canUndo() ? &m_steps[size_t(m_index - 1)] : nullptr; }
     const Step *nextRedo() const { return canRedo() ? &m_steps[size_t(m_index)] : nullptr; }
     // Puts the document back as before the last step done (after the next step
-    // undone); false when there is none.
-    bool undo(LayoutDocument &document);
-    bool redo(LayoutDocument &document);
+    // undone) and returns that step; null when there is none.
+    const Step *undo(LayoutDocument &document);
+    const Step *redo(LayoutDocument &document);
 
     // A new history: nothing to undo, and the layout as it is counts as saved.
     void clear();

@@ -247,10 +247,10 @@ void LayoutSession::release()
         const QString name = m_document->object(slot).name;
         m_history.push({stepText(m_resizing ? LayoutMessages::stepResize : LayoutMessages::stepMove, name),
                         {},
-                        std::move(m_dragBefore),
+                        m_dragBefore,
                         std::move(after)});
     }
-    Q_EMIT changed();
+    Q_EMIT changed(m_dragBefore);
 }
 
 bool LayoutSession::nudge(int dx, int dy)
@@ -354,8 +354,9 @@ void LayoutSession::beginProperties()
 
 void LayoutSession::setProperties(const LayoutSettings &settings)
 {
+    const LayoutState before = LayoutState::of(*m_document, allSlots, true, false);
     m_document->setSettings(settings);
-    Q_EMIT changed();
+    Q_EMIT changed(before);
 }
 
 void LayoutSession::endProperties()
@@ -380,44 +381,35 @@ bool LayoutSession::record(const QString &text, std::span<const int> touched, bo
                            bool withObjectList, const std::function<bool(QString *)> &change, QString *error,
                            const QString &mergeKey)
 {
-    LayoutState before = LayoutState::of(*m_document, touched, withSettings, withObjectList);
+    const LayoutState before = LayoutState::of(*m_document, touched, withSettings, withObjectList);
     const bool done = change(error);
     LayoutState after = LayoutState::of(*m_document, touched, withSettings, withObjectList);
     if (!(after == before))
-        m_history.push({text, mergeKey, std::move(before), std::move(after)});
-    Q_EMIT changed();
+        m_history.push({text, mergeKey, before, std::move(after)});
+    Q_EMIT changed(before);
     return done;
 }
 
 bool LayoutSession::undo()
 {
-    if (m_dragging || !m_history.undo(*m_document))
+    const LayoutHistory::Step *step = m_dragging ? nullptr : m_history.undo(*m_document);
+    if (!step)
         return false;
     followCurrentRow();
-    Q_EMIT changed();
+    Q_EMIT changed(step->after);
     Q_EMIT restored();
     return true;
 }
 
 bool LayoutSession::redo()
 {
-    if (m_dragging || !m_history.redo(*m_document))
+    const LayoutHistory::Step *step = m_dragging ? nullptr : m_history.redo(*m_document);
+    if (!step)
         return false;
     followCurrentRow();
-    Q_EMIT changed();
+    Q_EMIT changed(step->before);
     Q_EMIT restored();
     return true;
-}
-
-LayoutSession::Reach LayoutSession::reachOf(const LayoutHistory::Step *step)
-{
-    Reach reach;
-    if (!step)
-        return reach;
-    reach.layoutWide = step->before.settings.has_value();
-    for (const auto &[slot, object] : step->before.objects)
-        reach.touched.push_back(slot);
-    return reach;
 }
 
 void LayoutSession::followCurrentRow()

@@ -135,15 +135,6 @@ public:
     QString redoText() const { return m_history.redoText(); }
     bool undo();
     bool redo();
-    // What the next undo (or redo) changes: the slots of its objects, or every
-    // object when it changes the layout-wide settings.
-    struct Reach
-    {
-        std::vector<int> touched;
-        bool layoutWide = false;
-    };
-    Reach undoReach() const { return reachOf(m_history.nextUndo()); }
-    Reach redoReach() const { return reachOf(m_history.nextRedo()); }
 
     // A trajectory drawn point by point on the canvas, as it will be saved.
     void startTrajectory();
@@ -154,8 +145,11 @@ public:
 Q_SIGNALS:
     // Another layout is open (Load, New): everything shown is shown anew.
     void documentReplaced();
-    // The layout changed (an edit, an undo, a redo), or its history did.
-    void changed();
+    // The layout changed (an edit, an undo, a redo), or its history did. `before`
+    // holds what the change touched as it was (the objects, and the layout-wide
+    // settings when they may have changed), for the canvas to draw again only
+    // what changed; it lives as long as the signal is being delivered.
+    void changed(const LayoutState &before);
     // An undo or a redo put objects back as they were: every field shows them anew.
     void restored();
     // The history alone changed (a save, the properties dialog's closing): the
@@ -172,7 +166,6 @@ private:
                 const std::function<bool(QString *)> &change, QString *error = nullptr,
                 const QString &mergeKey = {});
     void followCurrentRow();
-    static Reach reachOf(const LayoutHistory::Step *step);
     QString stepText(QLatin1String key, const QString &objectName) const;
 
     QString m_startFolder;

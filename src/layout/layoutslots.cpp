@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <QHash>
 
 namespace LayoutSlots {
 
@@ -126,11 +127,14 @@ const LayoutSlot &at(int slot)
 
 int find(const QString &name)
 {
-    for (int slot = 0; slot < Count; ++slot) {
-        if (name.compare(QLatin1String(slotTable[slot].name), Qt::CaseInsensitive) == 0)
-            return slot;
-    }
-    return -1;
+    // Every line of a layout names its object: found in one look-up, not 39.
+    static const QHash<QString, int> byName = [] {
+        QHash<QString, int> index;
+        for (int slot = Count - 1; slot >= 0; --slot)
+            index.insert(QString::fromLatin1(slotTable[slot].name).toLower(), slot);
+        return index;
+    }();
+    return byName.value(name.toLower(), -1);
 }
 
 } // namespace LayoutSlots

@@ -1,5 +1,6 @@
 #include "layout/trajectory.h"
 
+#include "common/textfile.h"
 #include "layout/layoutattributes.h"
 
 #include <cmath>
@@ -125,6 +126,16 @@ QString drawnHeader()
 QString drawnPoint(int x, int y)
 {
     return QStringLiteral("%1,%2,0,0,-1;").arg(x).arg(y);
+}
+
+bool read(const QString &path, QStringList *lines, QString *error)
+{
+    return TextFile::read(path, lines, error);
+}
+
+bool write(const QString &path, const QStringList &lines, QString *error)
+{
+    return TextFile::write(path, lines, error);
 }
 
 QString withExtension(const QString &path)

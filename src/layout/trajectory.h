@@ -9,6 +9,14 @@
 // points; the editor always writes -1 as the layer.
 namespace Trajectory {
 
+// The lines of the trajectory file at `path`, comments and points as they are
+// (found without regard to the case of its name). False, with the reason in
+// *error, when it cannot be read.
+bool read(const QString &path, QStringList *lines, QString *error);
+// Writes the lines as the trajectory file `path`, each ended by CR LF, whole: a
+// write that fails leaves the file that was there as it was.
+bool write(const QString &path, const QStringList &lines, QString *error);
+
 // The first line of a trajectory drawn on the canvas.
 QString drawnHeader(); // "//x,y,width,height,layersX"
 // A point clicked on the canvas: "x,y,0,0,-1;".

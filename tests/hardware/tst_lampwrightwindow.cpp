@@ -1,5 +1,6 @@
 #include "common/ui/elidedpath.h"
 #include "common/ui/filedialog.h"
+#include "common/ui/fontchooser.h"
 #include "common/ui/messagebox.h"
 #include "hardware/recordingledwiz.h"
 #include "hardware/ui/gamesettingspage.h"
@@ -939,16 +940,16 @@ void TestLampwrightWindow::userGameListTitlesAndFont()
     QCOMPARE(listTexts("ListBoxGameList"),
              (QStringList{QStringLiteral("_Default"), QStringLiteral("My Game"), QStringLiteral("Other")}));
 
-    GameSettingsPage::setFontAutoAnswer(true);
+    FontChooser::setAutoAnswer(true);
     QFont big(QStringLiteral("DejaVu Sans"), 24);
-    GameSettingsPage::setNextFont(big);
+    FontChooser::setNextFont(big);
     find<QPushButton>("btChangeFont")->click();
     auto *list = find<QListWidget>("ListBoxGameList");
     QCOMPARE(list->font().pointSize(), 24);
     QCOMPARE(list->sizeHintForRow(0), QFontMetrics(list->font()).height());
     find<QPushButton>("btChangeFont")->click(); // cancelled: the font stays
     QCOMPARE(list->font().pointSize(), 24);
-    GameSettingsPage::setFontAutoAnswer(false);
+    FontChooser::setAutoAnswer(false);
 }
 
 void TestLampwrightWindow::gameListFromMame()

@@ -1,3 +1,4 @@
+#include "common/ui/colorchooser.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
 #include "layout/layoutdocument.h"
@@ -6,7 +7,7 @@
 #include "layout/layoutsession.h"
 #include "layout/layoutslots.h"
 #include "layout/recentlayouts.h"
-#include "layout/ui/colorchooser.h"
+#include "layout/render/layoutrenderer.h"
 #include "layout/ui/designcanvas.h"
 #include "layout/ui/helpbox.h"
 #include "layout/ui/layoutmain.h"
@@ -87,6 +88,8 @@ private Q_SLOTS:
     void noQuestionOnceChangesAreUndone();
     void statusBarShowsPathAndModifiedMark();
     void editMenuNamesTheStep();
+    void undoAndRedoDrawAsAFullRedraw_data();
+    void undoAndRedoDrawAsAFullRedraw();
     void keysOfAnEditor_data();
     void keysOfAnEditor();
     void arrowsNudgeTheSelectedObject();
@@ -121,6 +124,8 @@ private:
                  const QString &y = QStringLiteral("480"));
     LayoutDocument &document() const { return m_window->document(); }
     QRgb canvasPixel(int x, int y) const { return m_window->canvas()->image().pixel(x, y); }
+    // The canvas as a redraw of the whole layout shows it.
+    QImage fullRedraw() const;
 
     std::unique_ptr<QTemporaryDir> m_temp;
     std::unique_ptr<TEditorMain> m_window;
@@ -808,6 +813,117 @@ void TestEditorMain::statusBarShowsPathAndModifiedMark()
     QVERIFY(modified->text().isEmpty());
     action("Undo1")->trigger(); // before the save: differs from the file again
     QCOMPARE(modified->text(), QStringLiteral("Modified"));
+}
+
+QImage TestEditorMain::fullRedraw() const
+{
+    LayoutRenderer renderer;
+    renderer.setLayoutFolder(layoutFolder());
+    QImage full(m_window->canvas()->image().size(), QImage::Format_RGB32);
+    renderer.RedrawDesign(full, document());
+    return full;
+}
+
+namespace {
+
+constexpr int infoZoneSlot = 4;
+constexpr int clickZoneSlot = 11;
+constexpr int reflectionSlot = 32;
+
+// A step made as the Tools window makes it: the object shown (a step of its
+// own), then the change whose undo and redo are looked at.
+struct CanvasStep
+{
+    int slot;
+    std::function<void(TLayoutObject &)> change;
+};
+
+const CanvasStep canvasSteps[] = {
+    {textListSlot,
+     [](TLayoutObject &o) {
+         o.nbitems += 4;
+         o.listvseloffset += 60;
+         o.listhseloffset -= 30;
+     }},
+    {pictureListSlot,
+     [](TLayoutObject &o) {
+         o.offset += 40;
+         o.listbseloffset += 50;
+     }},
+    {infoZoneSlot,
+     [](TLayoutObject &o) {
+         o.left += 150;
+         o.top += 90;
+     }},
+    {clickZoneSlot,
+     [](TLayoutObject &o) {
+         o.name = QStringLiteral("a click zone with a long name");
+         o.left += 200;
+     }},
+    {reflectionSlot,
+     [](TLayoutObject &o) {
+         o.srcleft += 300;
+         o.srctop += 120;
+     }},
+    {image1Slot, [](TLayoutObject &o) { o.alpha = 90; }},
+    {image1Slot, [](TLayoutObject &o) { o.mirrored = !o.mirrored; }},
+};
+
+} // namespace
+
+void TestEditorMain::undoAndRedoDrawAsAFullRedraw_data()
+{
+    QTest::addColumn<int>("step"); // in canvasSteps; -1: another transparent colour
+    QTest::newRow("text list items and selection") << 0;
+    QTest::newRow("picture list items and selection") << 1;
+    QTest::newRow("info zone") << 2;
+    QTest::newRow("click zone label") << 3;
+    QTest::newRow("reflection source") << 4;
+    QTest::newRow("opacity") << 5;
+    QTest::newRow("mirrored label") << 6;
+    QTest::newRow("transparent colour a picture holds") << -1;
+}
+
+void TestEditorMain::undoAndRedoDrawAsAFullRedraw()
+{
+    QFETCH(int, step);
+    // A picture with both colours the layout's transparent colour takes here.
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 40, 40));
+    picture.setPixel(3, 3, qRgb(0, 0, 0));
+    picture.setPixel(10, 10, qRgb(0, 255, 0));
+    QVERIFY(picture.save(layoutFolder() + QStringLiteral("/spots.png"), "PNG"));
+    load(layoutFile());
+    LayoutSession &session = m_window->session();
+
+    const int slot = step >= 0 ? canvasSteps[step].slot : image1Slot;
+    session.select(slot);
+    session.changeCurrent(QStringLiteral("Show"), [&](TLayoutObject &object, QString *) {
+        object.visible = true;
+        if (step < 0) {
+            object.imagefilename = QStringLiteral("spots.png");
+            object.usetransparentcolor = true;
+        }
+        return true;
+    });
+    if (step >= 0) {
+        session.changeCurrent(QStringLiteral("Apply"), [&](TLayoutObject &object, QString *) {
+            canvasSteps[step].change(object);
+            return true;
+        });
+    } else {
+        session.beginProperties();
+        LayoutSettings settings = document().settings();
+        settings.transparentColor = settings.transparentColor == 0x00FF00 ? 0 : 0x00FF00;
+        session.setProperties(settings);
+        session.endProperties();
+    }
+    const QImage changed = m_window->canvas()->image();
+    QCOMPARE(changed, fullRedraw());
+    action("Undo1")->trigger();
+    QCOMPARE(m_window->canvas()->image(), fullRedraw());
+    action("Redo1")->trigger();
+    QCOMPARE(m_window->canvas()->image(), changed);
 }
 
 void TestEditorMain::editMenuNamesTheStep()

@@ -1,6 +1,8 @@
 #include "layout/trajectory.h"
 
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -29,6 +31,8 @@ private Q_SLOTS:
     void badPointStopsWithLinesBefore();
     void factorsInEitherNotation_data();
     void factorsInEitherNotation();
+    void fileReadAndWrittenBackUnchanged();
+    void unreadableFileSaysWhy();
 };
 
 void TestTrajectory::generator_data()
@@ -213,6 +217,49 @@ void TestTrajectory::factorsInEitherNotation()
     QCOMPARE(Trajectory::parseFactor(text, &parsed), ok);
     if (ok)
         QCOMPARE(parsed, value);
+}
+
+void TestTrajectory::fileReadAndWrittenBackUnchanged()
+{
+    // A comment with a Windows-1252 letter, points with and without semicolon.
+    const QByteArray bytes("//x,y,width,height,layersX\r\n// d\xe9part\r\n10,20,0,0,-1;\r\n-5,7,30,40,2\r\n");
+    QTemporaryDir folder;
+    const QString source = folder.filePath(QStringLiteral("Path.TRAJ"));
+    {
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QStringList read;
+    QString error;
+    QVERIFY2(Trajectory::read(folder.filePath(QStringLiteral("path.traj")), &read, &error),
+             qPrintable(error));
+    QCOMPARE(read.size(), 4);
+    QCOMPARE(read.at(1), QStringLiteral("// d\u00e9part"));
+
+    const QString copy = folder.filePath(QStringLiteral("copy.traj"));
+    QVERIFY2(Trajectory::write(copy, read, &error), qPrintable(error));
+    QFile written(copy);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), bytes);
+}
+
+void TestTrajectory::unreadableFileSaysWhy()
+{
+    QTemporaryDir folder;
+    QStringList read{QStringLiteral("kept")};
+    QString error;
+    QVERIFY(!Trajectory::read(folder.filePath(QStringLiteral("missing.traj")), &read, &error));
+    QVERIFY(error.contains(QStringLiteral("missing.traj")));
+
+    // A line that is two lines is not written, and the file that was there stays.
+    const QString path = folder.filePath(QStringLiteral("kept.traj"));
+    QVERIFY(Trajectory::write(path, {QStringLiteral("1,2,3,4,-1;")}, &error));
+    QVERIFY(!Trajectory::write(path, {QStringLiteral("1,2\n3,4")}, &error));
+    QVERIFY(!error.isEmpty());
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("1,2,3,4,-1;\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestTrajectory)

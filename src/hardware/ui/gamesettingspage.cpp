@@ -4,8 +4,8 @@
 #include "common/textfile.h"
 #include "common/ui/busycursor.h"
 #include "common/ui/filedialog.h"
+#include "common/ui/fontchooser.h"
 #include "common/ui/messagebox.h"
-#include "common/ui/scriptedanswers.h"
 #include "hardware/controltable.h"
 #include "hardware/gamefolder.h"
 #include "hardware/gamelines.h"
@@ -19,7 +19,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -27,12 +26,6 @@
 namespace {
 
 constexpr int NameRole = Qt::UserRole;
-
-ScriptedAnswers<QFont> &fontAnswers()
-{
-    static ScriptedAnswers<QFont> answers;
-    return answers;
-}
 
 // Each player's controls in the player's colour, as in the hardware tab's lists.
 QColor playerColour(int player)
@@ -128,17 +121,6 @@ GameSettingsPage::GameSettingsPage(LampwrightContext *context, QWidget *parent)
 }
 
 GameSettingsPage::~GameSettingsPage() = default;
-
-void GameSettingsPage::setFontAutoAnswer(bool on)
-{
-    fontAnswers().clear();
-    fontAnswers().setOn(on);
-}
-
-void GameSettingsPage::setNextFont(const QFont &font)
-{
-    fontAnswers().queue(font);
-}
 
 QString GameSettingsPage::title(const QString &game) const
 {
@@ -315,15 +297,8 @@ void GameSettingsPage::CheckBoxRomToTitleClick()
 
 void GameSettingsPage::btChangeFontClick()
 {
-    QFont font = m_ui->ListBoxGameList->font();
-    bool chosen = false;
-    if (fontAnswers().isOn()) {
-        chosen = fontAnswers().hasAnswer();
-        font = fontAnswers().take(font);
-    } else {
-        font = QFontDialog::getFont(&chosen, font, this, QStringLiteral("Font"));
-    }
-    if (!chosen)
+    QFont font;
+    if (!FontChooser::pick(this, m_ui->ListBoxGameList->font(), &font))
         return;
     // The rows take the font's height.
     m_ui->ListBoxGameList->setFont(font);

@@ -9,7 +9,6 @@
 #include <memory>
 
 class QCheckBox;
-class QFont;
 class QListWidgetItem;
 struct MameList;
 namespace Ui {
@@ -35,11 +34,6 @@ public:
 
     const QStringList &gameLines() const { return m_lines.lines(); }
     QString currentGame() const { return m_game; }
-
-    // Test hook for the font picker: once on, "Font" shows no dialog and takes the
-    // queued font, or is cancelled when none is queued.
-    static void setFontAutoAnswer(bool on);
-    static void setNextFont(const QFont &font);
 
 private:
     void ListBoxGameListClick(QListWidgetItem *item);

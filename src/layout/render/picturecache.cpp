@@ -8,6 +8,22 @@
 #include <thread>
 #include <vector>
 
+namespace {
+
+bool allOpaque(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<PictureCache::Stamp> PictureCache::stampOf(const QString &path)
 {
     const QFileInfo info(path);
@@ -31,14 +47,44 @@ QImage PictureCache::picture(const QString &path)
     }
     auto found = m_decoded.find(path);
     if (found != m_decoded.end() && found->stamp == *stamp) {
-        found->used = true;
+        found->used = ++m_clock;
         return found->image;
     }
 
     const QImage image = decode(path);
     ++m_decodes;
-    m_decoded.insert(path, Decoded{*stamp, image});
+    m_decoded.insert(path, Decoded{*stamp, image, ++m_clock});
     return image;
+}
+
+bool PictureCache::holds(const QString &path, QRgb rgb)
+{
+    const std::optional<Stamp> stamp = stampOf(path);
+    if (!stamp)
+        return false;
+    Colours &colours = m_colours[path];
+    if (!(colours.stamp == *stamp)) {
+        colours.stamp = *stamp;
+        colours.held.clear();
+    }
+    rgb &= 0x00FFFFFF;
+    const auto known = colours.held.constFind(rgb);
+    if (known != colours.held.constEnd())
+        return *known;
+
+    const QImage image = picture(path);
+    bool held = false;
+    for (int y = 0; y < image.height() && !held; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((line[x] & 0x00FFFFFF) == rgb) {
+                held = true;
+                break;
+            }
+        }
+    }
+    colours.held.insert(rgb, held);
+    return held;
 }
 
 void PictureCache::preload(const QStringList &paths)
@@ -77,16 +123,7 @@ void PictureCache::preload(const QStringList &paths)
         thread.join();
     for (Pending &entry : pending) {
         ++m_decodes;
-        m_decoded.insert(entry.path, Decoded{entry.stamp, std::move(entry.image)});
-    }
-}
-
-void PictureCache::keep(const QStringList &paths)
-{
-    for (const QString &path : paths) {
-        const auto found = m_decoded.find(path);
-        if (found != m_decoded.end())
-            found->used = true;
+        m_decoded.insert(entry.path, Decoded{entry.stamp, std::move(entry.image), ++m_clock});
     }
 }
 
@@ -94,8 +131,17 @@ QImage PictureCache::decode(const QString &path)
 {
     QImageReader reader(path);
     QImage image = reader.read();
-    if (!image.isNull())
+    if (image.isNull())
+        return image;
+    // Most pictures are opaque: they are kept as they are drawn, so that a picture
+    // without opacity, mask or transparent colour is drawn without a copy.
+    if (!image.hasAlphaChannel()) {
+        image.convertTo(QImage::Format_RGB32);
+    } else {
         image.convertTo(QImage::Format_ARGB32);
+        if (allOpaque(image))
+            image.convertTo(QImage::Format_RGB32);
+    }
     return image;
 }
 
@@ -111,28 +157,65 @@ QImage PictureCache::prepared(const QString &key, const std::function<QImage()> 
 {
     auto found = m_prepared.find(key);
     if (found != m_prepared.end()) {
-        found->unusedSweeps = 0;
+        found->used = ++m_clock;
         return found->image;
     }
     const QImage image = make();
-    m_prepared.insert(key, Prepared{image});
+    m_prepared.insert(key, Prepared{image, ++m_clock});
     return image;
 }
 
-void PictureCache::sweep()
+void PictureCache::trim(const QSet<QString> &shownFiles, const QSet<QString> &shownKeys)
 {
-    for (auto it = m_decoded.begin(); it != m_decoded.end();) {
-        if (!it->used) {
-            it = m_decoded.erase(it);
-        } else {
-            it->used = false;
-            ++it;
+    // A prepared picture that changed nothing shares the decoded one's memory:
+    // memory is counted once per picture held.
+    QSet<qint64> shown;
+    for (auto it = m_decoded.cbegin(); it != m_decoded.cend(); ++it) {
+        if (shownFiles.contains(it.key()))
+            shown.insert(it->image.cacheKey());
+    }
+    for (auto it = m_prepared.cbegin(); it != m_prepared.cend(); ++it) {
+        if (shownKeys.contains(it.key()))
+            shown.insert(it->image.cacheKey());
+    }
+
+    struct Unshown
+    {
+        quint64 used;
+        const QImage *image;
+        bool decoded;
+        QString key;
+    };
+    std::vector<Unshown> unshown;
+    for (auto it = m_decoded.cbegin(); it != m_decoded.cend(); ++it) {
+        if (!shownFiles.contains(it.key()))
+            unshown.push_back({it->used, &it->image, true, it.key()});
+    }
+    for (auto it = m_prepared.cbegin(); it != m_prepared.cend(); ++it) {
+        if (!shownKeys.contains(it.key()))
+            unshown.push_back({it->used, &it->image, false, it.key()});
+    }
+    std::sort(unshown.begin(), unshown.end(),
+              [](const Unshown &a, const Unshown &b) { return a.used > b.used; });
+
+    // A large picture that does not fit any more goes, and smaller ones used
+    // before it may still stay: the stretched copies the canvas draws are small,
+    // and an undo of an older step finds them.
+    qint64 kept = 0;
+    QStringList decodedGone;
+    QStringList preparedGone;
+    for (const Unshown &entry : unshown) {
+        if (shown.contains(entry.image->cacheKey()))
+            continue;
+        if (kept + entry.image->sizeInBytes() > Budget) {
+            (entry.decoded ? decodedGone : preparedGone).append(entry.key);
+            continue;
         }
+        kept += entry.image->sizeInBytes();
+        shown.insert(entry.image->cacheKey());
     }
-    for (auto it = m_prepared.begin(); it != m_prepared.end();) {
-        if (++it->unusedSweeps > 2)
-            it = m_prepared.erase(it);
-        else
-            ++it;
-    }
+    for (const QString &key : std::as_const(decodedGone))
+        m_decoded.remove(key);
+    for (const QString &key : std::as_const(preparedGone))
+        m_prepared.remove(key);
 }

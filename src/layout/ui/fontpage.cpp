@@ -1,11 +1,11 @@
 #include "layout/ui/fontpage.h"
 
+#include "common/ui/colorchooser.h"
+#include "common/ui/fontchooser.h"
 #include "layout/layoutmessages.h"
 #include "layout/layoutobject.h"
 #include "layout/paletteapply.h"
 #include "layout/render/canvasfonts.h"
-#include "layout/ui/colorchooser.h"
-#include "layout/ui/fontchooser.h"
 #include "layout/ui/palettedlg.h"
 
 #include <algorithm>

@@ -523,7 +523,7 @@ void TEditorMain::RedrawDesign()
     QGuiApplication::restoreOverrideCursor();
 }
 
-void TEditorMain::redrawWithin(const QRect &damage)
+void TEditorMain::redrawWithin(const QRegion &damage)
 {
     m_renderer.setLayoutFolder(m_session->document().layoutFolder());
     m_renderer.RedrawDesign(m_canvas->image(), m_session->document(), damage);
@@ -626,14 +626,20 @@ void TEditorMain::documentReplaced()
     showHistory();
 }
 
-void TEditorMain::layoutChanged()
+void TEditorMain::layoutChanged(const LayoutState &before)
 {
+    const QSize canvas = m_canvas->image().size();
     fitCanvas();
-    const std::optional<QRect> after = m_restoring ? reachOnCanvas(m_restoringReach) : std::nullopt;
-    if (m_restoring && after)
-        redrawWithin(*m_restoring | *after);
-    else
+    // Only what the change moved, hid, showed or drew otherwise is drawn again:
+    // an edit, its undo and its redo show within a frame on a layout of large
+    // pictures.
+    m_renderer.setLayoutFolder(m_session->document().layoutFolder());
+    const std::optional<QRegion> damage =
+        canvas == m_canvas->image().size() ? m_renderer.damage(before, m_session->document()) : std::nullopt;
+    if (!damage)
         RedrawDesign();
+    else if (!damage->isEmpty())
+        redrawWithin(*damage);
     repaintObjectList();
     SyncObjectMenu();
     showListRow();
@@ -786,36 +792,12 @@ void TEditorMain::showHistory()
 
 void TEditorMain::UndoClick()
 {
-    restoreStep(m_session->undoReach(), [this] { m_session->undo(); });
+    m_session->undo();
 }
 
 void TEditorMain::RedoClick()
 {
-    restoreStep(m_session->redoReach(), [this] { m_session->redo(); });
-}
-
-std::optional<QRect> TEditorMain::reachOnCanvas(const LayoutSession::Reach &reach) const
-{
-    if (reach.layoutWide)
-        return std::nullopt;
-    QRect damage;
-    for (int slot : reach.touched) {
-        const std::optional<QRect> drawn = LayoutRenderer::extent(m_session->document().object(slot));
-        if (!drawn)
-            return std::nullopt;
-        damage |= *drawn;
-    }
-    return damage;
-}
-
-void TEditorMain::restoreStep(const LayoutSession::Reach &reach, const std::function<void()> &restore)
-{
-    // An undo or a redo draws again only where its objects were and are, so that
-    // it shows within a frame on a layout of large pictures.
-    m_restoring = reachOnCanvas(reach);
-    m_restoringReach = reach;
-    restore();
-    m_restoring.reset();
+    m_session->redo();
 }
 
 void TEditorMain::HideSelectedClick()

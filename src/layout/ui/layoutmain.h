@@ -126,7 +126,7 @@ private:
 
     // What the session tells: another layout, a change, another selection.
     void documentReplaced();
-    void layoutChanged();
+    void layoutChanged(const LayoutState &before);
     void selectionChanged();
 
     // Before unsaved changes are closed or replaced: Save, Discard or Cancel.
@@ -134,11 +134,7 @@ private:
     bool maybeSave();
     bool saveNow();
     void showHistory();
-    // Where the objects an undo or redo changes lie on the canvas; nothing when
-    // the whole canvas must be drawn again.
-    std::optional<QRect> reachOnCanvas(const LayoutSession::Reach &reach) const;
-    void restoreStep(const LayoutSession::Reach &reach, const std::function<void()> &restore);
-    void redrawWithin(const QRect &damage);
+    void redrawWithin(const QRegion &damage);
     void fillRecentMenu();
     void enableLayoutControls();
     void setImageItemsFor(const TLayoutObject *object);
@@ -156,10 +152,6 @@ private:
     LayoutRenderer m_renderer;
     // The object whose marker is on the canvas, or -1.
     int m_marked = -1;
-    // While an undo or redo runs: where its objects lay before it, or nothing
-    // for a full redraw.
-    std::optional<QRect> m_restoring;
-    LayoutSession::Reach m_restoringReach;
     bool m_palettePlaced = false;
 
     DesignCanvas *m_canvas = nullptr;

@@ -2,12 +2,12 @@
 
 #include "common/frontendpath.h"
 #include "common/textfile.h"
+#include "common/ui/colorchooser.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
 #include "layout/fixedfiles.h"
 #include "layout/layoutsession.h"
 #include "layout/render/canvasfonts.h"
-#include "layout/ui/colorchooser.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,6 @@
 #include "layout/ui/trajectorytool.h"
 
 #include "common/frontendpath.h"
-#include "common/textfile.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
 #include "layout/trajectory.h"
@@ -242,7 +241,7 @@ void TTrajectoryToolDlg::LoadReferenceClick()
         return;
     QStringList lines;
     QString error;
-    if (!TextFile::read(path, &lines, &error)) {
+    if (!Trajectory::read(path, &lines, &error)) {
         MessageBox::error(this, error);
         return;
     }
@@ -351,7 +350,7 @@ bool TTrajectoryToolDlg::writeTrajectory(QWidget *parent, const QString &path, c
                                          QStringLiteral(" already exists! Overwrite?")))
         return false;
     QString error;
-    if (!TextFile::write(path, lines, &error)) {
+    if (!Trajectory::write(path, lines, &error)) {
         MessageBox::error(parent, error);
         return false;
     }

@@ -4,8 +4,8 @@
 
 class QWidget;
 
-// The colour dialog of the layout windows, with a test hook so that tests can
-// pick a colour (or cancel) without a modal dialog.
+// The colour dialog of the suite's windows, answered in tests by the scripted
+// answers every dialog keeps.
 namespace ColorChooser {
 
 // Shows the colour dialog on `initial`; true, with *chosen set, on OK.

@@ -1,8 +1,8 @@
-#include "layout/ui/fontchooser.h"
-
-#include <QFontDialog>
+#include "common/ui/fontchooser.h"
 
 #include "common/ui/scriptedanswers.h"
+
+#include <QFontDialog>
 
 namespace FontChooser {
 

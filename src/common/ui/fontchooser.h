@@ -4,8 +4,8 @@
 
 class QWidget;
 
-// The font dialog of the "Tools" window, with a test hook so that tests can pick
-// a font (or cancel) without a modal dialog.
+// The font dialog of the suite's windows (Scenewright's Tools window, Lampwright's
+// game list), answered in tests by the scripted answers every dialog keeps.
 namespace FontChooser {
 
 // Shows the font dialog on `initial`; true, with *chosen set, on OK.

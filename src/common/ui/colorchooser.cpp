@@ -1,8 +1,8 @@
-#include "layout/ui/colorchooser.h"
-
-#include <QColorDialog>
+#include "common/ui/colorchooser.h"
 
 #include "common/ui/scriptedanswers.h"
+
+#include <QColorDialog>
 
 namespace ColorChooser {
 
