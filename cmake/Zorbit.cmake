@@ -6,6 +6,7 @@ if(ZORBIT_WERROR)
     target_compile_options(zorbit_options INTERFACE -Werror)
 endif()
 target_compile_definitions(zorbit_options INTERFACE
+    QT_NO_KEYWORDS
     QT_NO_CAST_FROM_ASCII
     QT_NO_CONTEXTLESS_CONNECT)
 
@@ -35,10 +36,10 @@ if("${_zorbit_test_tmpdir}" STREQUAL "")
     endif()
 endif()
 
-# zorbit_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI])
-# One QtTest executable per test class; GUI tests run on the offscreen platform.
+# zorbit_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# One QtTest executable per test class; every test runs on the offscreen platform.
 function(zorbit_add_test name)
-    cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE zorbit_options Qt6::Test ${ARG_LIBS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)

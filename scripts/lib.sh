@@ -11,7 +11,7 @@ ZORBIT_PACKAGES=(
 # What the sanitizer build of the tests needs beyond that: clang and its sanitizer
 # runtimes, and the compiler cache that the repeated builds of CI reuse.
 ZORBIT_TEST_PACKAGES=(
-    clang-14 libclang-rt-14-dev ccache
+    clang-14 libclang-rt-14-dev clang-format-14 ccache
 )
 
 # What scripts/package needs beyond the build: CPack's dpkg-shlibdeps, the checkers,

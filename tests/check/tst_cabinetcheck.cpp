@@ -56,7 +56,7 @@ class TestCabinetCheck : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init();
     void demoChecksClean();
     void faultFound_data();

@@ -24,7 +24,7 @@ class TestCabinetCheckWindow : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init();
     void findingsByFileFilteredByLevel();
     void openConfigurationAsksTheManager();

@@ -8,7 +8,7 @@ class TestCheckCommand : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init();
     void jsonHeldByGoldenFile();
     void textGroupedByFileWithSummary();

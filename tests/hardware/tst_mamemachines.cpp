@@ -41,7 +41,7 @@ class TestMameMachines : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void readsTodaysList();
     void readsOldList();
     void refusesBrokenLists_data();

@@ -14,7 +14,7 @@ class TestCreditFile : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void reading_data()
     {
         QTest::addColumn<QStringList>("lines");

@@ -34,7 +34,7 @@ private:
         return file.lines;
     }
 
-private slots:
+private Q_SLOTS:
     void romFilesMatchTheExtensionInAnyCase()
     {
         QTemporaryDir dir;

@@ -36,7 +36,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
 
-private slots:
+private Q_SLOTS:
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();

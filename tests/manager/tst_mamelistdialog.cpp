@@ -68,7 +68,7 @@ private:
     std::unique_ptr<TForm1> m_window;
     QString m_startFolder;
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { m_startFolder = QDir::currentPath(); }
 
     void init()

@@ -53,7 +53,7 @@ class TestMameLists : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void gameListLinesSorted();
     void putInGameList_data();
     void putInGameList();

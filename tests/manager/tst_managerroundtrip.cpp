@@ -98,7 +98,7 @@ private:
     QStringList m_fixture;
     std::unique_ptr<TForm1> m_window;
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         m_startFolder = QDir::currentPath();

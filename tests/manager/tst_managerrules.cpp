@@ -16,7 +16,7 @@ class TestManagerRules : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void everySettingHasItsControl()
     {
         // Written from other settings (the kind, the sources, the resolution, the

@@ -86,7 +86,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_startFolder;
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { m_startFolder = QDir::currentPath(); }
 
     void init()

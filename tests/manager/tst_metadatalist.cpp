@@ -8,7 +8,7 @@ class TestMetadataList : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void parse_data()
     {
         QTest::addColumn<QString>("line");

@@ -21,7 +21,7 @@ private:
         return result;
     }
 
-private slots:
+private Q_SLOTS:
     void entryFormat_data()
     {
         QTest::addColumn<QString>("line");

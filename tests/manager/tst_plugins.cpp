@@ -11,7 +11,7 @@ class TestPlugins : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void activeListLimits()
     {
         QStringList active{QStringLiteral("Lights.zorplug")};

@@ -97,7 +97,7 @@ void ControlBinder::connectControl(const Bound &bound)
     QWidget *control = bound.control;
     const auto changed = [this, bound] {
         store(bound);
-        emit edited(bound.row);
+        Q_EMIT edited(bound.row);
     };
     if (auto *radio = qobject_cast<QRadioButton *>(control)) {
         // Only the button that becomes checked speaks for its group.

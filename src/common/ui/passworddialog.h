@@ -46,7 +46,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
-public slots:
+public Q_SLOTS:
     void reject() override;
 
 private:

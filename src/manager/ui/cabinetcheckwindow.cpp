@@ -213,7 +213,7 @@ void CabinetCheckWindow::openSelected()
     const QString path = QDir::isAbsolutePath(file) ? file : m_frontEndFolder + QLatin1Char('/') + file;
     const Opener opener = openerOf(file);
     if (opener == Opener::Manager) {
-        emit openConfiguration(path);
+        Q_EMIT openConfiguration(path);
         return;
     }
     if (opener == Opener::None) {

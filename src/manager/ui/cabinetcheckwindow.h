@@ -26,7 +26,7 @@ public:
     void checkAgain();
     bool isChecking() const { return m_thread != nullptr; }
 
-signals:
+Q_SIGNALS:
     // "Open" on a finding of a configuration: the manager loads it.
     void openConfiguration(const QString &path);
 

@@ -70,9 +70,9 @@ void FoldersPage::ButtonROMDIRClick()
     if (folder.isEmpty())
         return;
     const bool dropped = m_context.session->chooseRomFolder(stored(folder));
-    emit settingsChanged();
+    Q_EMIT settingsChanged();
     if (dropped)
-        emit gameListDropped();
+        Q_EMIT gameListDropped();
 }
 
 void FoldersPage::ButtonMETADATADIRClick()
@@ -81,7 +81,7 @@ void FoldersPage::ButtonMETADATADIRClick()
         return;
     // The list of the new folder replaces the one being edited.
     m_context.session->reloadMetadata();
-    emit settingsChanged();
+    Q_EMIT settingsChanged();
 }
 
 void FoldersPage::ButtonMAMEEXEClick()
@@ -92,7 +92,7 @@ void FoldersPage::ButtonMAMEEXEClick()
 void FoldersPage::ButtonRelativepathClick()
 {
     m_context.session->makePathsRelative();
-    emit settingsChanged();
+    Q_EMIT settingsChanged();
 }
 
 void FoldersPage::CheckBox3Click(bool editable)

@@ -20,7 +20,7 @@ public:
 
     void applyKindLook(const WindowRules::KindLook &look) override;
 
-signals:
+Q_SIGNALS:
     // A new ROM folder switched the game list off.
     void gameListDropped();
 

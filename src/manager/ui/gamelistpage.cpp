@@ -200,7 +200,7 @@ void GameListPage::ButtonFromMameClick()
         m_builder.setSortsGameList(m_ui->CheckBoxAlphaSort->isChecked(), settings().gameList);
         refreshNonSelected();
         showLists();
-        emit settingsChanged();
+        Q_EMIT settingsChanged();
     });
     dialog->open();
 }

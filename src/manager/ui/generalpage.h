@@ -23,7 +23,7 @@ public:
     QCheckBox *accessBox(int number) const;
     void applyScreenSaverLook(const WindowRules::ScreenSaverLook &look) override;
 
-signals:
+Q_SIGNALS:
     void accessChanged(int number);
 
 private:

@@ -426,7 +426,7 @@ void MameListDialog::addToGameList()
                                  m_sortByTitle->isChecked() ? MameLists::Sort::Title : MameLists::Sort::Name);
     const MameLists::GameListChange change = MameLists::putInGameList(m_settings.gameList, lines, false);
     m_summary->setText(text(ManagerMessages::mameAdded).arg(change.added).arg(change.alreadyThere));
-    emit applied();
+    Q_EMIT applied();
 }
 
 void MameListDialog::replaceGameList()
@@ -445,7 +445,7 @@ void MameListDialog::replaceGameList()
                                  m_sortByTitle->isChecked() ? MameLists::Sort::Title : MameLists::Sort::Name);
     const MameLists::GameListChange change = MameLists::putInGameList(m_settings.gameList, lines, true);
     m_summary->setText(text(ManagerMessages::mameAdded).arg(change.added).arg(change.alreadyThere));
-    emit applied();
+    Q_EMIT applied();
 }
 
 void MameListDialog::fillTitles()
@@ -453,5 +453,5 @@ void MameListDialog::fillTitles()
     const MameLists::TitlesChange change =
         MameLists::putTitles(m_settings.metadataList, m_machines, kept(), m_replaceTitles->isChecked());
     m_summary->setText(MameLists::titlesSummary(change));
-    emit applied();
+    Q_EMIT applied();
 }

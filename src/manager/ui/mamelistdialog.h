@@ -46,7 +46,7 @@ public:
     // folder, or an empty string.
     static QString lampwrightList(const QString &frontEndFolder);
 
-signals:
+Q_SIGNALS:
     // The game list or the titles of the configuration changed.
     void applied();
 

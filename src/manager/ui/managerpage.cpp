@@ -91,6 +91,6 @@ bool ManagerPage::pickFont(QLineEdit *field)
     shown.setStrikeOut(font.strikeOut());
     field->setFont(shown);
     field->setText(font.family());
-    emit settingsChanged();
+    Q_EMIT settingsChanged();
     return true;
 }

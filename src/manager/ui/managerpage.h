@@ -28,7 +28,7 @@ public:
     virtual void applyKindLook(const WindowRules::KindLook &) {}
     virtual void applyScreenSaverLook(const WindowRules::ScreenSaverLook &) {}
 
-signals:
+Q_SIGNALS:
     // The page changed settings itself (not through a bound control).
     void settingsChanged();
 

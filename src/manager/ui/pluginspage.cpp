@@ -47,7 +47,7 @@ void PluginsPage::btFolderPluginClick()
     // however it is written, keeps them.
     if (!Plugins::sameFolder(before, m_ui->EditPLUGINDIR->text(), settings().frontEndFolder()))
         settings().activePlugins.clear();
-    emit settingsChanged();
+    Q_EMIT settingsChanged();
 }
 
 void PluginsPage::btTransfertPlugClick()

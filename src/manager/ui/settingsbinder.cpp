@@ -134,7 +134,7 @@ SettingsBinder::SettingsBinder(QWidget *window, ManagerSession &session) : QObje
         const Binding *binding = &ControlBindings::all().at(row);
         if (binding->key)
             m_session.noteChanged(*binding->key);
-        emit edited(binding);
+        Q_EMIT edited(binding);
     });
 }
 

@@ -21,7 +21,7 @@ public:
     explicit ToolsPage(const ManagerContext &context, QWidget *parent = nullptr);
     ~ToolsPage() override;
 
-signals:
+Q_SIGNALS:
     // "Open" on a configuration in the cabinet check.
     void openConfiguration(const QString &path);
 

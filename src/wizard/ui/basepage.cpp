@@ -43,5 +43,5 @@ void BasePage::ButtonStep3nextClick()
         MessageBox::warning(window(), error);
         return;
     }
-    emit nextRequested();
+    Q_EMIT nextRequested();
 }

@@ -42,5 +42,5 @@ void FinishPage::ButtonFinishClick()
     if (!startupPointer)
         completed += QStringLiteral("\n\n") + m_messages.text(TreewrightLanguage::noMainSelector);
     MessageBox::information(window(), completed);
-    emit generated();
+    Q_EMIT generated();
 }

@@ -21,7 +21,7 @@ public:
 
     void refresh() override;
 
-signals:
+Q_SIGNALS:
     // Every file was written: the wizard's work is done.
     void generated();
 

@@ -124,5 +124,5 @@ void GridPage::ButtonDispNameClick()
 void GridPage::Button12Click()
 {
     m_session.fillDefaultName();
-    emit nextRequested();
+    Q_EMIT nextRequested();
 }

@@ -107,7 +107,7 @@ void SourcePage::Button6Click()
     QString error;
     const WizardSession::LoadResult result = m_session.LoadSet(folder, &error);
     // Even a folder without a saved tree gives its name.
-    emit loaded();
+    Q_EMIT loaded();
     if (result == WizardSession::LoadResult::Failed)
         MessageBox::error(window(), error);
 }
@@ -122,5 +122,5 @@ void SourcePage::ButtonStep1NextClick()
         else if (!note.isEmpty())
             MessageBox::warning(window(), note);
     }
-    emit nextRequested();
+    Q_EMIT nextRequested();
 }

@@ -21,7 +21,7 @@ public:
     void fillCategoryFiles();
     void refresh() override;
 
-signals:
+Q_SIGNALS:
     // A saved multi-configuration replaced the tree, the categories and the choices.
     void loaded();
 

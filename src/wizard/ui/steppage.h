@@ -18,7 +18,7 @@ public:
     // Shows what the session holds, after a load or when the step comes up.
     virtual void refresh() {}
 
-signals:
+Q_SIGNALS:
     void nextRequested();
     void backRequested();
 

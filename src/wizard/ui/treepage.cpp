@@ -192,5 +192,5 @@ void TreePage::ButtonStep4NextClick()
         MessageBox::error(window(), error);
         return;
     }
-    emit nextRequested();
+    Q_EMIT nextRequested();
 }

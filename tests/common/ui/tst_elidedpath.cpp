@@ -24,7 +24,7 @@ private:
         QVERIFY(shown.contains(QChar(0x2026)));
     }
 
-private slots:
+private Q_SLOTS:
     void labelCutsTheMiddle()
     {
         QWidget window;
