@@ -154,7 +154,7 @@ struct CliCall
     // Every value of each valued option, for those given more than once
     // (`--control joy4 --control joy8`); `values` holds the last.
     QHash<QString, QStringList> allValues;
-    QStringList switches;           // switches given, by name without dashes
+    QStringList switches; // switches given, by name without dashes
 
     bool isSet(const char *name) const;
     QString value(const char *name) const;

@@ -21,13 +21,15 @@ enum class ConfigKey
 // writes it. One row per key drives reading, writing and the defaults.
 namespace ConfigKeys {
 
-enum class Type {
+enum class Type
+{
     Text,   // text or path, written as is
     Flag,   // written YES or NO
     Number, // whole number, written in decimal
 };
 
-enum class Read {
+enum class Read
+{
     Upper,   // yes/no: the upper-cased value is compared with YES
     Exact,   // yes/no: only YES as written counts
     Number,  // whole number; a value that is not one stops the read
@@ -38,18 +40,19 @@ enum class Read {
 
 // Keys whose reading or writing does more than store one value. Each is handled
 // once in the reader and once in the writer.
-enum class Special {
+enum class Special
+{
     None,
-    ConfigName,          // falls back on the file name when absent
-    RomExtension,        // forced to pnp for plugnplay.cfg
-    TransFile,           // must name one of the front-end folder's *.emu files
-    PluginDir,           // reloads the active plug-in list
-    GpWizMode,           // written from the mode index (GPWIZFRONTENDMODEIDX)
-    MouseType,           // radio choice 0, 1, 2 or 4; no line when none
-    Kind,                // IsSelectionScreen, JukeBox, Video, NOEMULATOR
-    UseSmartText,        // turning it off also turns off the own font
-    UseSmartTextColor,   // written as USESMARTTEXTFONTNAME
-    Sorted,              // SORTED and SORTED2 hold opposite values after a change
+    ConfigName,        // falls back on the file name when absent
+    RomExtension,      // forced to pnp for plugnplay.cfg
+    TransFile,         // must name one of the front-end folder's *.emu files
+    PluginDir,         // reloads the active plug-in list
+    GpWizMode,         // written from the mode index (GPWIZFRONTENDMODEIDX)
+    MouseType,         // radio choice 0, 1, 2 or 4; no line when none
+    Kind,              // IsSelectionScreen, JukeBox, Video, NOEMULATOR
+    UseSmartText,      // turning it off also turns off the own font
+    UseSmartTextColor, // written as USESMARTTEXTFONTNAME
+    Sorted,            // SORTED and SORTED2 hold opposite values after a change
     ResolutionX,
     ResolutionY,
     AvgaIndex,

@@ -24,7 +24,8 @@ void deriveScreenSaverSource(ConfigSettings &settings)
         return;
     const QString pictures = settings.text(ConfigKey::SCREENSAVERDIR).trimmed().toUpper();
     const QString snapshots = settings.text(ConfigKey::SNAPDIR).trimmed().toUpper();
-    settings.setScreenSaverSource(pictures != snapshots ? ScreenSaverSource::OwnFolder : ScreenSaverSource::Snapshots);
+    settings.setScreenSaverSource(pictures != snapshots ? ScreenSaverSource::OwnFolder
+                                                        : ScreenSaverSource::Snapshots);
 }
 
 void applyScreenSaverRules(ConfigSettings &settings)

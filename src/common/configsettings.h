@@ -10,11 +10,25 @@
 
 // What a configuration is for; it decides which fields make sense and the usual
 // item extension.
-enum class ConfigKind { RunWithEmulator, Selector, MusicJukebox, VideoJukebox, RunWithoutEmulator };
+enum class ConfigKind
+{
+    RunWithEmulator,
+    Selector,
+    MusicJukebox,
+    VideoJukebox,
+    RunWithoutEmulator
+};
 
 // What the screen saver shows. Snapshots and OwnFolder are not stored: they are
 // told apart by comparing the picture folder with the snapshot folder after a read.
-enum class ScreenSaverSource { None, Snapshots, OwnFolder, RandomGame, Video };
+enum class ScreenSaverSource
+{
+    None,
+    Snapshots,
+    OwnFolder,
+    RandomGame,
+    Video
+};
 
 // The settings of one configuration file: one value per key of the key table, the
 // kind, the extension list, the extra lines, the current path and the lists that
@@ -57,13 +71,13 @@ public:
     bool loadingScreen() const { return m_loadingScreen; }
     void setLoadingScreen(bool on) { m_loadingScreen = on; }
 
-    QStringList extensions;     // EXT lines, in order
-    QStringList extraLines;     // unrecognised lines, kept in order (per-ROM command lines)
-    QString path;               // the configuration last read or written, as given
-    QStringList gameList;       // the GAMELIST file's entries (single-emulator list)
-    QStringList multiEmuList;   // the GAMELIST file's entries when USEENHANCELIST is on
-    QStringList metadataList;   // FullList.txt of the metadata folder
-    QStringList activePlugins;  // the configuration's active plug-ins, in order
+    QStringList extensions;    // EXT lines, in order
+    QStringList extraLines;    // unrecognised lines, kept in order (per-ROM command lines)
+    QString path;              // the configuration last read or written, as given
+    QStringList gameList;      // the GAMELIST file's entries (single-emulator list)
+    QStringList multiEmuList;  // the GAMELIST file's entries when USEENHANCELIST is on
+    QStringList metadataList;  // FullList.txt of the metadata folder
+    QStringList activePlugins; // the configuration's active plug-ins, in order
 
     // The *.emu files of the front-end folder that TRANSFILE may name.
     QStringList transFiles() const { return m_transFiles; }

@@ -1,10 +1,9 @@
 #include "common/frontendpath.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-
-#include <algorithm>
 
 namespace FrontEndPath {
 
@@ -25,7 +24,8 @@ QString withSlashes(QString path)
 QString matchInFolder(const QString &folder, const QString &name)
 {
     const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList entries =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return entry;
@@ -37,7 +37,8 @@ QString matchInFolder(const QString &folder, const QString &name)
 
 bool isAbsolute(const QString &stored)
 {
-    return hasDriveLetter(stored) || stored.startsWith(QLatin1Char('/')) || stored.startsWith(QLatin1String("\\\\"));
+    return hasDriveLetter(stored) || stored.startsWith(QLatin1Char('/')) ||
+           stored.startsWith(QLatin1String("\\\\"));
 }
 
 QString join(const QString &folder, const QString &stored)
@@ -66,7 +67,8 @@ QString makeRelative(const QString &path, const QString &frontEndFolder)
         if (at < 0)
             return path;
         const qsizetype after = at + frontEndFolder.size();
-        if (after < path.size() && (path.at(after) == QLatin1Char('\\') || path.at(after) == QLatin1Char('/')))
+        if (after < path.size() &&
+            (path.at(after) == QLatin1Char('\\') || path.at(after) == QLatin1Char('/')))
             return path.mid(after + 1);
         from = at + 1;
     }

@@ -2,10 +2,9 @@
 #include "common/configrules.h"
 #include "testsupport.h"
 
+#include <memory>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 class TestConfigFile : public QObject
 {
@@ -37,7 +36,10 @@ private Q_SLOTS:
 
 private:
     QString file(const QString &name) const { return m_dir->filePath(name); }
-    void put(const QString &name, const QByteArray &bytes) const { QVERIFY(TestSupport::writeBytes(file(name), bytes)); }
+    void put(const QString &name, const QByteArray &bytes) const
+    {
+        QVERIFY(TestSupport::writeBytes(file(name), bytes));
+    }
     // The lines a save to `path` would write after reading `content` over the defaults.
     QStringList rewritten(const QByteArray &content, const QString &name = QStringLiteral("test.cfg"));
 
@@ -119,17 +121,20 @@ void TestConfigFile::readRules_data()
         QTest::newRow(name) << QByteArray(content) << present << absent;
     };
     row("key case ignored", "romdir=D:\\Roms\r\n", {QStringLiteral("ROMDIR=D:\\Roms")});
-    row("later line wins", "ROMDIR=A\r\nROMDIR=B\r\n", {QStringLiteral("ROMDIR=B")}, {QStringLiteral("ROMDIR=A")});
+    row("later line wins", "ROMDIR=A\r\nROMDIR=B\r\n", {QStringLiteral("ROMDIR=B")},
+        {QStringLiteral("ROMDIR=A")});
     row("value keeps further =", "STARTGAME=a=b\r\n", {QStringLiteral("STARTGAME=a=b")});
     row("upper-cased yes", "shutdown=yes\r\n", {QStringLiteral("SHUTDOWN=YES")});
-    row("exact yes only", "screensaver=yes\r\n", {}, {QStringLiteral("SCREENSAVER=YES"), QStringLiteral("SCREENSAVER=NO")});
+    row("exact yes only", "screensaver=yes\r\n", {},
+        {QStringLiteral("SCREENSAVER=YES"), QStringLiteral("SCREENSAVER=NO")});
     row("selector unless exact NO", "IsSelectionScreen=no\r\n",
         {QStringLiteral("IsSelectionScreen=YES"), QStringLiteral("ROMEXTENSION=CFG")});
     row("exact NO keeps kind", "IsSelectionScreen=NO\r\n", {QStringLiteral("ROMEXTENSION=ZIP")},
         {QStringLiteral("IsSelectionScreen=YES")});
     row("jukebox needs exact YES", "JukeBox=yes\r\n", {}, {QStringLiteral("JukeBox=YES")});
     row("dropped lines", "hello\r\n=x\r\nGREETINGS=hi\r\nLOADSLEEP=5\r\n", {},
-        {QStringLiteral("hello"), QStringLiteral("=x"), QStringLiteral("GREETINGS=hi"), QStringLiteral("LOADSLEEP=5")});
+        {QStringLiteral("hello"), QStringLiteral("=x"), QStringLiteral("GREETINGS=hi"),
+         QStringLiteral("LOADSLEEP=5")});
     row("two extensions", "EXT=mp4\r\next=mkv\r\n",
         {QStringLiteral("MULTIEXTENSION=YES"), QStringLiteral("EXT=mp4"), QStringLiteral("EXT=mkv")});
     row("no extension, no lines", "MULTIEXTENSION=YES\r\n", {}, {QStringLiteral("MULTIEXTENSION=YES")});
@@ -157,7 +162,8 @@ void TestConfigFile::readRules_data()
     row("orientation outside list", "LAYOUTORIENTATION=9\r\n", {QStringLiteral("LAYOUTORIENTATION=0")});
     row("mouse type 3 leaves choice", "MOUSETYPE=3\r\n", {QStringLiteral("MOUSETYPE=0")});
     row("mouse type", "MOUSETYPE=4\r\n", {QStringLiteral("MOUSETYPE=4")});
-    row("led modes none by default", "", {}, {QStringLiteral("LEDWIZMODESELECT=0"), QStringLiteral("LEDWIZMODEJEU=0")});
+    row("led modes none by default", "", {},
+        {QStringLiteral("LEDWIZMODESELECT=0"), QStringLiteral("LEDWIZMODEJEU=0")});
     row("led script after mode 9 only", "LEDWIZMODESCREENSAVER=8\r\nLEDWIZMODESCREENSAVERSCRIPT=a.seq\r\n",
         {QStringLiteral("LEDWIZMODESCREENSAVER=8")}, {QStringLiteral("LEDWIZMODESCREENSAVERSCRIPT=a.seq")});
     row("led mode exact", "LEDWIZMODEJEU= 7\r\nLEDWIZMODESELECT=8\r\n", {},
@@ -167,14 +173,16 @@ void TestConfigFile::readRules_data()
     row("gp49 index outside", "GPWIZFRONTENDMODEIDX=18\r\n",
         {QStringLiteral("GPWIZFRONTENDMODE="), QStringLiteral("GPWIZFRONTENDMODEIDX=-1")});
     row("smart text off drops own font", "USESMARTTEXTFONTNAME=YES\r\nUSESMARTTEXT=NO\r\n",
-        {QStringLiteral("USESMARTTEXT=NO"), QStringLiteral("USESMARTTEXTFONTNAME=NO"), QStringLiteral("USESMARTTEXTCOLOR=NO")});
+        {QStringLiteral("USESMARTTEXT=NO"), QStringLiteral("USESMARTTEXTFONTNAME=NO"),
+         QStringLiteral("USESMARTTEXTCOLOR=NO")});
     row("own font colour follows font", "USESMARTTEXTFONTNAME=YES\r\nUSESMARTTEXTCOLOR=NO\r\n",
         {QStringLiteral("USESMARTTEXTFONTNAME=YES"), QStringLiteral("USESMARTTEXTCOLOR=YES")});
-    row("sorted excludes sorted2", "SORTED2=YES\r\nSORTED=yes\r\n", {QStringLiteral("SORTED=YES"), QStringLiteral("SORTED2=NO")});
+    row("sorted excludes sorted2", "SORTED2=YES\r\nSORTED=yes\r\n",
+        {QStringLiteral("SORTED=YES"), QStringLiteral("SORTED2=NO")});
     row("loading screen off", "LOADINGSCREEN=none\r\n", {QStringLiteral("LOADINGSCREEN=NONE")});
     row("loading screen", "LOADINGSCREEN=LOAD\\x.png\r\n", {QStringLiteral("LOADINGSCREEN=LOAD\\x.png")});
-    row("password needs exact YES", "PASSWORDENABLED=yes\r\nPASSWORD=ABCDEF\r\n", {QStringLiteral("PASSWORDENABLED=NO")},
-        {QStringLiteral("PASSWORD=ABCDEF")});
+    row("password needs exact YES", "PASSWORDENABLED=yes\r\nPASSWORD=ABCDEF\r\n",
+        {QStringLiteral("PASSWORDENABLED=NO")}, {QStringLiteral("PASSWORD=ABCDEF")});
     // Keys compare in ASCII only, as the front end compares them: "paßword" (0xDF)
     // is no PASSWORD and stays an extra line, written back as it was.
     row("sharp s is not SS", "PASSWORDENABLED=YES\r\npa\xDFword=ABCDEF\r\n",
@@ -183,12 +191,15 @@ void TestConfigFile::readRules_data()
     row("password", "PASSWORDENABLED=YES\r\nPASSWORD=ABCDEF\r\n",
         {QStringLiteral("PASSWORDENABLED=YES"), QStringLiteral("PASSWORD=ABCDEF")});
     row("credits lines follow credits", "credits=Yes\r\nCREDITSFONT=Tahoma\r\n",
-        {QStringLiteral("CREDITS=YES"), QStringLiteral("CREDITSFONT=Tahoma"), QStringLiteral("CREDITSTEXTCOLOR=-16777208")});
+        {QStringLiteral("CREDITS=YES"), QStringLiteral("CREDITSFONT=Tahoma"),
+         QStringLiteral("CREDITSTEXTCOLOR=-16777208")});
     row("random game delay", "AUTORUN=yes\r\nGAMEDEMODELAY=500\r\n",
         {QStringLiteral("AUTORUN=YES"), QStringLiteral("GAMEDEMODELAY=1000")});
     row("video source replaces random game", "AUTORUN=YES\r\nSCREENSAVERUSEVIDEO=YES\r\n",
-        {QStringLiteral("AUTORUN=NO"), QStringLiteral("SCREENSAVERUSEVIDEO=YES")}, {QStringLiteral("GAMEDEMODELAY=180000")});
-    row("hex colour", "CREDITS=YES\r\nCREDITSTEXTCOLOR=$FF000008\r\n", {QStringLiteral("CREDITSTEXTCOLOR=-16777208")});
+        {QStringLiteral("AUTORUN=NO"), QStringLiteral("SCREENSAVERUSEVIDEO=YES")},
+        {QStringLiteral("GAMEDEMODELAY=180000")});
+    row("hex colour", "CREDITS=YES\r\nCREDITSTEXTCOLOR=$FF000008\r\n",
+        {QStringLiteral("CREDITSTEXTCOLOR=-16777208")});
     row("config name from file name", "ROMDIR=x\r\n", {QStringLiteral("CONFIGNAME=test.cfg")});
 }
 
@@ -209,16 +220,18 @@ void TestConfigFile::extraLinesFollowAvgaIndex()
     const QStringList lines = rewritten("pacman=C:\\tools\\run.exe -x\r\nROMDIR=x\r\ngalaga=-y\r\n");
     const qsizetype avga = lines.indexOf(QStringLiteral("AVGAIDX=-1"));
     QVERIFY(avga > 0);
-    QCOMPARE(lines.mid(avga + 1, 3), (QStringList{QStringLiteral("pacman=C:\\tools\\run.exe -x"),
-                                                  QStringLiteral("galaga=-y"), QStringLiteral("UseGameList=NO")}));
+    QCOMPARE(lines.mid(avga + 1, 3),
+             (QStringList{QStringLiteral("pacman=C:\\tools\\run.exe -x"), QStringLiteral("galaga=-y"),
+                          QStringLiteral("UseGameList=NO")}));
 }
 
 // Reading never starts from the defaults again: keys a file lacks keep what the
 // previous configuration set, and a screen saver switched on stays on.
 void TestConfigFile::readLaysOverPreviousSettings()
 {
-    put(QStringLiteral("a.cfg"), "ROMDIR=D:\\A\r\nSCREENSAVER=YES\r\nSCREENSAVERDELAY=5000\r\nEXT=a\r\nx=1\r\n"
-                                 "LAYOUTORIENTATION=3\r\nJukeBox=YES\r\n");
+    put(QStringLiteral("a.cfg"),
+        "ROMDIR=D:\\A\r\nSCREENSAVER=YES\r\nSCREENSAVERDELAY=5000\r\nEXT=a\r\nx=1\r\n"
+        "LAYOUTORIENTATION=3\r\nJukeBox=YES\r\n");
     put(QStringLiteral("b.cfg"), "SNAPDIR=D:\\B\r\n");
     ConfigSettings settings(m_dir->path());
     QCOMPARE(ReadConfigFile(QStringLiteral("a.cfg"), settings), ConfigReadResult::Read);
@@ -254,15 +267,17 @@ void TestConfigFile::unreadableValueStopsTheRead_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("inError");
-    QTest::newRow("whole-number key") << QByteArray("ROMDIR=D:\\A\r\nx=1\r\nFONTRATIO=abc\r\nSNAPDIR=D:\\B\r\n")
-                                      << QStringLiteral("Line 3");
+    QTest::newRow("whole-number key")
+        << QByteArray("ROMDIR=D:\\A\r\nx=1\r\nFONTRATIO=abc\r\nSNAPDIR=D:\\B\r\n")
+        << QStringLiteral("Line 3");
     QTest::newRow("trailing blank") << QByteArray("ROMDIR=D:\\A\r\nFONTRATIO=5 \r\nSNAPDIR=D:\\B\r\n")
                                     << QStringLiteral("Line 2");
     QTest::newRow("too large") << QByteArray("ROMDIR=D:\\A\r\nPAGEJUMP=99999999999\r\nSNAPDIR=D:\\B\r\n")
                                << QStringLiteral("PAGEJUMP");
     QTest::newRow("choice key") << QByteArray("ROMDIR=D:\\A\r\nLAYOUTORIENTATION=x\r\nSNAPDIR=D:\\B\r\n")
                                 << QStringLiteral("LAYOUTORIENTATION");
-    QTest::newRow("avga index after last line") << QByteArray("ROMDIR=D:\\A\r\nAVGAIDX=x\r\n") << QStringLiteral("AVGAIDX");
+    QTest::newRow("avga index after last line")
+        << QByteArray("ROMDIR=D:\\A\r\nAVGAIDX=x\r\n") << QStringLiteral("AVGAIDX");
     // A NUL cuts the value where the front end reads it, and names no folder here.
     QTest::newRow("NUL in a path")
         << (QByteArray("ROMDIR=D:\\A\r\nPLUGINDIR=PLUG") + '\0' + "INS\r\nSNAPDIR=D:\\B\r\n")
@@ -300,9 +315,11 @@ void TestConfigFile::plugAndPlayConfigurationUsesPnp()
     settings.setText(ConfigKey::ROMEXTENSION, QStringLiteral("ZIP"));
     QVERIFY(WriteConfigFile(QStringLiteral("plugnplay/plugnplay.cfg"), settings));
     QCOMPARE(settings.text(ConfigKey::ROMEXTENSION), QStringLiteral("pnp"));
-    QVERIFY(TestSupport::readBytes(file(QStringLiteral("plugnplay/plugnplay.cfg"))).contains("\r\nROMEXTENSION=pnp\r\n"));
+    QVERIFY(TestSupport::readBytes(file(QStringLiteral("plugnplay/plugnplay.cfg")))
+                .contains("\r\nROMEXTENSION=pnp\r\n"));
     // The name is compared with case.
-    QVERIFY(rewritten("ROMEXTENSION=ZIP\r\n", QStringLiteral("PlugNPlay.cfg")).contains(QStringLiteral("ROMEXTENSION=ZIP")));
+    QVERIFY(rewritten("ROMEXTENSION=ZIP\r\n", QStringLiteral("PlugNPlay.cfg"))
+                .contains(QStringLiteral("ROMEXTENSION=ZIP")));
 }
 
 void TestConfigFile::transFileMustBeAnEmuFile()
@@ -319,8 +336,10 @@ void TestConfigFile::transFileMustBeAnEmuFile()
 void TestConfigFile::kindWhileReading()
 {
     QVERIFY(rewritten("ROMEXTENSION=OGG\r\nJukeBox=YES\r\n").contains(QStringLiteral("ROMEXTENSION=OGG")));
-    QVERIFY(rewritten("ROMEXTENSION=ZIP\r\nIsSelectionScreen=YES\r\n").contains(QStringLiteral("ROMEXTENSION=CFG")));
-    QVERIFY(rewritten("IsSelectionScreen=YES\r\nROMEXTENSION=ZIP\r\n").contains(QStringLiteral("ROMEXTENSION=ZIP")));
+    QVERIFY(rewritten("ROMEXTENSION=ZIP\r\nIsSelectionScreen=YES\r\n")
+                .contains(QStringLiteral("ROMEXTENSION=CFG")));
+    QVERIFY(rewritten("IsSelectionScreen=YES\r\nROMEXTENSION=ZIP\r\n")
+                .contains(QStringLiteral("ROMEXTENSION=ZIP")));
 
     ConfigSettings settings(m_dir->path());
     ConfigRules::chooseKind(settings, ConfigKind::MusicJukebox);
@@ -371,7 +390,8 @@ void TestConfigFile::listFilesTravelWithTheConfiguration()
     QCOMPARE(settings.metadataList, QStringList{QStringLiteral("pacman=Pac-Man")});
 
     QCOMPARE(ReadConfigFile(QStringLiteral("m.cfg"), settings), ConfigReadResult::Read);
-    QCOMPARE(settings.multiEmuList, (QStringList{QStringLiteral("pacman.zip"), QStringLiteral("galaga.zip")}));
+    QCOMPARE(settings.multiEmuList,
+             (QStringList{QStringLiteral("pacman.zip"), QStringLiteral("galaga.zip")}));
     // A missing metadata list leaves the one in memory.
     QCOMPARE(settings.metadataList, QStringList{QStringLiteral("pacman=Pac-Man")});
 
@@ -389,11 +409,13 @@ void TestConfigFile::activePluginListReadAndWritten()
     ConfigSettings settings(m_dir->path());
     settings.activePlugins = {QStringLiteral("old.zorplug")};
     QCOMPARE(ReadConfigFile(QStringLiteral("Mame.cfg"), settings), ConfigReadResult::Read);
-    QCOMPARE(settings.activePlugins, (QStringList{QStringLiteral("Lights.zorplug"), QStringLiteral("Sound.zorplug")}));
+    QCOMPARE(settings.activePlugins,
+             (QStringList{QStringLiteral("Lights.zorplug"), QStringLiteral("Sound.zorplug")}));
 
     settings.activePlugins.removeFirst();
     QVERIFY(WriteConfigFile(file(QStringLiteral("Other.cfg")), settings));
-    QCOMPARE(TestSupport::readBytes(file(QStringLiteral("PLUGINS/Other.cfg.plugin.load"))), QByteArray("Sound.zorplug\r\n"));
+    QCOMPARE(TestSupport::readBytes(file(QStringLiteral("PLUGINS/Other.cfg.plugin.load"))),
+             QByteArray("Sound.zorplug\r\n"));
 
     // A configuration whose plug-in folder is missing has no active plug-ins and writes no list.
     put(QStringLiteral("Nop.cfg"), "PLUGINDIR=C:\\nowhere\r\n");
@@ -449,7 +471,8 @@ void TestConfigFile::startupPointer()
 
     QVERIFY(WriteStartupPointer(m_dir->path(), QStringLiteral("D:\\Zorbit\\jeux é.cfg")));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("Config.Zorbit")});
-    QCOMPARE(TestSupport::readBytes(file(QStringLiteral("Config.Zorbit"))), QByteArray("ConfigName=D:\\Zorbit\\jeux \xE9.cfg\r\n"));
+    QCOMPARE(TestSupport::readBytes(file(QStringLiteral("Config.Zorbit"))),
+             QByteArray("ConfigName=D:\\Zorbit\\jeux \xE9.cfg\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestConfigFile)

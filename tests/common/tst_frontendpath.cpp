@@ -47,15 +47,21 @@ void TestFrontEndPath::makeRelative_data()
     QTest::addColumn<QString>("relative");
     const QString win = QStringLiteral("C:\\Zorbit");
     QTest::newRow("inside") << QStringLiteral("C:\\Zorbit\\MARQUEE") << win << QStringLiteral("MARQUEE");
-    QTest::newRow("deeper") << QStringLiteral("C:\\Zorbit\\MARQUEE\\small") << win << QStringLiteral("MARQUEE\\small");
+    QTest::newRow("deeper") << QStringLiteral("C:\\Zorbit\\MARQUEE\\small") << win
+                            << QStringLiteral("MARQUEE\\small");
     QTest::newRow("other drive") << QStringLiteral("D:\\Roms") << win << QStringLiteral("D:\\Roms");
-    QTest::newRow("no separator after") << QStringLiteral("C:\\ZorbitFE\\SNAP") << win << QStringLiteral("C:\\ZorbitFE\\SNAP");
-    QTest::newRow("other case") << QStringLiteral("c:\\zorbit\\snap") << win << QStringLiteral("c:\\zorbit\\snap");
+    QTest::newRow("no separator after")
+        << QStringLiteral("C:\\ZorbitFE\\SNAP") << win << QStringLiteral("C:\\ZorbitFE\\SNAP");
+    QTest::newRow("other case") << QStringLiteral("c:\\zorbit\\snap") << win
+                                << QStringLiteral("c:\\zorbit\\snap");
     QTest::newRow("folder itself") << win << win << win;
     const QString native = QStringLiteral("/home/cab/zorbit");
-    QTest::newRow("native inside") << QStringLiteral("/home/cab/zorbit/roms/mame") << native << QStringLiteral("roms/mame");
-    QTest::newRow("native sibling") << QStringLiteral("/home/cab/zorbit2/roms") << native << QStringLiteral("/home/cab/zorbit2/roms");
-    QTest::newRow("later occurrence") << QStringLiteral("/x/zorbit2/home/cab/zorbit/a") << native << QStringLiteral("a");
+    QTest::newRow("native inside") << QStringLiteral("/home/cab/zorbit/roms/mame") << native
+                                   << QStringLiteral("roms/mame");
+    QTest::newRow("native sibling") << QStringLiteral("/home/cab/zorbit2/roms") << native
+                                    << QStringLiteral("/home/cab/zorbit2/roms");
+    QTest::newRow("later occurrence")
+        << QStringLiteral("/x/zorbit2/home/cab/zorbit/a") << native << QStringLiteral("a");
 }
 
 void TestFrontEndPath::makeRelative()
@@ -95,7 +101,8 @@ void TestFrontEndPath::resolvesStoredPaths()
     QCOMPARE(FrontEndPath::resolve(root + QStringLiteral("/Marquee"), QStringLiteral("/elsewhere")),
              root + QStringLiteral("/MARQUEE"));
     // A file that is not there keeps the name it was given, for creating it.
-    QCOMPARE(FrontEndPath::resolve(QStringLiteral("MARQUEE\\new.png"), root), root + QStringLiteral("/MARQUEE/new.png"));
+    QCOMPARE(FrontEndPath::resolve(QStringLiteral("MARQUEE\\new.png"), root),
+             root + QStringLiteral("/MARQUEE/new.png"));
     // ... in the folders that are there, whatever case the path gives them, so that a
     // new file lands where every reader will look for it.
     QCOMPARE(FrontEndPath::resolve(QStringLiteral("marquee\\SMALL\\New.png"), root),
@@ -108,12 +115,15 @@ void TestFrontEndPath::resolvesStoredPaths()
 void TestFrontEndPath::listsFilesByMask()
 {
     QTemporaryDir dir;
-    for (const char *name : {"b.EMU", "a.emu", "c.emux", "ZORBITMANAGER_FRANCAIS.LANG", "zorbitmanager.lang", "Slot.lang"})
+    for (const char *name :
+         {"b.EMU", "a.emu", "c.emux", "ZORBITMANAGER_FRANCAIS.LANG", "zorbitmanager.lang", "Slot.lang"})
         QVERIFY(TestSupport::writeBytes(dir.filePath(QString::fromLatin1(name)), "x"));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("d.emu")));
-    QCOMPARE(FrontEndPath::listFiles(dir.path(), QStringLiteral("*.emu")), (QStringList{QStringLiteral("a.emu"), QStringLiteral("b.EMU")}));
-    QCOMPARE(FrontEndPath::listFiles(dir.path(), QStringLiteral("Z*.LANG")),
-             (QStringList{QStringLiteral("zorbitmanager.lang"), QStringLiteral("ZORBITMANAGER_FRANCAIS.LANG")}));
+    QCOMPARE(FrontEndPath::listFiles(dir.path(), QStringLiteral("*.emu")),
+             (QStringList{QStringLiteral("a.emu"), QStringLiteral("b.EMU")}));
+    QCOMPARE(
+        FrontEndPath::listFiles(dir.path(), QStringLiteral("Z*.LANG")),
+        (QStringList{QStringLiteral("zorbitmanager.lang"), QStringLiteral("ZORBITMANAGER_FRANCAIS.LANG")}));
     QVERIFY(FrontEndPath::listFiles(dir.filePath(QStringLiteral("none")), QStringLiteral("*")).isEmpty());
 }
 

@@ -21,13 +21,13 @@ void tst_ShownText::cut_data()
     QTest::newRow("short text whole") << QStringLiteral("1942.zip") << 80 << QStringLiteral("1942.zip");
     QTest::newRow("exactly the length") << QStringLiteral("abcde") << 5 << QStringLiteral("abcde");
     QTest::newRow("one over") << QStringLiteral("abcdef") << 5 << QStringLiteral("abcde…");
-    QTest::newRow("controls escaped") << QStringLiteral("a\tb\nc\rd\x1b[2J\x7f") << 80
-                                      << QStringLiteral("a\\tb\\nc\\rd\\x1b[2J\\x7f");
+    QTest::newRow("controls escaped")
+        << QStringLiteral("a\tb\nc\rd\x1b[2J\x7f") << 80 << QStringLiteral("a\\tb\\nc\\rd\\x1b[2J\\x7f");
     QTest::newRow("C1 escaped") << QString(QChar(0x9b)) << 80 << QStringLiteral("\\x9b");
-    QTest::newRow("escape counts in the length") << QStringLiteral("\x1b\x1b\x1b") << 6
-                                                 << QStringLiteral("\\x1b\\x…");
-    QTest::newRow("emoji never halved") << (QStringLiteral("abcd") + QString::fromUtf8("\xF0\x9F\x98\x80")) << 5
-                                        << QStringLiteral("abcd…");
+    QTest::newRow("escape counts in the length")
+        << QStringLiteral("\x1b\x1b\x1b") << 6 << QStringLiteral("\\x1b\\x…");
+    QTest::newRow("emoji never halved")
+        << (QStringLiteral("abcd") + QString::fromUtf8("\xF0\x9F\x98\x80")) << 5 << QStringLiteral("abcd…");
     QTest::newRow("empty") << QString() << 80 << QString();
 }
 

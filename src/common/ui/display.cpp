@@ -1,9 +1,8 @@
 #include "common/ui/display.h"
 
+#include <cstdio>
 #include <QByteArray>
 #include <QtGlobal>
-
-#include <cstdio>
 
 bool haveDisplay(const char *programName)
 {

@@ -111,15 +111,18 @@ MessageBox::Answer MessageBox::show(QWidget *parent, Kind kind, const QString &t
         return Ok;
     case Kind::Question:
         return QMessageBox::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel,
-                                     defaultButton == Ok ? QMessageBox::Ok : QMessageBox::Cancel) == QMessageBox::Ok
+                                     defaultButton == Ok ? QMessageBox::Ok : QMessageBox::Cancel) ==
+                       QMessageBox::Ok
                    ? Ok
                    : Cancel;
     case Kind::SaveQuestion: {
         QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
-        QPushButton *save = box.addButton(CommonMessages::text(CommonMessages::buttonSave), QMessageBox::AcceptRole);
+        QPushButton *save =
+            box.addButton(CommonMessages::text(CommonMessages::buttonSave), QMessageBox::AcceptRole);
         QPushButton *discard =
             box.addButton(CommonMessages::text(CommonMessages::buttonDiscard), QMessageBox::DestructiveRole);
-        QPushButton *cancel = box.addButton(CommonMessages::text(CommonMessages::buttonCancel), QMessageBox::RejectRole);
+        QPushButton *cancel =
+            box.addButton(CommonMessages::text(CommonMessages::buttonCancel), QMessageBox::RejectRole);
         box.setDefaultButton(save);
         box.setEscapeButton(cancel);
         box.exec();

@@ -11,7 +11,12 @@ class MessageBox
 {
 public:
     // Discard is the third answer of askToSave; elsewhere it declines as Cancel does.
-    enum Answer { Ok, Cancel, Discard };
+    enum Answer
+    {
+        Ok,
+        Cancel,
+        Discard
+    };
 
     // A message with an OK button ("Ok!", conversion errors, file errors).
     static void information(QWidget *parent, const QString &text);
@@ -38,6 +43,13 @@ public:
     static Answer lastDefaultButton();
 
 private:
-    enum class Kind { Information, Warning, Error, Question, SaveQuestion };
+    enum class Kind
+    {
+        Information,
+        Warning,
+        Error,
+        Question,
+        SaveQuestion
+    };
     static Answer show(QWidget *parent, Kind kind, const QString &text, Answer defaultButton = Ok);
 };

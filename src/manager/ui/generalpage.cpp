@@ -18,7 +18,8 @@ GeneralPage::GeneralPage(const ManagerContext &context, QWidget *parent)
     m_ui->CheckBoxWindowMode->hide();
 
     for (int number : {1, 2, 4, 5})
-        connect(accessBox(number), &QCheckBox::toggled, this, [this, number] { Q_EMIT accessChanged(number); });
+        connect(accessBox(number), &QCheckBox::toggled, this,
+                [this, number] { Q_EMIT accessChanged(number); });
     connect(m_ui->btPurgeGameList, &QPushButton::clicked, this, &GeneralPage::btPurgeGameListClick);
 }
 

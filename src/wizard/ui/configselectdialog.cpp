@@ -1,7 +1,7 @@
 #include "wizard/ui/configselectdialog.h"
 
-#include "ui_configselectdialog.h"
 #include "common/ui/scriptedanswers.h"
+#include "ui_configselectdialog.h"
 
 #include <optional>
 
