@@ -42,7 +42,7 @@ private:
 void TestCabinetCheckWindow::cleanup()
 {
     QDir::setCurrent(m_startFolder);
-    ManagerLanguage::speakFrench();
+    ManagerLanguage::language().speakFrench();
 }
 
 void TestCabinetCheckWindow::init()
@@ -147,7 +147,7 @@ void TestCabinetCheckWindow::outilsTabChecksInTheManagersLanguage()
     FileDialog::setAutoAnswer(true);
     SelectLanguage::setAutoAnswer(true);
     PasswordDialog::setAutoAnswer(true);
-    ManagerLanguage::speakFrench();
+    ManagerLanguage::language().speakFrench();
     TForm1 window;
     window.FormShow();
     window.show();
