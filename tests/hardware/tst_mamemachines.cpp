@@ -133,8 +133,8 @@ void TestMameMachines::keepsEveryMakerApart()
     QByteArray text("<?xml version=\"1.0\"?>\n<mame build=\"0.251\">\n");
     for (int i = 0; i < count; ++i) {
         const QByteArray n = QByteArray::number(i);
-        text += "\t<machine name=\"m" + n + "\">\n\t\t<year>" + n + "</year>\n\t\t<manufacturer>Maker " +
-                n + "</manufacturer>\n\t</machine>\n";
+        text += "\t<machine name=\"m" + n + "\">\n\t\t<year>" + n + "</year>\n\t\t<manufacturer>Maker " + n +
+                "</manufacturer>\n\t</machine>\n";
     }
     text += "</mame>\n";
     QBuffer buffer(&text);
