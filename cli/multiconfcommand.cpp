@@ -149,7 +149,11 @@ int generate(Cli &cli, const QString &argument, bool relative)
     QStringList written;
     bool startupPointer = false;
     QString error;
-    if (!session.generate(&written, &startupPointer, &error)) {
+    const bool generated = session.generate(
+        &written, &startupPointer, &error,
+        [&cli](qsizetype done, qsizetype total, const QString &file) { cli.progress(done, total, file); });
+    cli.endProgress();
+    if (!generated) {
         cli.error(error);
         return Cli::Failure;
     }
@@ -174,14 +178,16 @@ QString multiconfHelp()
         "    tree (indented), the selected categories and each configuration's layout, ROM\n"
         "    folder and displayed name. It reads FOLDER through the same checks as generate\n"
         "    and refuses, with the same message and status 2, what generate refuses.\n"
-        "zorbitctl multiconf generate [--relative] FOLDER\n"
+        "zorbitctl multiconf generate [--relative] [--quiet] FOLDER\n"
         "    Generates the multi-configuration saved in FOLDER again, as Treewright's \"Finish\"\n"
         "    does after loading FOLDER and walking the steps without a change: from its saved\n"
         "    files, its base configuration and its category file, into the sub-folder of the\n"
         "    current folder named like FOLDER's last component, and writes config.zorbit.\n"
         "    --relative ticks \"Rendre les repertoires relatifs (si possible)\". Prints the files\n"
-        "    written. A saved file that cannot be read (a tree line more than one level below\n"
-        "    the one before it, a category file choice that is no whole number, a source that\n"
+        "    written. On a terminal a line on stderr follows the writing (files written,\n"
+        "    percent, the file being written); --quiet leaves it out. A saved file that\n"
+        "    cannot be read (a tree line more than one level below the one before it, a\n"
+        "    category file choice that is no whole number, a source that\n"
         "    is not 1, 2 or 3), a name that cannot be a file name, two configurations that\n"
         "    would give the same file, a missing base configuration or category file, or a\n"
         "    base configuration without TEMPLATEDIR, ROMEXTENSION or GAMELIST is an error\n"
@@ -209,5 +215,5 @@ CliCommand multiconfCommand()
               [](Cli &cli, const CliCall &call) {
                   return generate(cli, call.arguments.at(0), call.isSet("relative"));
               },
-              CliAction::Json}}};
+              CliAction::Json | CliAction::Progress}}};
 }

@@ -423,14 +423,14 @@ private:
     std::uint16_t m_controls = 0;
 };
 
-std::uint16_t MameMachines::intern(QStringList &list, QHash<QString, int> &index, const QString &text)
+std::uint32_t MameMachines::intern(QStringList &list, QHash<QString, int> &index, const QString &text)
 {
     auto found = index.constFind(text);
     if (found == index.cend()) {
         found = index.insert(text, int(list.size()));
         list.append(text);
     }
-    return std::uint16_t(found.value());
+    return std::uint32_t(found.value());
 }
 
 MameMachines::Outcome MameMachines::read(QIODevice *device, QString *error, const Progress &progress)

@@ -121,7 +121,7 @@ public:
         std::uint16_t nameSize = 0;
         std::uint16_t descriptionSize = 0;
         std::uint16_t cloneOfSize = 0;
-        std::uint16_t year = 0;         // index into years()
+        std::uint32_t year = 0;         // index into years()
         std::uint32_t manufacturer = 0; // index into manufacturers()
         std::uint16_t controls = 0;
         std::uint8_t flags = 0;
@@ -151,7 +151,7 @@ private:
     {
         return QStringView(m_pool).mid(at, size);
     }
-    std::uint16_t intern(QStringList &list, QHash<QString, int> &index, const QString &text);
+    std::uint32_t intern(QStringList &list, QHash<QString, int> &index, const QString &text);
 
     std::vector<Record> m_records;
     QString m_pool;

@@ -377,7 +377,8 @@ bool Generation::plan(const GenerationInput &input, const MessageSlots &messages
     return true;
 }
 
-bool Generation::write(const MessageSlots &messages, QStringList *written, QString *error) const
+bool Generation::write(const MessageSlots &messages, QStringList *written, QString *error,
+                       const Progress &progress) const
 {
     written->clear();
     auto fail = [&](const QString &why) {
@@ -395,6 +396,8 @@ bool Generation::write(const MessageSlots &messages, QStringList *written, QStri
     if (!TextFile::makeFolder(m_folder, &folderError))
         return fail(folderError);
     for (const File &file : m_files) {
+        if (progress)
+            progress(written->size(), m_files.size(), QDir(m_folder).relativeFilePath(file.path));
         QString why;
         if (!TextFile::writeBytes(file.path, file.bytes, &why))
             return fail(why);

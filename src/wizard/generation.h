@@ -54,8 +54,11 @@ public:
     // leaves with their game lists, `FullList.txt`, the selectors from the bottom of
     // the tree up, the `.multiconf` files, `config.zorbit` last. A write that fails
     // stops it: *error says which file and lists those written before, and no menu
-    // written names a configuration that was not.
-    bool write(const MessageSlots &messages, QStringList *written, QString *error) const;
+    // written names a configuration that was not. `progress`, when given, is told
+    // before each file how many are written of how many and which file comes next.
+    using Progress = std::function<void(qsizetype done, qsizetype total, const QString &file)>;
+    bool write(const MessageSlots &messages, QStringList *written, QString *error,
+               const Progress &progress = {}) const;
 
     QString folder() const { return m_folder; }
     const QList<File> &files() const { return m_files; }

@@ -176,12 +176,13 @@ bool WizardSession::plan(Generation *generation, QString *error)
     return generation->plan(input, *m_messages, error);
 }
 
-bool WizardSession::generate(QStringList *written, bool *startupPointer, QString *error)
+bool WizardSession::generate(QStringList *written, bool *startupPointer, QString *error,
+                             const Generation::Progress &progress)
 {
     written->clear();
     *startupPointer = false;
     Generation generation;
-    if (!plan(&generation, error) || !generation.write(*m_messages, written, error))
+    if (!plan(&generation, error) || !generation.write(*m_messages, written, error, progress))
         return false;
     *startupPointer = generation.writesStartupPointer();
     markSaved();

@@ -2,6 +2,7 @@
 
 #include "wizard/baseconfiguration.h"
 #include "wizard/configtree.h"
+#include "wizard/generation.h"
 #include "wizard/layoutgrid.h"
 #include "wizard/multiconfset.h"
 
@@ -9,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 
-class Generation;
 class MessageSlots;
 
 // What Treewright works on behind its window, for one run: the choices of the six
@@ -108,7 +108,9 @@ public:
     // Finish: plans, then writes every file. False, with the message, when nothing
     // could be generated or a write failed; *written lists the files written, in
     // order. *startupPointer tells whether `config.zorbit` was among them.
-    bool generate(QStringList *written, bool *startupPointer, QString *error);
+    // `progress` follows the writing, file by file.
+    bool generate(QStringList *written, bool *startupPointer, QString *error,
+                  const Generation::Progress &progress = {});
     // The tick count that stamps the game-list copies of existing leaves.
     void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
 

@@ -298,23 +298,34 @@ void TestCliConventions::json()
 // Long work shows its progress on a terminal only, and --quiet silences it.
 void TestCliConventions::progressOnlyOnATerminal_data()
 {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("printed"); // on stdout, progress or not
     QTest::addColumn<bool>("terminal");
     QTest::addColumn<bool>("quiet");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("terminal") << true << false << true;
-    QTest::newRow("terminal, --quiet") << true << true << false;
-    QTest::newRow("not a terminal") << false << false << false;
+    const QString autogen = QStringLiteral("led autogen --xml mame.xml --folder LEDWIZ");
+    const QByteArray games("game file(s) written");
+    QTest::newRow("LED autogeneration, terminal") << autogen << games << true << false << true;
+    QTest::newRow("LED autogeneration, terminal, --quiet") << autogen << games << true << true << false;
+    QTest::newRow("LED autogeneration, not a terminal") << autogen << games << false << false << false;
+    const QString multiconf = QStringLiteral("multiconf generate ArcadeTree");
+    const QByteArray pointer("config.zorbit");
+    QTest::newRow("multi-configuration, terminal") << multiconf << pointer << true << false << true;
+    QTest::newRow("multi-configuration, terminal, --quiet") << multiconf << pointer << true << true << false;
+    QTest::newRow("multi-configuration, not a terminal") << multiconf << pointer << false << false << false;
 }
 
 void TestCliConventions::progressOnlyOnATerminal()
 {
+    QFETCH(QString, command);
+    QFETCH(QByteArray, printed);
     QFETCH(bool, terminal);
     QFETCH(bool, quiet);
     QFETCH(bool, shown);
     int master = -1;
     int slave = -1;
     QCOMPARE(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-    QStringList arguments = words(QStringLiteral("led autogen --xml mame.xml --folder LEDWIZ"));
+    QStringList arguments = words(command);
     if (quiet)
         arguments.append(QStringLiteral("--quiet"));
     QProcess process;
@@ -332,7 +343,7 @@ void TestCliConventions::progressOnlyOnATerminal()
     }
     ::close(master);
     QCOMPARE(process.exitCode(), 0);
-    QVERIFY(process.readAllStandardOutput().contains("game file(s) written"));
+    QVERIFY(process.readAllStandardOutput().contains(printed));
     QCOMPARE(err.contains('\r'), shown);
 }
 

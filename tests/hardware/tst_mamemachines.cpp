@@ -44,6 +44,7 @@ class TestMameMachines : public QObject
 private Q_SLOTS:
     void readsTodaysList();
     void readsOldList();
+    void keepsEveryMakerApart();
     void refusesBrokenLists_data();
     void refusesBrokenLists();
     void filters_data();
@@ -122,6 +123,31 @@ void TestMameMachines::readsOldList()
              std::uint16_t(MameControl::Paddle));
     const MameMachine neogeo = machines.machine(machines.find(QStringLiteral("neogeo")));
     QVERIFY(neogeo.bios && !neogeo.runnable);
+}
+
+// A list whose makers and years outnumber what 16 bits count still gives each
+// machine its own.
+void TestMameMachines::keepsEveryMakerApart()
+{
+    constexpr int count = 70000;
+    QByteArray text("<?xml version=\"1.0\"?>\n<mame build=\"0.251\">\n");
+    for (int i = 0; i < count; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        text += "\t<machine name=\"m" + n + "\">\n\t\t<year>" + n + "</year>\n\t\t<manufacturer>Maker " + n +
+                "</manufacturer>\n\t</machine>\n";
+    }
+    text += "</mame>\n";
+    QBuffer buffer(&text);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    MameMachines machines;
+    QString error;
+    QCOMPARE(machines.read(&buffer, &error), MameMachines::Outcome::Read);
+    QCOMPARE(machines.size(), count);
+    for (int i : {0, 65535, 65536, count - 1}) {
+        const MameMachine machine = machines.machine(machines.find(QStringLiteral("m%1").arg(i)));
+        QCOMPARE(machine.manufacturer, QStringLiteral("Maker %1").arg(i));
+        QCOMPARE(machine.year, QString::number(i));
+    }
 }
 
 void TestMameMachines::refusesBrokenLists_data()
