@@ -1,6 +1,9 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -115,7 +118,12 @@ private Q_SLOTS:
 
         run = zorbitctl(args({"gamelist", "from-mame", "cab.cfg", "--xml", "mame.xml", "--owned", "--json"}));
         QCOMPARE(run.status, 0);
-        QVERIFY2(run.out.contains("\"added\":2") && run.out.contains("{\"kept\":2,\"step\":\"owned\"}"),
+        const QJsonObject counts = QJsonDocument::fromJson(run.out).object();
+        QCOMPARE(counts.value(QStringLiteral("added")).toInt(), 2);
+        QVERIFY2(counts.value(QStringLiteral("steps"))
+                     .toArray()
+                     .contains(QJsonObject{{QStringLiteral("kept"), 2},
+                                           {QStringLiteral("step"), QStringLiteral("owned")}}),
                  run.out.constData());
     }
 
