@@ -5,6 +5,7 @@
 #include "common/frontendpath.h"
 #include "common/lampwrightsettings.h"
 #include "common/languagechoice.h"
+#include "common/metadatalines.h"
 #include "common/messageslots.h"
 #include "common/safename.h"
 #include "common/showntext.h"
@@ -622,7 +623,7 @@ void CabinetCheck::checkMetadata(const ConfigSettings &settings)
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (lines.at(i).isEmpty() || lines.at(i) == emptyLine)
             continue;
-        const QString code = MetadataList::parse(lines.at(i)).code;
+        const QString code = MetadataLines::editorEntry(lines.at(i)).code;
         if (codes.contains(code))
             add(Kind::MetadataTwice, file, int(i + 1), {code});
         codes.insert(code);

@@ -3,6 +3,7 @@
 #include "common/categoryfile.h"
 #include "common/configsettings.h"
 #include "common/frontendpath.h"
+#include "common/metadatalines.h"
 #include "common/showntext.h"
 #include "common/textfile.h"
 #include "hardware/mamemachines.h"
@@ -130,7 +131,7 @@ TitlesChange putTitles(QStringList &fullList, const MameMachines &machines, cons
     for (qsizetype i = 0; i < fullList.size(); ++i) {
         if (!fullList.at(i).contains(QLatin1Char('"')))
             continue;
-        const QString code = MetadataList::parse(fullList.at(i)).code;
+        const QString code = MetadataLines::editorEntry(fullList.at(i)).code;
         if (!lineOf.contains(code))
             lineOf.insert(code, i);
     }
@@ -146,7 +147,7 @@ TitlesChange putTitles(QStringList &fullList, const MameMachines &machines, cons
             lineOf.insert(code, fullList.size());
             fullList.append(MetadataList::make(code, title));
             ++change.added;
-        } else if (replace && MetadataList::parse(fullList.at(found.value())).title != title) {
+        } else if (replace && MetadataLines::editorEntry(fullList.at(found.value())).title != title) {
             fullList[found.value()] = MetadataList::make(code, title);
             ++change.replaced;
         } else {
