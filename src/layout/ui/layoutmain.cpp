@@ -892,8 +892,7 @@ void TEditorMain::defineImage(QString TLayoutObject::*member)
 {
     if (!m_session->current())
         return;
-    const QString name = LayoutFileChooser::copyIn(this, m_session->document().layoutFolder(),
-                                                   QStringLiteral("picture"), pictureFilter());
+    const QString name = LayoutFileChooser::copyIn(this, m_session->document().layoutFolder(), pictureFilter());
     if (!name.isEmpty())
         m_session->setFile(member, name);
 }
