@@ -206,7 +206,7 @@ QList<CliOption> fromMameOptions(QList<CliOption> own)
 {
     QList<CliOption> options{{"xml", "LIST", CliValue::In, true}};
     for (const MameFilter::OptionName &option : MameFilter::optionNames())
-        options.append({option.word, option.valued ? "VALUE" : nullptr});
+        options.append(CliOption{option.word, option.valued ? "VALUE" : nullptr});
     return options + own;
 }
 
