@@ -2,13 +2,10 @@
 
 #include "common/configfile.h"
 #include "common/frontendpath.h"
-#include "common/safename.h"
 #include "common/settingsline.h"
-#include "common/showntext.h"
 #include "common/textfile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace LayoutFolders {
@@ -49,25 +46,6 @@ QString startupLayout(const QString &frontEndFolder)
     const QString layout =
         FrontEndPath::findCaseInsensitive(FrontEndPath::join(folder, QStringLiteral("layout.cfg")));
     return QFileInfo(layout).isFile() ? layout : QString();
-}
-
-bool copyIn(const QString &source, const QString &folder, const QString &name, const QString &what,
-            QString *error)
-{
-    QString why;
-    // The name becomes a file of the layout folder, and a value of layout.cfg.
-    if (!SafeName::isSafe(name, &why)) {
-        *error = QStringLiteral("The %1 \"%2\" cannot be used in a layout: %3.")
-                     .arg(what, ShownText::cut(name), why);
-        return false;
-    }
-    QFile file(source);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("\"%1\" could not be read (%2); nothing was copied.")
-                     .arg(QDir::toNativeSeparators(source), file.errorString());
-        return false;
-    }
-    return TextFile::writeBytes(FrontEndPath::join(folder, name), file.readAll(), error);
 }
 
 } // namespace LayoutFolders

@@ -14,7 +14,6 @@ const struct
     {pictureTooLarge, "%1 is too large to show."},
     {noVideo, "There is no video %1 in the layout folder: nothing to delete."},
     {videoNotDeleted, "%1 could not be deleted (%2)."},
-    {notRead, "\"%1\" could not be read (%2); nothing was copied."},
     {recentMissing, "%1 is no longer there: it is taken off the list of recent layouts."},
     {noLayout, "No layout open"},
     {modified, "Modified"},

@@ -14,7 +14,6 @@ inline constexpr QLatin1String resolutionNotDrawn{"sLayoutResolutionNotDrawn"}; 
 inline constexpr QLatin1String pictureTooLarge{"sLayoutPictureTooLarge"};       // file
 inline constexpr QLatin1String noVideo{"sLayoutNoVideo"};                       // file
 inline constexpr QLatin1String videoNotDeleted{"sLayoutVideoNotDeleted"};       // path, reason
-inline constexpr QLatin1String notRead{"sLayoutNotRead"};                       // path, reason
 inline constexpr QLatin1String recentMissing{"sLayoutRecentMissing"};           // path
 // The status bar.
 inline constexpr QLatin1String noLayout{"sLayoutNoneOpen"};

@@ -556,10 +556,10 @@ void TestEditorMain::defineImageRefusesNameOutsideWindows1252()
     objectItem(image1Slot + 1)->trigger();
     FileDialog::setNextPath(odd);
     control<QToolButton>("btImage")->click();
-    QCOMPARE(
-        MessageBox::shownTexts().value(0),
-        QStringLiteral("The picture \"\u753b.png\" cannot be used in a layout: the name holds a character "
-                       "that Windows-1252 cannot hold."));
+    QCOMPARE(MessageBox::shownTexts().value(0),
+             QStringLiteral("\"\u753b.png\" cannot be copied into \"%1\": the name holds a character that "
+                            "Windows-1252 cannot hold.")
+                 .arg(QDir::toNativeSeparators(layoutFolder())));
     QVERIFY(document().object(image1Slot + 1).imagefilename.isEmpty());
     QVERIFY(!QFile::exists(layoutFolder() + QStringLiteral("/\u753b.png")));
 }

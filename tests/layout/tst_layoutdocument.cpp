@@ -1,3 +1,4 @@
+#include "common/foldercopy.h"
 #include "common/safename.h"
 #include "common/textfile.h"
 #include "hostilenames.h"
@@ -574,14 +575,15 @@ void TestLayoutDocument::copyInReplacesTheLayoutsFile()
     QVERIFY(TestSupport::writeBytes(source, "new picture"));
     QVERIFY(TestSupport::writeBytes(m_folder + QStringLiteral("/Ship.png"), "old picture"));
     QString error;
-    QVERIFY2(LayoutFolders::copyIn(source, m_folder, QStringLiteral("Ship.png"), QStringLiteral("picture"),
-                                   &error),
-             qPrintable(error));
+    QCOMPARE(FolderCopy::copyInto(source, m_folder, QStringLiteral("Ship.png"), FolderCopy::Existing::Replace,
+                                  &error),
+             FolderCopy::Result::Copied);
     QCOMPARE(TestSupport::readBytes(m_folder + QStringLiteral("/Ship.png")), QByteArray("new picture"));
 
     // A source that cannot be read is named, and the layout's file stays.
-    QVERIFY(!LayoutFolders::copyIn(source + QStringLiteral(".gone"), m_folder, QStringLiteral("Ship.png"),
-                                   QStringLiteral("picture"), &error));
+    QCOMPARE(FolderCopy::copyInto(source + QStringLiteral(".gone"), m_folder, QStringLiteral("Ship.png"),
+                                  FolderCopy::Existing::Replace, &error),
+             FolderCopy::Result::Failed);
     QVERIFY2(error.contains(QStringLiteral("Ship.png.gone")), qPrintable(error));
     QCOMPARE(TestSupport::readBytes(m_folder + QStringLiteral("/Ship.png")), QByteArray("new picture"));
 }
@@ -602,11 +604,10 @@ void TestLayoutDocument::copyInRefusesHostileNames()
     const QStringList before = TestSupport::filesBelow(m_dir.path());
     QString reason;
     QVERIFY(!SafeName::isSafe(name, &reason));
-    for (const QString &what : {QStringLiteral("picture"), QStringLiteral("trajectory")}) {
-        QString error;
-        QVERIFY(!LayoutFolders::copyIn(source, m_folder, name, what, &error));
-        QVERIFY2(error.contains(what) && error.contains(reason), qPrintable(error));
-    }
+    QString error;
+    QCOMPARE(FolderCopy::copyInto(source, m_folder, name, FolderCopy::Existing::Replace, &error),
+             FolderCopy::Result::Failed);
+    QVERIFY2(error.contains(reason), qPrintable(error));
     QCOMPARE(TestSupport::filesBelow(m_dir.path()), before);
 }
 

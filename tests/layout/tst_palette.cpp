@@ -581,7 +581,7 @@ void TestPalette::chosenFilesAreCopiedIn()
     FileDialog::setNextPath(odd);
     button("ButtonChangeSelectionMask")->click();
     QVERIFY(MessageBox::shownTexts().value(0).startsWith(
-        QStringLiteral("The mask \"a\u03a9.png\" cannot be used")));
+        QStringLiteral("\"a\u03a9.png\" cannot be copied into")));
     QVERIFY(object(snapSlot).selectionmaskfilename.isEmpty());
     QVERIFY(!QFile::exists(layoutFolder() + QStringLiteral("/a\u03a9.png")));
 }

@@ -6,15 +6,17 @@
 #include "common/textfile.h"
 #include "common/translationtable.h"
 #include "common/ui/caption.h"
+#include "common/ui/colorchooser.h"
 #include "common/ui/filedialog.h"
+#include "common/ui/fontchooser.h"
 #include "common/ui/messagebox.h"
 #include "common/ui/passworddialog.h"
 #include "common/ui/selectlanguage.h"
 #include "common/ui/translate.h"
 #include "manager/managerlanguage.h"
 #include "manager/toolprograms.h"
-#include "manager/ui/fontpicker.h"
 #include "manager/ui/settingsbinder.h"
+#include "manager/ui/storedcolor.h"
 #include "manager/ui/systemeditor.h"
 #include "manager/ui/tform1.h"
 #include "testsupport.h"
@@ -100,7 +102,8 @@ private Q_SLOTS:
         FileDialog::setAutoAnswer(true);
         SelectLanguage::setAutoAnswer(true);
         PasswordDialog::setAutoAnswer(true);
-        FontPicker::setAutoAnswer(true);
+        FontChooser::setAutoAnswer(true);
+        ColorChooser::setAutoAnswer(true);
         SystemEditor::setTestHook(true);
     }
 
@@ -711,7 +714,8 @@ private Q_SLOTS:
         QWidget *w = window.get();
         ConfigSettings &settings = window->session().settings();
         control<QCheckBox>(w, "CheckBoxUseSmartTextFont")->click();
-        FontPicker::setNextAnswer(QFont(QStringLiteral("DejaVu Serif"), 12), QColor(255, 0, 0));
+        FontChooser::setNextFont(QFont(QStringLiteral("DejaVu Serif"), 12));
+        ColorChooser::setNextColor(QColor(255, 0, 0));
         control<QPushButton>(w, "ButtonSmartTextFont")->click();
         QCOMPARE(settings.text(ConfigKey::SMARTTEXTFONTNAME), QStringLiteral("DejaVu Serif"));
         QCOMPARE(control<QLineEdit>(w, "EditSmartTextFont")->text(), QStringLiteral("DejaVu Serif"));
@@ -720,9 +724,9 @@ private Q_SLOTS:
 
         // A colour left as shown keeps the system colour it stands for.
         auto *credits = control<QLineEdit>(w, "EditCreditFont");
-        FontPicker::setNextAnswer(
-            QFont(QStringLiteral("DejaVu Sans")),
-            FontPicker::colorOf(settings.number(ConfigKey::CREDITSTEXTCOLOR), credits->palette()));
+        FontChooser::setNextFont(QFont(QStringLiteral("DejaVu Sans")));
+        ColorChooser::setNextColor(
+            StoredColor::colorOf(settings.number(ConfigKey::CREDITSTEXTCOLOR), credits->palette()));
         control<QPushButton>(w, "ButtonFontCredit")->click();
         QCOMPARE(settings.text(ConfigKey::CREDITSFONT), QStringLiteral("DejaVu Sans"));
         QCOMPARE(settings.number(ConfigKey::CREDITSTEXTCOLOR), -16777208);
@@ -739,38 +743,42 @@ private Q_SLOTS:
         QWidget *w = window.get();
         ConfigSettings &settings = window->session().settings();
         control<QCheckBox>(w, "CheckBoxUseSmartTextFont")->click();
-        FontPicker::setNextAnswer(QFont(QStringLiteral("DejaVu Serif"), 12), QColor(255, 0, 0));
+        FontChooser::setNextFont(QFont(QStringLiteral("DejaVu Serif"), 12));
         control<QPushButton>(w, "ButtonSmartTextFont")->click();
         QCOMPARE(settings.text(ConfigKey::SMARTTEXTFONTNAME), QStringLiteral("DejaVu Serif"));
 
-        FontPicker::setNextOkAsShown();
+        FontChooser::setNextOkAsShown();
         control<QPushButton>(w, "ButtonFontCredit")->click();
         QCOMPARE(settings.text(ConfigKey::CREDITSFONT), QStringLiteral("Arial"));
 
         settings.setText(ConfigKey::SMARTTEXTFONTNAME, QStringLiteral("MS Sans Serif"));
         settings.setNumber(ConfigKey::SMARTTEXTFONTSIZE, 9);
         window->binder()->refresh();
-        FontPicker::setNextOkAsShown();
+        FontChooser::setNextOkAsShown();
         control<QPushButton>(w, "ButtonSmartTextFont")->click();
         QCOMPARE(settings.text(ConfigKey::SMARTTEXTFONTNAME), QStringLiteral("MS Sans Serif"));
         QCOMPARE(control<QLineEdit>(w, "EditSmartTextFont")->text(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(settings.number(ConfigKey::SMARTTEXTFONTSIZE), 9);
     }
 
+    // A font this computer lacks is named above the list; an installed one is not.
     void fontPickerNamesAFontNotInstalled()
     {
         const auto window = start();
-        FontPicker picker(window.get());
-        QCOMPARE(picker.windowTitle(), QStringLiteral("Police"));
-        picker.start(QFont(QStringLiteral("MS Sans Serif"), 8), QColor(Qt::black));
-        auto *notice = control<QLabel>(&picker, "LabelFontNotInstalled");
-        QVERIFY(!notice->isHidden());
-        QVERIFY2(notice->text().contains(QLatin1String("\"MS Sans Serif\"")), qPrintable(notice->text()));
-        QCOMPARE(picker.chosenFont().family(), QStringLiteral("MS Sans Serif"));
+        QWidget *w = window.get();
+        ConfigSettings &settings = window->session().settings();
+        control<QCheckBox>(w, "CheckBoxUseSmartTextFont")->click();
+        settings.setText(ConfigKey::SMARTTEXTFONTNAME, QStringLiteral("MS Sans Serif"));
+        window->binder()->refresh();
+        control<QPushButton>(w, "ButtonSmartTextFont")->click();
+        QString asked = FontChooser::asked().value(0);
+        QVERIFY2(asked.startsWith(QLatin1String("Police\n")), qPrintable(asked));
+        QVERIFY2(asked.contains(QLatin1String("\"MS Sans Serif\"")), qPrintable(asked));
 
-        picker.start(QFont(QStringLiteral("DejaVu Sans"), 8), QColor(Qt::black));
-        QVERIFY(notice->isHidden());
-        QCOMPARE(picker.chosenFont().family(), QStringLiteral("DejaVu Sans"));
+        settings.setText(ConfigKey::SMARTTEXTFONTNAME, QStringLiteral("DejaVu Sans"));
+        window->binder()->refresh();
+        control<QPushButton>(w, "ButtonSmartTextFont")->click();
+        QCOMPARE(FontChooser::asked().value(1), QStringLiteral("Police"));
     }
 
     void addedMessagesFollowTheLanguage_data()
@@ -797,8 +805,10 @@ private Q_SLOTS:
         // As a user meets them: a tool that is not there, the font picker.
         control<QPushButton>(window.get(), "BtZorbitKey")->click();
         QCOMPARE(lastMessage().contains(QLatin1String("cannot be found")), english);
-        const FontPicker picker(window.get());
-        QCOMPARE(picker.windowTitle(), english ? QStringLiteral("Font") : QStringLiteral("Police"));
+        control<QPushButton>(window.get(), "ButtonFontCredit")->click();
+        const QString asked = FontChooser::asked().value(0);
+        QCOMPARE(asked.section(u'\n', 0, 0), english ? QStringLiteral("Font") : QStringLiteral("Police"));
+        QCOMPARE(asked.contains(QLatin1String("is not installed")), english);
     }
 
     void languageStep_data()

@@ -64,6 +64,19 @@ MessageBox::Answer MessageBox::askToSave(QWidget *parent, const QString &text)
     return show(parent, Kind::SaveQuestion, text);
 }
 
+bool MessageBox::saveOrDiscard(QWidget *parent, const QString &text, const std::function<bool()> &save)
+{
+    switch (askToSave(parent, text)) {
+    case Ok:
+        return save();
+    case Discard:
+        return true;
+    case Cancel:
+        break;
+    }
+    return false;
+}
+
 void MessageBox::setAutoAnswer(bool on)
 {
     scripted().setOn(on);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,10 @@ public:
     // "Save the changes to …?" before closing, loading or replacing unsaved work:
     // Save (Ok), Discard or Cancel, in the tool's language; Escape cancels.
     static Answer askToSave(QWidget *parent, const QString &text);
+    // askToSave before unsaved work is closed or replaced, and what follows it: true
+    // when the work may go (Discard, or Save where `save` succeeds); false on Cancel
+    // or when the save failed (`save` has said why), and the work stays open.
+    static bool saveOrDiscard(QWidget *parent, const QString &text, const std::function<bool()> &save);
 
     // The title of every box; the program's name until a tool sets its own.
     static void setTitle(const QString &title);

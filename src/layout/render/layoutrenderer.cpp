@@ -157,18 +157,6 @@ bool leaveOutColour(QImage &image, QRgb transparent)
     return leftOut;
 }
 
-bool isOpaque(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) != 255)
-                return false;
-        }
-    }
-    return true;
-}
-
 // The marker's pen and corner squares reach this far out of an object's bounds.
 constexpr int markerReach = 8;
 
@@ -730,7 +718,7 @@ QImage LayoutRenderer::preparedPicture(const Recipe &recipe)
             applyMask(image, maskImage, recipe.maskWhite == MaskWhite::SeeThrough);
         const bool leftOut = recipe.useTransparentColour && leaveOutColour(image, transparent);
         // An opaque picture is copied, not blended: the most common case draws fastest.
-        const bool opaque = opaqueSource ? !leftOut : isOpaque(image);
+        const bool opaque = opaqueSource ? !leftOut : PictureCache::isOpaque(image);
         return image.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     });
 }

@@ -8,22 +8,6 @@
 #include <thread>
 #include <vector>
 
-namespace {
-
-bool allOpaque(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) != 255)
-                return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
-
 std::optional<PictureCache::Stamp> PictureCache::stampOf(const QString &path)
 {
     const QFileInfo info(path);
@@ -139,7 +123,7 @@ QImage PictureCache::decode(const QString &path)
         image.convertTo(QImage::Format_RGB32);
     } else {
         image.convertTo(QImage::Format_ARGB32);
-        if (allOpaque(image))
+        if (isOpaque(image))
             image.convertTo(QImage::Format_RGB32);
     }
     return image;
@@ -218,4 +202,16 @@ void PictureCache::trim(const QSet<QString> &shownFiles, const QSet<QString> &sh
         m_decoded.remove(key);
     for (const QString &key : std::as_const(preparedGone))
         m_prepared.remove(key);
+}
+
+bool PictureCache::isOpaque(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return false;
+        }
+    }
+    return true;
 }

@@ -37,6 +37,9 @@ public:
         friend bool operator==(const Stamp &, const Stamp &) = default;
     };
 
+    // Every pixel fully opaque: such a picture hides what is under it.
+    static bool isOpaque(const QImage &image);
+
     // The stamp of the file at `path`; nothing when it is not a file.
     static std::optional<Stamp> stampOf(const QString &path);
     // The stamp as text, for keys of prepared pictures.

@@ -90,12 +90,7 @@ void FontPage::showKind(LayoutKind kind)
 void FontPage::refillChooser()
 {
     m_refilling = true;
-    const int chosen = m_item->currentIndex();
-    m_item->clear();
-    const int count = PaletteApply::chooserCount(palette().fields().nbItems);
-    for (int i = 0; i < count; ++i)
-        m_item->addItem(PaletteApply::chooserEntry(i));
-    m_item->setCurrentIndex(chosen < count ? chosen : -1);
+    refillItemChooser(m_item);
     m_refilling = false;
     if (palette().object())
         showFontState();

@@ -44,8 +44,7 @@ ImagesPage::ImagesPage(TPalette &palette) : PalettePage(palette, PaletteTab::Ima
     m_selectionControls = {m_selection, changeSelection, importSelection, deleteSelection, helpSelection};
 
     const auto picture = [this](QString TLayoutObject::*member) {
-        this->palette().chooseFile(member, QStringLiteral("picture"),
-                                   QStringLiteral("Png Image (*.png *.PNG)"), PaletteTab::Images);
+        this->palette().chooseFile(member, QStringLiteral("Png Image (*.png *.PNG)"), PaletteTab::Images);
     };
     connect(change, &QPushButton::clicked, this, [picture] { picture(&TLayoutObject::imagefilename); });
     connect(changeSelection, &QPushButton::clicked, this,
@@ -89,8 +88,7 @@ void ImagesPage::importVideo(bool selection)
 {
     const QString name = videoName(selection);
     if (!name.isEmpty())
-        LayoutFileChooser::copyIn(this, palette().folder(), QStringLiteral("video"),
-                                  QStringLiteral("AVI Video (*.avi *.AVI)"), name);
+        LayoutFileChooser::copyIn(this, palette().folder(), QStringLiteral("AVI Video (*.avi *.AVI)"), name);
 }
 
 void ImagesPage::deleteVideo(bool selection)

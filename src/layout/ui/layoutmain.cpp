@@ -752,15 +752,7 @@ bool TEditorMain::maybeSave()
         return true;
     const QString question = LayoutMessages::text(LayoutMessages::saveChanges)
                                  .arg(QDir::toNativeSeparators(m_session->filePath()));
-    switch (MessageBox::askToSave(this, question)) {
-    case MessageBox::Ok:
-        return saveNow();
-    case MessageBox::Discard:
-        return true;
-    case MessageBox::Cancel:
-        break;
-    }
-    return false;
+    return MessageBox::saveOrDiscard(this, question, [this] { return saveNow(); });
 }
 
 bool TEditorMain::saveNow()
@@ -892,8 +884,8 @@ void TEditorMain::defineImage(QString TLayoutObject::*member)
 {
     if (!m_session->current())
         return;
-    const QString name = LayoutFileChooser::copyIn(this, m_session->document().layoutFolder(),
-                                                   QStringLiteral("picture"), pictureFilter());
+    const QString name =
+        LayoutFileChooser::copyIn(this, m_session->document().layoutFolder(), pictureFilter());
     if (!name.isEmpty())
         m_session->setFile(member, name);
 }

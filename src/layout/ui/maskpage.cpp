@@ -33,8 +33,7 @@ MaskPage::MaskPage(TPalette &palette) : PalettePage(palette, PaletteTab::Mask, "
     m_selectionControls = {m_selectionMask, changeSelection, useSelectionMask};
 
     const auto mask = [this](QString TLayoutObject::*member) {
-        this->palette().chooseFile(member, QStringLiteral("mask"), QStringLiteral("Png Image (*.png *.PNG)"),
-                                   PaletteTab::Mask);
+        this->palette().chooseFile(member, QStringLiteral("Png Image (*.png *.PNG)"), PaletteTab::Mask);
     };
     connect(change, &QPushButton::clicked, this, [mask] { mask(&TLayoutObject::imagemaskfilename); });
     connect(changeSelection, &QPushButton::clicked, this,

@@ -271,12 +271,11 @@ void TPalette::showTab(PaletteTab tab)
         m_tabs->setCurrentIndex(index);
 }
 
-void TPalette::chooseFile(QString TLayoutObject::*member, const QString &what, const QString &filter,
-                          PaletteTab tab)
+void TPalette::chooseFile(QString TLayoutObject::*member, const QString &filter, PaletteTab tab)
 {
     if (!object())
         return;
-    const QString name = LayoutFileChooser::copyIn(this, folder(), what, filter);
+    const QString name = LayoutFileChooser::copyIn(this, folder(), filter);
     if (name.isEmpty())
         return;
     m_session->setFile(member, name);

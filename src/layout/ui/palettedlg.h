@@ -83,8 +83,7 @@ public:
     void showTab(PaletteTab tab);
     // Copies a chosen file into the layout folder and names it in the attribute;
     // the tab stays in front.
-    void chooseFile(QString TLayoutObject::*member, const QString &what, const QString &filter,
-                    PaletteTab tab);
+    void chooseFile(QString TLayoutObject::*member, const QString &filter, PaletteTab tab);
 
 private:
     void bind();

@@ -14,23 +14,14 @@ PaletteGeneralPage::PaletteGeneralPage(TPalette &palette)
     : PalettePage(palette, PaletteTab::General, "TabGeneral", "General")
 {
     auto *grid = new QGridLayout(this);
-    const struct
-    {
-        const char *name;
-        const char *label;
-        int row;
-        int column;
-    } fields[] = {
-        {"EditX", "X :", 0, 0},
-        {"EditY", "Y :", 0, 2},
-        {"EditW", "W :", 1, 0},
-        {"EditH", "H :", 1, 2},
-    };
-    for (const auto &field : fields) {
-        QLineEdit *shown = edit(field.name, 70);
-        grid->addWidget(label(field.label, shown), field.row, field.column, Qt::AlignRight);
-        grid->addWidget(shown, field.row, field.column + 1);
-    }
+    addFields(grid,
+              {
+                  {"EditX", "X :", 0, 0},
+                  {"EditY", "Y :", 0, 2},
+                  {"EditW", "W :", 1, 0},
+                  {"EditH", "H :", 1, 2},
+              },
+              70);
     QLineEdit *text = edit("EditText");
     m_text = text;
     grid->addWidget(label("Text  for the configuration tool :", text), 2, 0, 1, 4);

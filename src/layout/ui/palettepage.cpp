@@ -1,9 +1,11 @@
 #include "layout/ui/palettepage.h"
 
+#include "layout/paletteapply.h"
 #include "layout/ui/palettedlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +86,25 @@ QLineEdit *PalettePage::edit(const char *name, int width)
     if (width > 0)
         field->setMaximumWidth(width);
     return field;
+}
+
+void PalettePage::addFields(QGridLayout *grid, std::initializer_list<GridField> fields, int width)
+{
+    for (const GridField &field : fields) {
+        QLineEdit *shown = edit(field.name, width);
+        grid->addWidget(label(field.label, shown), field.row, field.column, Qt::AlignRight);
+        grid->addWidget(shown, field.row, field.column + 1);
+    }
+}
+
+void PalettePage::refillItemChooser(QComboBox *chooser) const
+{
+    const int chosen = chooser->currentIndex();
+    chooser->clear();
+    const int count = PaletteApply::chooserCount(palette().fields().nbItems);
+    for (int i = 0; i < count; ++i)
+        chooser->addItem(PaletteApply::chooserEntry(i));
+    chooser->setCurrentIndex(chosen < count ? chosen : -1);
 }
 
 QComboBox *PalettePage::combo(const char *name, std::initializer_list<const char *> items)

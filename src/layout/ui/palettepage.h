@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -58,6 +59,19 @@ protected:
     QLabel *redLabel(const char *name, const char *text);
     QLineEdit *edit(const char *name, int width = 0);
     QComboBox *combo(const char *name, std::initializer_list<const char *> items);
+    // Edits of `width` with their labels in a grid, each label at (row, column)
+    // and its edit to the right of it.
+    struct GridField
+    {
+        const char *name;
+        const char *label;
+        int row;
+        int column;
+    };
+    void addFields(QGridLayout *grid, std::initializer_list<GridField> fields, int width);
+    // The chooser of the item an effect applies to, filled anew for the object's
+    // number of items; the choice stays while that item is still there.
+    void refillItemChooser(QComboBox *chooser) const;
     // A picture of the layout folder, shown small.
     QLabel *preview(const char *name);
     static QHBoxLayout *row(std::initializer_list<QWidget *> widgets, bool stretch = true);

@@ -1,7 +1,6 @@
 #include "layout/ui/propertiesdlg.h"
 
-#include "common/frontendpath.h"
-#include "common/textfile.h"
+#include "common/foldercopy.h"
 #include "common/ui/colorchooser.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
@@ -9,9 +8,6 @@
 #include "layout/layoutsession.h"
 #include "layout/render/canvasfonts.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -179,26 +175,18 @@ void TPropertyDlg::soundClick(const FixedFile &sound)
         FileDialog::open(this, QString::fromUtf8(sound.title), folder, QLatin1String(sound.filter));
     if (chosen.isEmpty())
         return;
-    const QString target = FrontEndPath::join(folder, QLatin1String(sound.name));
     // A sound already in the layout is the designer's: it is never replaced.
-    const QString existing = FrontEndPath::findCaseInsensitive(target);
-    if (QFileInfo::exists(existing)) {
-        MessageBox::information(this,
-                                QStringLiteral("Done!\n\n%1 is already in the layout folder and was kept; "
-                                               "delete it first to use another sound.")
-                                    .arg(QFileInfo(existing).fileName()));
-        return;
+    QString message;
+    switch (FolderCopy::copyInto(chosen, folder, QLatin1String(sound.name), FolderCopy::Existing::Keep,
+                                 &message)) {
+    case FolderCopy::Result::Copied:
+        MessageBox::information(this, QStringLiteral("Done!"));
+        break;
+    case FolderCopy::Result::Kept:
+        MessageBox::information(this, QStringLiteral("Done!\n\n") + message);
+        break;
+    case FolderCopy::Result::Failed:
+        MessageBox::error(this, message);
+        break;
     }
-    QFile source(chosen);
-    QString error;
-    if (!source.open(QIODevice::ReadOnly)) {
-        MessageBox::error(this, QStringLiteral("\"%1\" could not be read (%2); nothing was copied.")
-                                    .arg(QDir::toNativeSeparators(chosen), source.errorString()));
-        return;
-    }
-    if (!TextFile::writeBytes(target, source.readAll(), &error)) {
-        MessageBox::error(this, error);
-        return;
-    }
-    MessageBox::information(this, QStringLiteral("Done!"));
 }

@@ -20,8 +20,8 @@ TrajectoryPage::TrajectoryPage(TPalette &palette)
     choose->setFixedWidth(28);
     connect(choose, &QPushButton::clicked, this, [this] {
         // Saved trajectories end in ".traj", and only such files are offered.
-        this->palette().chooseFile(&TLayoutObject::trajectoryFile, QStringLiteral("trajectory"),
-                                   QStringLiteral("Trajectory (*.traj)"), PaletteTab::Trajectory);
+        this->palette().chooseFile(&TLayoutObject::trajectoryFile, QStringLiteral("Trajectory (*.traj)"),
+                                   PaletteTab::Trajectory);
     });
     grid->addWidget(check("CheckBoxUseTrajectory", "Use Trajectory file :"), 0, 0, 1, 2);
     grid->addLayout(row({file, choose}, false), 0, 2, 1, 3);

@@ -2,9 +2,11 @@
 
 #include "common/configsettings.h"
 #include "common/ui/filedialog.h"
+#include "common/ui/fontchooser.h"
 #include "manager/controlbindings.h"
+#include "manager/managermessages.h"
 #include "manager/managersession.h"
-#include "manager/ui/fontpicker.h"
+#include "manager/ui/storedcolor.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -70,17 +72,22 @@ bool ManagerPage::pickFont(QLineEdit *field)
     const ConfigKey colorKey = *binding->colorKey;
     // The picker starts on the font the setting names, with the size and style last
     // chosen in it (or the setting's own size, where it has one).
-    QFont font = FontPicker::lastChosen().value_or(field->font());
+    QFont font = FontChooser::lastChosenWithColor().value_or(field->font());
     font.setFamily(current.text(*binding->key));
     if (binding->sizeKey)
         font.setPointSize(std::max(1, current.number(*binding->sizeKey)));
-    const QColor before = FontPicker::colorOf(current.number(colorKey), field->palette());
+    const QColor before = StoredColor::colorOf(current.number(colorKey), field->palette());
     QColor color = before;
-    if (!FontPicker::pick(this, &font, &color))
+    using ManagerMessages::text;
+    const FontChooser::Captions captions{
+        text(ManagerMessages::fontPickerTitle), text(ManagerMessages::fontPickerColor),
+        text(ManagerMessages::fontPickerOk), text(ManagerMessages::fontPickerCancel),
+        text(ManagerMessages::fontNotInstalled)};
+    if (!FontChooser::pickWithColor(this, captions, &font, &color))
         return false;
     // A colour left as it was keeps its stored value (a system colour stays one).
     if (color != before)
-        current.setNumber(colorKey, FontPicker::valueOf(color));
+        current.setNumber(colorKey, StoredColor::valueOf(color));
     if (binding->sizeKey)
         current.setNumber(*binding->sizeKey, font.pointSize());
     // The field shows the chosen style; the name goes through the field into the setting.

@@ -5,7 +5,7 @@
 #include "common/configsettings.h"
 #include "common/ui/controlbinder.h"
 #include "manager/managersession.h"
-#include "manager/ui/fontpicker.h"
+#include "manager/ui/storedcolor.h"
 
 #include <limits>
 #include <QLineEdit>
@@ -52,7 +52,7 @@ std::function<void(QWidget *)> showFont(ConfigSettings &settings, const Binding 
         font.setFamily(settings.text(*binding.key));
         edit->setFont(font);
         QPalette palette = edit->palette();
-        const QColor color = FontPicker::colorOf(settings.number(*binding.colorKey), palette);
+        const QColor color = StoredColor::colorOf(settings.number(*binding.colorKey), palette);
         palette.setColor(QPalette::Active, QPalette::Text, color);
         palette.setColor(QPalette::Inactive, QPalette::Text, color);
         edit->setPalette(palette);

@@ -260,20 +260,11 @@ void TForm1::Button1Click()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    if (m_started && m_session.hasUnsavedChanges()) {
-        switch (MessageBox::askToSave(this, ManagerMessages::text(ManagerMessages::unsavedChanges))) {
-        case MessageBox::Ok:
-            if (!save()) {
-                event->ignore();
-                return;
-            }
-            break;
-        case MessageBox::Discard:
-            break;
-        case MessageBox::Cancel:
-            event->ignore();
-            return;
-        }
+    if (m_started && m_session.hasUnsavedChanges() &&
+        !MessageBox::saveOrDiscard(this, ManagerMessages::text(ManagerMessages::unsavedChanges),
+                                   [this] { return save(); })) {
+        event->ignore();
+        return;
     }
     QWidget::closeEvent(event);
 }

@@ -84,20 +84,12 @@ void SlotwrightWindow::closeEvent(QCloseEvent *event)
 {
     const bool global = m_started && m_globalPage->hasUnsavedChanges();
     const bool layout = m_started && m_layoutPage->hasUnsavedChanges();
-    if (global || layout) {
-        switch (MessageBox::askToSave(this, ModuleMessages::text(ModuleMessages::unsavedChanges))) {
-        case MessageBox::Ok:
-            if ((global && !m_globalPage->saveChanges()) || (layout && !m_layoutPage->apply())) {
-                event->ignore();
-                return;
-            }
-            break;
-        case MessageBox::Discard:
-            break;
-        case MessageBox::Cancel:
-            event->ignore();
-            return;
-        }
+    if ((global || layout) &&
+        !MessageBox::saveOrDiscard(this, ModuleMessages::text(ModuleMessages::unsavedChanges), [&] {
+            return (!global || m_globalPage->saveChanges()) && (!layout || m_layoutPage->apply());
+        })) {
+        event->ignore();
+        return;
     }
     QWidget::closeEvent(event);
 }

@@ -122,24 +122,15 @@ void WizardMain::closeEvent(QCloseEvent *event)
         return;
     }
     const QString name = m_session.name().size() < 2 ? m_session.defaultName() : m_session.name();
-    switch (MessageBox::askToSave(
-        this, m_messages.text(TreewrightLanguage::unsavedSet).arg(ShownText::cut(name)))) {
-    case MessageBox::Ok: {
-        QString error;
-        if (!m_session.saveSet(&error)) {
+    const bool close = MessageBox::saveOrDiscard(
+        this, m_messages.text(TreewrightLanguage::unsavedSet).arg(ShownText::cut(name)), [this] {
+            QString error;
+            if (m_session.saveSet(&error))
+                return true;
             MessageBox::error(this, error);
-            event->ignore();
-            return;
-        }
-        break;
-    }
-    case MessageBox::Discard:
-        break;
-    case MessageBox::Cancel:
-        event->ignore();
-        return;
-    }
-    event->accept();
+            return false;
+        });
+    event->setAccepted(close);
 }
 
 void WizardMain::showEvent(QShowEvent *event)
