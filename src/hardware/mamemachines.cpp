@@ -66,8 +66,6 @@ QStringList words()
 
 namespace {
 
-constexpr qsizetype ChunkSize = 1 << 20;
-
 // The kind of each control type the LED generation gives a control element.
 struct TypeKind
 {
@@ -438,52 +436,25 @@ MameMachines::Outcome MameMachines::read(QIODevice *device, QString *error, cons
     *this = MameMachines();
     MameMachinesReader reader(this);
     const qint64 size = device->isSequential() ? 0 : device->size();
-    QByteArray buffer(ChunkSize, Qt::Uninitialized);
-    const qsizetype longest = MameXml::MaxLineBytes + 2;
-    qsizetype kept = 0;
-    qint64 done = 0;
-    for (;;) {
-        if (kept == buffer.size()) {
-            if (buffer.size() >= longest) {
-                *error = QStringLiteral("Line %1 of MAME's list is longer than %2 MB: it is not a line MAME "
-                                        "writes.")
-                             .arg(reader.lineCount() + 1)
-                             .arg(MameXml::MaxLineBytes >> 20);
-                *this = MameMachines();
-                return Outcome::Failed;
-            }
-            buffer.resize(qMin(buffer.size() * 2, longest));
-        }
-        const qint64 got = device->read(buffer.data() + kept, buffer.size() - kept);
-        if (got < 0) {
-            *error = QStringLiteral("Cannot read MAME's list: %1").arg(device->errorString());
-            *this = MameMachines();
-            return Outcome::Failed;
-        }
-        if (got == 0 && !device->atEnd() && device->waitForReadyRead(-1))
-            continue;
-        done += got;
-        const char *data = buffer.constData();
-        const char *end = data + kept + got;
-        const char *start = data;
-        if (got == 0) {
-            if (start < end)
-                reader.line(start, end[-1] == '\r' ? end - 1 : end);
-            break;
-        }
-        for (;;) {
-            const char *newline = static_cast<const char *>(std::memchr(start, '\n', size_t(end - start)));
-            if (!newline)
-                break;
-            reader.line(start, newline > start && newline[-1] == '\r' ? newline - 1 : newline);
-            start = newline + 1;
-        }
-        kept = end - start;
-        std::memmove(buffer.data(), start, size_t(kept));
-        if (progress && !progress(done, size)) {
-            *this = MameMachines();
-            return Outcome::Cancelled;
-        }
+    const MameXml::LinesEnd end = MameXml::readLines(
+        *device, [&reader](const char *begin, const char *lineEnd) { reader.line(begin, lineEnd); },
+        [&](qint64 done) { return !progress || progress(done, size); });
+    switch (end) {
+    case MameXml::LinesEnd::Done:
+        break;
+    case MameXml::LinesEnd::LineTooLong:
+        *error = QStringLiteral("Line %1 of MAME's list is longer than %2 MB: it is not a line MAME writes.")
+                     .arg(reader.lineCount() + 1)
+                     .arg(MameXml::MaxLineBytes >> 20);
+        *this = MameMachines();
+        return Outcome::Failed;
+    case MameXml::LinesEnd::ReadFailed:
+        *error = QStringLiteral("Cannot read MAME's list: %1").arg(device->errorString());
+        *this = MameMachines();
+        return Outcome::Failed;
+    case MameXml::LinesEnd::Stopped:
+        *this = MameMachines();
+        return Outcome::Cancelled;
     }
     if (reader.open()) {
         *error = QStringLiteral("MAME's list was cut short: the machine \"%1\" that starts on line %2 is not "

@@ -447,6 +447,33 @@ Outcome read(QIODevice &file, const QString &path, MameList *list, QString *erro
 {
     const qint64 size = file.isSequential() ? 0 : file.size();
     Reader reader(list);
+    const LinesEnd end = readLines(
+        file, [&reader](const char *begin, const char *lineEnd) { reader.line(begin, lineEnd); },
+        [&](qint64 done) { return !progress || progress(done, size, reader.game()); });
+    switch (end) {
+    case LinesEnd::Done:
+        break;
+    case LinesEnd::LineTooLong:
+        *error = QStringLiteral("Line %1 of %2 is longer than %3 MB: it is not a line MAME writes.")
+                     .arg(reader.lineCount() + 1)
+                     .arg(shownPath(path))
+                     .arg(MaxLineBytes >> 20);
+        return Outcome::Failed;
+    case LinesEnd::ReadFailed:
+        *error = QStringLiteral("Cannot read file \"%1\": %2")
+                     .arg(QDir::toNativeSeparators(path), file.errorString());
+        return Outcome::Failed;
+    case LinesEnd::Stopped:
+        reader.finish();
+        return Outcome::Cancelled;
+    }
+    reader.finish();
+    return check(reader, *list, path, error);
+}
+
+LinesEnd readLines(QIODevice &device, const std::function<void(const char *begin, const char *end)> &line,
+                   const std::function<bool(qint64 done)> &piece)
+{
     QByteArray buffer(ChunkSize, Qt::Uninitialized);
     // A line and its CR LF.
     const qsizetype longest = MaxLineBytes + 2;
@@ -454,21 +481,16 @@ Outcome read(QIODevice &file, const QString &path, MameList *list, QString *erro
     qint64 done = 0;
     for (;;) {
         if (kept == buffer.size()) {
-            if (buffer.size() >= longest) {
-                *error = QStringLiteral("Line %1 of %2 is longer than %3 MB: it is not a line MAME writes.")
-                             .arg(reader.lineCount() + 1)
-                             .arg(shownPath(path))
-                             .arg(MaxLineBytes >> 20);
-                return Outcome::Failed;
-            }
+            if (buffer.size() >= longest)
+                return LinesEnd::LineTooLong;
             buffer.resize(qMin(buffer.size() * 2, longest)); // a line longer than a chunk
         }
-        const qint64 got = file.read(buffer.data() + kept, buffer.size() - kept);
-        if (got < 0) {
-            *error = QStringLiteral("Cannot read file \"%1\": %2")
-                         .arg(QDir::toNativeSeparators(path), file.errorString());
-            return Outcome::Failed;
-        }
+        const qint64 got = device.read(buffer.data() + kept, buffer.size() - kept);
+        if (got < 0)
+            return LinesEnd::ReadFailed;
+        // A pipe or socket with nothing yet is not its end.
+        if (got == 0 && !device.atEnd() && device.waitForReadyRead(-1))
+            continue;
         done += got;
         const char *data = buffer.constData();
         const char *end = data + kept + got;
@@ -476,26 +498,21 @@ Outcome read(QIODevice &file, const QString &path, MameList *list, QString *erro
         if (got == 0) {
             // The last line needs no line end.
             if (start < end)
-                reader.line(start, end[-1] == '\r' ? end - 1 : end);
-            break;
+                line(start, end[-1] == '\r' ? end - 1 : end);
+            return LinesEnd::Done;
         }
         for (;;) {
             const char *newline = static_cast<const char *>(std::memchr(start, '\n', size_t(end - start)));
             if (!newline)
                 break;
-            const char *lineEnd = newline > start && newline[-1] == '\r' ? newline - 1 : newline;
-            reader.line(start, lineEnd);
+            line(start, newline > start && newline[-1] == '\r' ? newline - 1 : newline);
             start = newline + 1;
         }
         kept = end - start;
         std::memmove(buffer.data(), start, size_t(kept));
-        if (progress && !progress(done, size, reader.game())) {
-            reader.finish();
-            return Outcome::Cancelled;
-        }
+        if (!piece(done))
+            return LinesEnd::Stopped;
     }
-    reader.finish();
-    return check(reader, *list, path, error);
 }
 
 QString notFound(const QString &path)

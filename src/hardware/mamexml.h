@@ -8,6 +8,8 @@
 
 class QIODevice;
 
+class QIODevice;
+
 // One `<input>` line of MAME's XML game list, with what the LED and GP49-Wiz
 // generations need of it.
 struct MameInput
@@ -104,6 +106,23 @@ Outcome read(const QString &path, MameList *list, QString *error, const Progress
 // is then told 0.
 Outcome read(QIODevice &device, const QString &path, MameList *list, QString *error,
              const Progress &progress = {});
+
+// How reading a list piece by piece ended.
+enum class LinesEnd
+{
+    Done,
+    LineTooLong, // a line longer than MaxLineBytes
+    ReadFailed,  // the device said why: errorString()
+    Stopped,     // `piece` said stop
+};
+
+// Reads `device` in pieces, never whole, and hands `line` each line without its
+// CR LF (the last one needs no line end); after each piece `piece` is told the bytes
+// read so far and says whether to go on. Both readers of MAME's list (the LED and
+// GP49-Wiz generations', and the game lists' machines) read through here, so that
+// they split the list alike.
+LinesEnd readLines(QIODevice &device, const std::function<void(const char *begin, const char *end)> &line,
+                   const std::function<bool(qint64 done)> &piece);
 
 // XML path + " not found!": the list to read is not there.
 QString notFound(const QString &path);
