@@ -76,6 +76,11 @@ inline constexpr QLatin1String mameAdded{"sMameAdded"};
 inline constexpr QLatin1String mameReplaceTitles{"sMameReplaceTitles"};
 inline constexpr QLatin1String mameFillTitles{"sMameFillTitles"};
 inline constexpr QLatin1String mameClose{"sMameClose"};
+inline constexpr QLatin1String mameRun{"sMameRun"};
+inline constexpr QLatin1String mameProgram{"sMameProgram"};
+inline constexpr QLatin1String mameRunning{"sMameRunning"};
+inline constexpr QLatin1String mameRunFailed{"sMameRunFailed"};
+inline constexpr QLatin1String mameRunCancelled{"sMameRunCancelled"};
 
 // The cabinet check: each finding's text and what to do about it, and its window.
 inline constexpr QLatin1String checkConfigMissing{"sCheckConfigMissing"};

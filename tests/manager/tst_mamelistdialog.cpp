@@ -1,9 +1,11 @@
+#include "../hardware/standinmame.h"
 #include "common/configsettings.h"
 #include "common/textfile.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
 #include "common/ui/passworddialog.h"
 #include "common/ui/selectlanguage.h"
+#include "hardware/xmlgeneration.h"
 #include "manager/ui/tform1.h"
 #include "testsupport.h"
 
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -64,6 +67,17 @@ private:
         return dialog;
     }
 
+    // A MAME of the cabinet's own, in a folder of its own as MAME is installed.
+    QString mameProgram(const QByteArray &body) const
+    {
+        const QString program = path(QStringLiteral("mame/mame"));
+        if (!QDir().mkpath(path(QStringLiteral("mame"))) ||
+            !TestSupport::writeBytes(program, "#!/bin/sh\n" + body + "\n") ||
+            !QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            qFatal("no MAME");
+        return program;
+    }
+
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TForm1> m_window;
     QString m_startFolder;
@@ -100,6 +114,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_window.reset();
+        StandInMame::end(path(QStringLiteral("mame.pid")));
         QDir::setCurrent(m_startFolder);
     }
 
@@ -159,6 +174,92 @@ private Q_SLOTS:
         QTRY_VERIFY(lastMessage().contains(QStringLiteral("cut short")));
         QVERIFY(!control<QPushButton>("ButtonMameAdd", dialog)->isEnabled());
         QCOMPARE(settings().gameList, QStringList{QStringLiteral("mine.zip")});
+    }
+
+    // With no list yet, MAME is run as Lampwright runs it: its list lands beside it
+    // and is read as if it had been chosen.
+    void runMameMakesTheList()
+    {
+        QVERIFY(QFile::remove(path(QStringLiteral("ZorbitMame.Xml"))));
+        const QString mame =
+            mameProgram("[ \"$1\" = -listxml ] || exit 3\ncat '" ZORBIT_TEST_DATA "/mame-machines.xml'");
+        control<QCheckBox>("CheckBox1")->click();
+        showTab("TabSheet5");
+        QDialog *dialog = openDialog("ButtonFromMame");
+        QVERIFY(!control<QPushButton>("ButtonMameAdd", dialog)->isEnabled());
+        auto *run = control<QPushButton>("btRunMame", dialog);
+        QCOMPARE(run->text(), QStringLiteral("Lancer MAME..."));
+        FileDialog::setNextPath(mame);
+        run->click();
+        QVERIFY(control<QPushButton>("ButtonMameCancel", dialog)->isVisible());
+        QVERIFY(!run->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(control<QLabel>("LabelMameCount", dialog)->text(),
+                                  QString::fromUtf8("7 sur 10 machines ; 3 possédées"), 20000);
+        const QString made = path(QStringLiteral("mame/ZorbitMame.Xml"));
+        QCOMPARE(control<QLineEdit>("EditMameList", dialog)->text(), QDir::toNativeSeparators(made));
+        QCOMPARE(TestSupport::readBytes(made),
+                 TestSupport::readBytes(QStringLiteral(ZORBIT_TEST_DATA "/mame-machines.xml")));
+        QVERIFY(run->isEnabled());
+        QVERIFY(!control<QPushButton>("ButtonMameCancel", dialog)->isVisible());
+        click("ButtonMameAdd", dialog);
+        QCOMPARE(settings().gameList.size(), 8);
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+    }
+
+    // A run that fails, is cancelled or is closed on says so (the close says nothing)
+    // and leaves the list read before in use; MAME itself ends with the run.
+    void stoppedRunChangesNothing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("fails") << "fails" << QStringLiteral("n'a pas été faite");
+        QTest::newRow("cancelled") << "cancel" << QStringLiteral("MAME a été arrêté");
+        QTest::newRow("dialog closed") << "close" << QString();
+    }
+
+    void stoppedRunChangesNothing()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, message);
+        const QString pidFile = path(QStringLiteral("mame.pid"));
+        QString mame;
+        if (how == QStringLiteral("fails")) {
+            mame = mameProgram("exit 1");
+        } else {
+            QVERIFY(QDir().mkpath(path(QStringLiteral("mame"))));
+            mame = path(QStringLiteral("mame/mame"));
+            QVERIFY(StandInMame::write(mame, pidFile));
+        }
+        control<QCheckBox>("CheckBox1")->click();
+        showTab("TabSheet5");
+        QDialog *dialog = openDialog("ButtonFromMame");
+        auto *count = control<QLabel>("LabelMameCount", dialog);
+        QTRY_VERIFY(control<QPushButton>("ButtonMameAdd", dialog)->isEnabled());
+        const QString before = count->text();
+        const QString list = control<QLineEdit>("EditMameList", dialog)->text();
+        QPointer<QDialog> open(dialog);
+
+        FileDialog::setNextPath(mame);
+        click("btRunMame", dialog);
+        if (how != QStringLiteral("fails")) {
+            QTRY_VERIFY_WITH_TIMEOUT(StandInMame::pid(pidFile) > 0, 20000);
+            const qint64 pid = StandInMame::pid(pidFile);
+            click(how == QStringLiteral("cancel") ? "ButtonMameCancel" : "ButtonMameClose", dialog);
+            QTRY_VERIFY_WITH_TIMEOUT(!TestSupport::isRunning(pid), 20000);
+        }
+        if (message.isEmpty()) {
+            QTRY_VERIFY(open.isNull());
+            QVERIFY(MessageBox::shownTexts().isEmpty());
+        } else {
+            QTRY_VERIFY2_WITH_TIMEOUT(lastMessage().contains(message), qPrintable(lastMessage()), 20000);
+            QCOMPARE(count->text(), before);
+            QCOMPARE(control<QLineEdit>("EditMameList", dialog)->text(), list);
+            QVERIFY(control<QPushButton>("ButtonMameAdd", dialog)->isEnabled());
+            QVERIFY(control<QPushButton>("btRunMame", dialog)->isEnabled());
+            QVERIFY(!control<QPushButton>("ButtonMameCancel", dialog)->isVisible());
+        }
+        QVERIFY(!QFile::exists(path(QStringLiteral("mame/ZorbitMame.Xml"))));
+        QVERIFY(XmlGeneration::partialFiles(path(QStringLiteral("mame/ZorbitMame.Xml"))).isEmpty());
     }
 
     void titlesInBulk()

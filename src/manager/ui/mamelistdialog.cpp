@@ -59,6 +59,8 @@ MameListDialog::MameListDialog(Mode mode, ConfigSettings &settings, QWidget *par
     : QDialog(parent), m_mode(mode), m_settings(settings)
 {
     setObjectName(QStringLiteral("MameListDialog"));
+    m_run = new XmlGeneration(this);
+    connect(m_run, &XmlGeneration::finished, this, &MameListDialog::runFinished);
     setWindowTitle(
         text(mode == Mode::GameList ? ManagerMessages::mameGameListTitle : ManagerMessages::mameTitlesTitle));
     build();
@@ -83,6 +85,7 @@ MameListDialog::MameListDialog(Mode mode, ConfigSettings &settings, QWidget *par
 
 MameListDialog::~MameListDialog()
 {
+    m_run->stop();
     stopReading();
 }
 
@@ -111,19 +114,30 @@ void MameListDialog::build()
     m_path->setReadOnly(true);
     m_path->setMinimumWidth(360);
     listRow->addWidget(m_path, 1);
-    auto *browseButton = named(new QPushButton(text(ManagerMessages::mameBrowse)), "ButtonMameBrowse");
-    connect(browseButton, &QPushButton::clicked, this, &MameListDialog::browse);
-    listRow->addWidget(browseButton);
+    m_browseButton = named(new QPushButton(text(ManagerMessages::mameBrowse)), "ButtonMameBrowse");
+    connect(m_browseButton, &QPushButton::clicked, this, &MameListDialog::browse);
+    listRow->addWidget(m_browseButton);
+    m_runButton = named(new QPushButton(text(ManagerMessages::mameRun)), "btRunMame");
+    connect(m_runButton, &QPushButton::clicked, this, &MameListDialog::runMame);
+    listRow->addWidget(m_runButton);
     layout->addLayout(listRow);
 
     auto *progressRow = new QHBoxLayout;
+    m_runLabel = named(new QLabel(text(ManagerMessages::mameRunning)), "LabelMameRunning");
+    progressRow->addWidget(m_runLabel);
     m_progress = named(new QProgressBar, "ProgressBarMame");
     m_progress->setRange(0, 1000);
     progressRow->addWidget(m_progress, 1);
     m_cancelButton = named(new QPushButton(text(ManagerMessages::fontPickerCancel)), "ButtonMameCancel");
-    connect(m_cancelButton, &QPushButton::clicked, this, [this] { m_cancel = true; });
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] {
+        if (m_run->isRunning())
+            m_run->cancel();
+        else
+            m_cancel = true;
+    });
     progressRow->addWidget(m_cancelButton);
     layout->addLayout(progressRow);
+    m_runLabel->hide();
     m_progress->hide();
     m_cancelButton->hide();
     // The bar follows the reading without a message per chunk.
@@ -273,6 +287,64 @@ void MameListDialog::browse()
         readList(path);
 }
 
+void MameListDialog::runMame()
+{
+    if (m_run->isRunning() || m_thread)
+        return;
+#ifdef Q_OS_WIN
+    const QString programs = QStringLiteral("exe file (*.exe)");
+#else
+    // A MAME installed by the system is /usr/games/mame: a program without an extension.
+    const QString programs = QStringLiteral("Programs (*);;exe file (*.exe)");
+#endif
+    const QString frontEnd = m_settings.frontEndFolder();
+    LampwrightSettings lampwright;
+    lampwright.load(frontEnd);
+    const QString known = FrontEndPath::resolve(lampwright.mamePath, frontEnd);
+    const QString start = lampwright.mamePath.isEmpty() ? frontEnd : QFileInfo(known).absolutePath();
+    const QString mame = FileDialog::open(this, text(ManagerMessages::mameProgram), start, programs);
+    if (mame.isEmpty())
+        return;
+    // The list goes where Lampwright puts it, so that Lampwright and this dialog
+    // find it next time.
+    m_runList = XmlGeneration::xmlPathFor(mame, frontEnd);
+    QString error;
+    if (!m_run->start(frontEnd, mame, m_runList, &error)) {
+        MessageBox::error(this, error);
+        return;
+    }
+    showBusy(true);
+}
+
+void MameListDialog::runFinished(XmlGeneration::Result result, const QString &detail)
+{
+    showBusy(false);
+    switch (result) {
+    case XmlGeneration::Result::Completed:
+        readList(m_runList);
+        break;
+    case XmlGeneration::Result::NotMade:
+        MessageBox::error(this, text(ManagerMessages::mameRunFailed)
+                                    .arg(ShownText::cut(QDir::toNativeSeparators(m_runList)), detail));
+        break;
+    case XmlGeneration::Result::Cancelled:
+        MessageBox::information(this, text(ManagerMessages::mameRunCancelled));
+        break;
+    }
+}
+
+// While MAME runs, the list read before stays in use; only another run or another
+// list waits.
+void MameListDialog::showBusy(bool busy)
+{
+    m_runLabel->setVisible(busy);
+    m_progress->setRange(0, busy ? 0 : 1000);
+    m_progress->setVisible(busy);
+    m_cancelButton->setVisible(busy);
+    m_browseButton->setEnabled(!busy);
+    m_runButton->setEnabled(!busy && !m_thread);
+}
+
 void MameListDialog::readList(const QString &path)
 {
     stopReading();
@@ -283,6 +355,7 @@ void MameListDialog::readList(const QString &path)
     m_count->setText(text(ManagerMessages::mameReading));
     m_progress->setValue(0);
     m_progress->show();
+    m_runButton->setEnabled(false);
     m_cancelButton->show();
     m_cancel = false;
     m_done = 0;
@@ -308,6 +381,7 @@ void MameListDialog::readFinished()
     m_ticker->stop();
     m_progress->hide();
     m_cancelButton->hide();
+    m_runButton->setEnabled(true);
     if (m_outcome != MameMachines::Outcome::Read) {
         m_count->setText(text(ManagerMessages::mameNoList));
         if (m_outcome == MameMachines::Outcome::Failed)
@@ -332,10 +406,12 @@ void MameListDialog::stopReading()
     m_ticker->stop();
     m_progress->hide();
     m_cancelButton->hide();
+    m_runButton->setEnabled(!m_run->isRunning());
 }
 
 void MameListDialog::reject()
 {
+    m_run->stop();
     stopReading();
     QDialog::reject();
 }

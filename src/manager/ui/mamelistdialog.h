@@ -2,6 +2,7 @@
 
 #include "hardware/mamefilter.h"
 #include "hardware/mamemachines.h"
+#include "hardware/xmlgeneration.h"
 
 #include <atomic>
 #include <memory>
@@ -56,6 +57,10 @@ protected:
 private:
     void build();
     void browse();
+    // Has MAME write its list as Lampwright does, then reads it.
+    void runMame();
+    void runFinished(XmlGeneration::Result result, const QString &detail);
+    void showBusy(bool busy);
     void readFinished();
     void stopReading();
     void chooseCategoryFile();
@@ -84,9 +89,16 @@ private:
     qint64 m_readSize = 0;
     QTimer *m_ticker = nullptr;
 
+    // MAME writing its list.
+    XmlGeneration *m_run = nullptr;
+    QString m_runList;
+
     QLineEdit *m_path = nullptr;
     QProgressBar *m_progress = nullptr;
     QPushButton *m_cancelButton = nullptr;
+    QPushButton *m_browseButton = nullptr;
+    QPushButton *m_runButton = nullptr;
+    QLabel *m_runLabel = nullptr;
     QWidget *m_filters = nullptr;
     QCheckBox *m_parentsOnly = nullptr;
     QCheckBox *m_withBios = nullptr;
