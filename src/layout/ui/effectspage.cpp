@@ -109,17 +109,8 @@ void EffectsPage::showAlphaState()
     const TLayoutObject *object = palette().object();
     if (!object)
         return;
-    if (m_perItem->isChecked()) {
-        if (m_item->currentIndex() < 0 && m_item->count() > 0) {
-            m_refilling = true;
-            m_item->setCurrentIndex(0);
-            m_refilling = false;
-        }
-        const int item = std::clamp(m_item->currentIndex(), 0, TLayoutObject::TableSize - 1);
-        m_alpha->setValue(object->itemalphas[size_t(item)]);
-    } else {
-        m_alpha->setValue(object->alpha);
-    }
+    const int item = shownItem(m_perItem, m_item, m_refilling);
+    m_alpha->setValue(item >= 0 ? object->itemalphas[size_t(item)] : object->alpha);
 }
 
 void EffectsPage::speedChanged(int speed)

@@ -107,17 +107,11 @@ void FontPage::showFontState()
     const TLayoutObject *object = palette().object();
     if (!object)
         return;
-    if (m_perItem->isChecked()) {
-        if (m_item->currentIndex() < 0 && m_item->count() > 0) {
-            m_refilling = true;
-            m_item->setCurrentIndex(0);
-            m_refilling = false;
-        }
-        const int item = std::clamp(m_item->currentIndex(), 0, TLayoutObject::TableSize - 1);
+    const int item = shownItem(m_perItem, m_item, m_refilling);
+    if (item >= 0)
         showSample(object->itemfonts[size_t(item)]);
-    } else {
+    else
         showSample({object->font_sizex, object->font_sizey, object->font_color, object->fontname});
-    }
 }
 
 void FontPage::showSample(const LayoutItemFont &font)

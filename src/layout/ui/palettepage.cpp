@@ -1,8 +1,10 @@
 #include "layout/ui/palettepage.h"
 
+#include "layout/layoutobject.h"
 #include "layout/paletteapply.h"
 #include "layout/ui/palettedlg.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -105,6 +107,18 @@ void PalettePage::refillItemChooser(QComboBox *chooser) const
     for (int i = 0; i < count; ++i)
         chooser->addItem(PaletteApply::chooserEntry(i));
     chooser->setCurrentIndex(chosen < count ? chosen : -1);
+}
+
+int PalettePage::shownItem(const QCheckBox *perItem, QComboBox *chooser, bool &refilling)
+{
+    if (!perItem->isChecked())
+        return -1;
+    if (chooser->currentIndex() < 0 && chooser->count() > 0) {
+        refilling = true;
+        chooser->setCurrentIndex(0);
+        refilling = false;
+    }
+    return std::clamp(chooser->currentIndex(), 0, TLayoutObject::TableSize - 1);
 }
 
 QComboBox *PalettePage::combo(const char *name, std::initializer_list<const char *> items)

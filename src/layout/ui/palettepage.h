@@ -72,6 +72,11 @@ protected:
     // The chooser of the item an effect applies to, filled anew for the object's
     // number of items; the choice stays while that item is still there.
     void refillItemChooser(QComboBox *chooser) const;
+    // The row of an object's per-item table that a page with a "per item" box shows:
+    // the chooser's item, the first when none is chosen yet (chosen with `refilling`
+    // set, so that the page's own handler lets it be); -1 when the box is not ticked
+    // and the page shows the object's own setting.
+    static int shownItem(const QCheckBox *perItem, QComboBox *chooser, bool &refilling);
     // A picture of the layout folder, shown small.
     QLabel *preview(const char *name);
     static QHBoxLayout *row(std::initializer_list<QWidget *> widgets, bool stretch = true);
