@@ -51,6 +51,7 @@ int main(int argc, char *argv[])
     }
 
     std::vector<double> inMemory;
+    std::vector<double> making;
     std::vector<double> reading;
     std::vector<double> building;
     std::vector<double> withDisk;
@@ -62,14 +63,17 @@ int main(int argc, char *argv[])
         QStringList lines;
         int generation = 0;
         LayoutDocument document;
+        const double made = timer.nsecsElapsed() / 1e6;
+        making.push_back(made);
         if (!LayoutFile::readLines(path, &lines, &generation, &error)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 2;
         }
-        reading.push_back(timer.nsecsElapsed() / 1e6);
+        const double read = timer.nsecsElapsed() / 1e6;
+        reading.push_back(read - made);
         document.takeLoadedLines(lines, generation);
         const bool built = document.BuildObjectsFromLines(&error);
-        building.push_back(timer.nsecsElapsed() / 1e6 - reading.back());
+        building.push_back(timer.nsecsElapsed() / 1e6 - read);
         if (!built || !LayoutFile::encode(document.layoutLines(), &written, &error)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 2;
@@ -89,7 +93,8 @@ int main(int argc, char *argv[])
                 static_cast<long long>(written.size()), rounds);
     std::printf("read, built, written back:          %8.3f ms median (target: about %.0f)\n",
                 median(inMemory), target);
-    std::printf("  of which read %.3f ms, built %.3f ms\n", median(reading), median(building));
+    std::printf("  of which document made %.3f ms, read %.3f ms, built %.3f ms\n", median(making),
+                median(reading), median(building));
     std::printf("loaded, built, saved to the disk:   %8.3f ms median\n", median(withDisk));
     return median(inMemory) <= 1.5 * target ? 0 : 1;
 }

@@ -71,19 +71,28 @@ QString quoted(const QString &fileName)
     return fileName.isEmpty() ? QString() : QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(fileName));
 }
 
+// Writes the bytes of `text` from `out` on, one a character; returns the index of
+// the first character the code page cannot hold, or -1 when every one was written.
+qsizetype encodeInto(QStringView text, char *out)
+{
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const int byte = byteOf(text.at(at).unicode());
+        if (byte < 0)
+            return at;
+        out[at] = char(byte);
+    }
+    return -1;
+}
+
 // The index of the first character of `text` that the code page cannot hold, or -1
 // with the bytes in *bytes.
 qsizetype encodeOrFind(const QString &text, QByteArray *bytes)
 {
     QByteArray encoded(text.size(), Qt::Uninitialized);
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const int byte = byteOf(text.at(at).unicode());
-        if (byte < 0)
-            return at;
-        encoded[at] = char(byte);
-    }
-    *bytes = std::move(encoded);
-    return -1;
+    const qsizetype bad = encodeInto(text, encoded.data());
+    if (bad < 0)
+        *bytes = std::move(encoded);
+    return bad;
 }
 
 QString characterRefused(const QString &place, const QString &text, qsizetype bad)
@@ -105,12 +114,12 @@ QString decoded(const char *from, const char *to)
     return text;
 }
 
-// Turns a file's bytes, given in pieces as they are read, into its lines: the
-// whole file is never held as bytes or as one text beside its lines.
+// Turns a file's bytes, given in pieces as they are read, into the bytes of its
+// lines: the whole file is never held as bytes or as one text beside its lines.
 class LineSplitter
 {
 public:
-    explicit LineSplitter(QStringList *lines) : m_lines(lines) {}
+    explicit LineSplitter(const LineSink &line) : m_line(line) {}
 
     void add(const char *data, qsizetype size)
     {
@@ -134,7 +143,7 @@ public:
             start(head.constData(), head.size());
         }
         if (m_open)
-            m_lines->append(decoded(m_pending.cbegin(), m_pending.cend()));
+            m_line(m_pending);
         if (notes)
             *notes = m_notes;
     }
@@ -182,16 +191,16 @@ private:
     void endLine(const char *from, const char *to)
     {
         if (!m_open) {
-            m_lines->append(decoded(from, to));
+            m_line(QByteArrayView(from, to));
             return;
         }
         m_pending.append(from, to - from);
-        m_lines->append(decoded(m_pending.cbegin(), m_pending.cend()));
+        m_line(m_pending);
         m_pending.clear();
         m_open = false;
     }
 
-    QStringList *m_lines;
+    const LineSink &m_line;
     ReadNotes m_notes;
     QByteArray m_head;    // the first bytes, until they show whether a byte-order mark opens the file
     QByteArray m_pending; // the bytes of a line that a piece ended in the middle of
@@ -200,9 +209,15 @@ private:
     bool m_afterCr = false; // the last piece ended with a CR
 };
 
+// Lines of text from the bytes of each line.
+LineSink appendingTo(QStringList *lines)
+{
+    return [lines](QByteArrayView line) { lines->append(decoded(line.cbegin(), line.cend())); };
+}
+
 } // namespace
 
-QString decode(const QByteArray &bytes)
+QString decode(QByteArrayView bytes)
 {
     return decoded(bytes.cbegin(), bytes.cend());
 }
@@ -212,6 +227,19 @@ bool encode(const QString &text, QByteArray *bytes, QString *error, const QStrin
     const qsizetype bad = encodeOrFind(text, bytes);
     if (bad < 0)
         return true;
+    if (error)
+        *error = characterRefused(quoted(fileName), text, bad);
+    return false;
+}
+
+bool encodeAppend(const QString &text, QByteArray *bytes, QString *error, const QString &fileName)
+{
+    const qsizetype start = bytes->size();
+    bytes->resize(start + text.size());
+    const qsizetype bad = encodeInto(text, bytes->data() + start);
+    if (bad < 0)
+        return true;
+    bytes->resize(start);
     if (error)
         *error = characterRefused(quoted(fileName), text, bad);
     return false;
@@ -234,12 +262,17 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
+void splitLines(QByteArrayView bytes, const LineSink &line, ReadNotes *notes)
+{
+    LineSplitter splitter(line);
+    splitter.add(bytes.constData(), bytes.size());
+    splitter.finish(notes);
+}
+
 QStringList decodeLines(const QByteArray &bytes, ReadNotes *notes)
 {
     QStringList lines;
-    LineSplitter splitter(&lines);
-    splitter.add(bytes.constData(), bytes.size());
-    splitter.finish(notes);
+    splitLines(bytes, appendingTo(&lines), notes);
     return lines;
 }
 
@@ -381,7 +414,8 @@ template <typename Take> bool readFile(const QString &path, qint64 maxBytes, QSt
 bool read(const QString &path, QStringList *lines, QString *error, ReadNotes *notes)
 {
     QStringList read;
-    LineSplitter splitter(&read);
+    const LineSink line = appendingTo(&read);
+    LineSplitter splitter(line);
     if (!readFile(path, maxFileBytes, error,
                   [&splitter](const char *data, qsizetype size) { splitter.add(data, size); }))
         return false;

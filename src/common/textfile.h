@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -28,16 +30,28 @@ QString note(const ReadNotes &notes, const QString &path);
 
 // Bytes of a cabinet file as text. Every byte round-trips, the five bytes that
 // Windows-1252 leaves undefined included.
-QString decode(const QByteArray &bytes);
+QString decode(QByteArrayView bytes);
 
 // Text as Windows-1252 bytes. Fails, and names the first character that the code
 // page cannot hold in *error, when there is one; `fileName` goes into the message.
 bool encode(const QString &text, QByteArray *bytes, QString *error, const QString &fileName = {});
 
+// As encode, the bytes added at the end of *bytes, which a refusal leaves as it was:
+// a file of many lines goes into one buffer.
+bool encodeAppend(const QString &text, QByteArray *bytes, QString *error, const QString &fileName = {});
+
 // Lines of a file's text. A line ends at CR LF, at LF or at CR alone, as the front
 // end splits them. A last line without a line end still counts; an empty text has
 // no lines.
 QStringList splitLines(const QString &text);
+
+// Receives the bytes of one line, without its line end.
+using LineSink = std::function<void(QByteArrayView line)>;
+
+// Gives `line` the bytes of each line of `bytes` in turn, split as decodeLines
+// splits them, for a format whose lines are bytes before they are text (a
+// scrambled layout).
+void splitLines(QByteArrayView bytes, const LineSink &line, ReadNotes *notes = nullptr);
 
 // The lines of a file's bytes, by the rules of `read`: decoded, split as
 // splitLines splits, a UTF-8 byte-order mark at the start left out.

@@ -56,6 +56,19 @@ bool readSettings(QStringView text, int *value)
 
 bool readDecimal(QStringView text, int *value)
 {
+    // A layout or an LED file holds thousands of plain numbers ("-12", "255"): those
+    // are read here at once, anything else by the full rule below.
+    const qsizetype sign = !text.isEmpty() && text.front() == QLatin1Char('-') ? 1 : 0;
+    if (text.size() > sign && text.size() - sign <= 9) {
+        int number = 0;
+        qsizetype i = sign;
+        for (; i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'); ++i)
+            number = number * 10 + (text.at(i).unicode() - u'0');
+        if (i == text.size()) {
+            *value = sign ? -number : number;
+            return true;
+        }
+    }
     bool ok = false;
     const int number = text.toInt(&ok, 10);
     if (ok)

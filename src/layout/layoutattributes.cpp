@@ -5,9 +5,36 @@
 #include "common/wholenumber.h"
 #include "layout/layoutobject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QCoreApplication>
 #include <QHash>
+#include <vector>
+
+LowerCaseName::LowerCaseName(QStringView text)
+{
+    bool lower = true;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            m_text = text.toString().toLower();
+            return;
+        }
+        lower = lower && !(c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    }
+    if (lower) {
+        m_text = QString::fromRawData(text.data(), text.size());
+        return;
+    }
+    if (text.size() > qsizetype(std::size(m_buffer))) {
+        m_text = text.toString().toLower();
+        return;
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        m_buffer[i] = c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
+    }
+    m_text = QString::fromRawData(reinterpret_cast<const QChar *>(m_buffer), text.size());
+}
 
 namespace LayoutAttributes {
 
@@ -155,10 +182,22 @@ std::span<const LayoutAttribute> all()
     return attributes;
 }
 
-const LayoutAttribute *find(const QString &key)
+const LayoutAttribute *find(QStringView key, const LayoutAttribute *previous)
 {
     static const QHash<QString, const LayoutAttribute *> index = buildIndex();
-    return index.value(key.toLower());
+    static const std::vector<QString> lowerKeys = [] {
+        std::vector<QString> keys;
+        for (const LayoutAttribute &attribute : attributes)
+            keys.push_back(QString::fromLatin1(attribute.key).toLower());
+        return keys;
+    }();
+    const LowerCaseName lower(key);
+    if (previous) {
+        const auto next = size_t(previous - std::begin(attributes)) + 1;
+        if (next < lowerKeys.size() && lowerKeys[next] == lower.text())
+            return &attributes[next];
+    }
+    return index.value(lower.text());
 }
 
 QString valueText(const TLayoutObject &object, const LayoutAttribute &attribute)
@@ -203,7 +242,7 @@ bool setValue(TLayoutObject &object, const LayoutAttribute &attribute, const QSt
         attribute.member);
 }
 
-bool toInteger(const QString &text, int *value, QString *error)
+bool toInteger(QStringView text, int *value, QString *error)
 {
     if (WholeNumber::read(WholeNumber::Rule::Decimal, text, value))
         return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <span>
 #include <variant>
 
@@ -38,6 +39,24 @@ struct LayoutAttribute
     ListParser parser = nullptr; // refills the per-item table after a read
 };
 
+// A name or key of a layout line in lower case, as the layout reads them, without a
+// new string on the heap for the short ASCII names every line holds: a name already
+// in lower case is used where it stands, one with capitals is lowered into this
+// object. text() is valid as long as this object and the text it was made from are.
+class LowerCaseName
+{
+public:
+    explicit LowerCaseName(QStringView text);
+    LowerCaseName(const LowerCaseName &) = delete;
+    LowerCaseName &operator=(const LowerCaseName &) = delete;
+
+    const QString &text() const { return m_text; }
+
+private:
+    char16_t m_buffer[40];
+    QString m_text;
+};
+
 namespace LayoutAttributes {
 
 // The 74 stored attributes in the order an object writes them.
@@ -45,8 +64,10 @@ std::span<const LayoutAttribute> all();
 
 // The attribute a layout file key names, compared without regard to case; the
 // old keys "selection_alpha", "resolutionx" and "resolutiony" name `alphaselection`,
-// `width` and `height`. Null for any other key.
-const LayoutAttribute *find(const QString &key);
+// `width` and `height`. Null for any other key. A file lists an object's attributes
+// in table order, so the one after `previous` (the attribute of the line before) is
+// tried first.
+const LayoutAttribute *find(QStringView key, const LayoutAttribute *previous = nullptr);
 
 // The attribute's value in its text form.
 QString valueText(const TLayoutObject &object, const LayoutAttribute &attribute);
@@ -57,6 +78,6 @@ bool setValue(TLayoutObject &object, const LayoutAttribute &attribute, const QSt
 
 // A layout value as a whole number (the decimal rule of WholeNumber); false with
 // the reason when it is none.
-bool toInteger(const QString &text, int *value, QString *error);
+bool toInteger(QStringView text, int *value, QString *error);
 
 } // namespace LayoutAttributes

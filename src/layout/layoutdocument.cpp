@@ -117,61 +117,95 @@ bool LayoutDocument::BuildObjectsFromLines(QString *error)
 {
     createObjects();
 
+    // Thousands of lines, each naming one object and one attribute: names, keys and
+    // numbers are read in place, and only a value kept as text is copied.
     bool built = true;
+    const LayoutAttribute *previous = nullptr;
     for (qsizetype n = 0; n < m_loadedLines.size() && built; ++n) {
         const QString &line = m_loadedLines.at(n);
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (equals < 0)
             continue; // holds no setting
-        const QString head = line.left(equals);
+        const QStringView head = QStringView(line).left(equals);
         const qsizetype underscore = head.indexOf(QLatin1Char('_'));
-        QString name = underscore < 0 ? QString() : head.left(underscore).toLower();
-        QString key = head.mid(underscore + 1).toLower();
-        QString value = line.mid(equals + 1);
+        const LowerCaseName lowerName(underscore < 0 ? QStringView() : head.left(underscore));
+        const LowerCaseName lowerKey(head.mid(underscore + 1));
+        QStringView name = lowerName.text();
+        QStringView key = lowerKey.text();
+        QStringView given = QStringView(line).mid(equals + 1);
         // Scroll texts show their text as typed; everything else reads in lower case.
-        if (key != QLatin1String("defaultext"))
-            value = value.toLower();
+        QString value;
+        bool valueMade = false;
+        auto text = [&]() -> const QString & {
+            if (!valueMade) {
+                value = key == u"defaultext" ? given.toString() : given.toString().toLower();
+                valueMade = true;
+            }
+            return value;
+        };
 
         QString why;
-        auto apply = [&](int slot, const QString &objectName) {
-            // Old layouts name the kind's fixed picture; it is kept in lower case like
-            // every file name read from a layout, so that it reads back the same.
-            const QString oldPicture = m_generation == 1
-                                           ? QString::fromLatin1(LayoutSlots::at(slot).oldPicture).toLower()
-                                           : QString();
-            return ApplyLayoutLine(object(slot), objectName, oldPicture, value, key, &why);
+        auto number = [&](int *target) {
+            if (LayoutAttributes::toInteger(given, target, nullptr))
+                return true;
+            // The message shows the value as the layout read it.
+            LayoutAttributes::toInteger(text(), target, &why);
+            return false;
         };
-        auto setting = [&](int *target) { return LayoutAttributes::toInteger(value, target, &why); };
+        auto apply = [&](int slot) {
+            TLayoutObject &target = object(slot);
+            // Old layouts have no picture lines: each kind used its fixed picture. It is
+            // kept in lower case like every file name read from a layout, so that it
+            // reads back the same.
+            if (m_generation == 1)
+                target.imagefilename = QString::fromLatin1(LayoutSlots::at(slot).oldPicture).toLower();
+            const LayoutAttribute *attribute = LayoutAttributes::find(key, previous);
+            if (!attribute)
+                return true;
+            previous = attribute;
+            if (const auto member = std::get_if<int TLayoutObject::*>(&attribute->member))
+                return number(&(target.**member));
+            // Switches as the tools write them, read at once; any other spelling by its rule.
+            if (const auto member = std::get_if<bool TLayoutObject::*>(&attribute->member);
+                member && (given == u"0" || given == u"-1")) {
+                target.**member = given == u"-1";
+                return true;
+            }
+            return LayoutAttributes::setValue(target, *attribute, text(), &why);
+        };
 
         const int slot = LayoutSlots::find(name);
         if (slot >= 0 && slot < LayoutSlots::BackgroundSlot)
-            built = apply(slot, name);
+            built = apply(slot);
 
-        if (built && (name == QLatin1String("layout") || name == QLatin1String("background") ||
-                      key == QLatin1String("resolutionx") || key == QLatin1String("resolutiony"))) {
-            name = QStringLiteral("layout");
-            if (key == QLatin1String("foreground")) {
-                key = QStringLiteral("layer");
-                value = value == QLatin1String("yes") ? QStringLiteral("10") : QStringLiteral("0");
+        bool background = false;
+        if (built &&
+            (name == u"layout" || name == u"background" || key == u"resolutionx" || key == u"resolutiony")) {
+            background = true;
+            name = u"layout";
+            if (key == u"foreground") {
+                key = u"layer";
+                given = text() == u"yes" ? u"10" : u"0";
+                valueMade = false;
             }
-            if (m_generation == 1 && key == QLatin1String("resolutionx"))
-                key = QStringLiteral("width");
-            else if (m_generation == 1 && key == QLatin1String("resolutiony"))
-                key = QStringLiteral("height");
-            built = apply(LayoutSlots::BackgroundSlot, name);
+            if (m_generation == 1 && key == u"resolutionx")
+                key = u"width";
+            else if (m_generation == 1 && key == u"resolutiony")
+                key = u"height";
+            built = apply(LayoutSlots::BackgroundSlot);
         }
 
-        if (built && key == QLatin1String("resolutionx"))
-            built = setting(&m_resolutionX);
-        else if (built && key == QLatin1String("resolutiony"))
-            built = setting(&m_resolutionY);
-        else if (built && key == QLatin1String("color"))
-            built = setting(&m_transparentColor);
-        if (built && name == QLatin1String("control"))
-            built = setting(&m_controlType);
+        if (built && key == u"resolutionx")
+            built = number(&m_resolutionX);
+        else if (built && key == u"resolutiony")
+            built = number(&m_resolutionY);
+        else if (built && key == u"color")
+            built = number(&m_transparentColor);
+        if (built && name == u"control")
+            built = number(&m_controlType);
 
-        if (built && slot > LayoutSlots::BackgroundSlot && name == QLatin1String(LayoutSlots::at(slot).name))
-            built = apply(slot, name);
+        if (built && slot > LayoutSlots::BackgroundSlot && !background)
+            built = apply(slot);
 
         if (!built && error)
             *error = WholeNumber::place(m_loadedPath, int(n + 1), ShownText::cut(head)) +
@@ -186,25 +220,13 @@ bool LayoutDocument::BuildObjectsFromLines(QString *error)
     return built;
 }
 
-bool LayoutDocument::ApplyLayoutLine(TLayoutObject &object, const QString &name, const QString &oldPicture,
-                                     const QString &value, const QString &key, QString *error)
-{
-    // Old layouts have no picture lines: each kind used its fixed picture.
-    if (m_generation == 1)
-        object.imagefilename = oldPicture;
-    object.name = name;
-    const LayoutAttribute *attribute = LayoutAttributes::find(key);
-    if (!attribute)
-        return true;
-    return LayoutAttributes::setValue(object, *attribute, value, error);
-}
-
 QStringList LayoutDocument::layoutLines() const
 {
     QStringList lines{LayoutFile::tagLine(), QStringLiteral("RESOLUTIONX=%1").arg(m_resolutionX),
                       QStringLiteral("RESOLUTIONY=%1").arg(m_resolutionY),
                       QStringLiteral("Transparent_color=%1").arg(m_transparentColor),
                       QStringLiteral("Control_type=%1").arg(m_controlType)};
+    lines.reserve(lines.size() + qsizetype(m_objects.size() * LayoutAttributes::all().size()));
     for (const TLayoutObject &object : m_objects)
         object.SaveToLines(lines);
     return lines;

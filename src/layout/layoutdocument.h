@@ -87,10 +87,6 @@ public:
     // the line; the lines before it stay applied.
     bool BuildObjectsFromLines(QString *error);
 
-    // Applies one line, already split and lower-cased, to one object.
-    bool ApplyLayoutLine(TLayoutObject &object, const QString &name, const QString &oldPicture,
-                         const QString &value, const QString &key, QString *error);
-
     // Writes the layout (always generation 2) to `target`. With cleaning on, files
     // of the target's folder that no object uses are then offered for deletion.
     bool WriteLayout(const QString &target, QString *error);

@@ -3,6 +3,7 @@
 #include "common/settingsline.h"
 #include "common/textfile.h"
 
+#include <algorithm>
 #include <QCoreApplication>
 #include <QDir>
 
@@ -16,10 +17,15 @@ int shiftOf(int lineNumber, int generation)
     return generation == 1 ? (lineNumber + Offset) % 256 : lineNumber % Modulus + Offset;
 }
 
-QByteArray shifted(QByteArray line, int shift)
+void shift(char *from, char *to, int by)
 {
-    for (char &byte : line)
-        byte = char((quint8(byte) + shift) & 0xFF);
+    for (char *byte = from; byte < to; ++byte)
+        *byte = char((quint8(*byte) + by) & 0xFF);
+}
+
+QByteArray shifted(QByteArray line, int by)
+{
+    shift(line.begin(), line.end(), by);
     return line;
 }
 
@@ -38,12 +44,14 @@ QString tagLine()
 
 int tagGeneration(const QString &line)
 {
-    // A bare "LQX" line counts as the tag too.
-    QString key = line;
-    QString value;
-    SettingsLine::split(line, &key, &value);
+    // A bare "LQX" line counts as the tag too. Every line of a layout is asked.
+    if (line.size() < 3 || (line.front() != QLatin1Char('L') && line.front() != QLatin1Char('l')))
+        return 0;
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    const QStringView key = equals < 0 ? QStringView(line) : QStringView(line).left(equals);
     if (!SettingsLine::sameKey(key, u"LQX"))
         return 0;
+    const QStringView value = equals < 0 ? QStringView() : QStringView(line).mid(equals + 1);
     return value.trimmed().startsWith(QLatin1String("01")) ? 2 : 1;
 }
 
@@ -68,25 +76,27 @@ bool readLines(const QString &path, QStringList *lines, int *generation, QString
 
 QStringList decodeLines(const QByteArray &bytes, int *generation)
 {
-    const QStringList raw = TextFile::decodeLines(bytes);
     QStringList lines;
-    lines.reserve(raw.size());
     int found = 1;
     bool tagSeen = false;
-    for (qsizetype n = 0; n < raw.size(); ++n) {
-        QString line = raw.at(n);
+    QByteArray unscrambled; // one buffer for every line: a layout has thousands
+    TextFile::splitLines(bytes, [&](QByteArrayView raw) {
+        const qsizetype n = lines.size();
+        QString line;
         if (n > 0 && tagSeen) {
-            // Every byte decodes to a character and back, so the bytes are the file's.
-            QByteArray lineBytes;
-            TextFile::encode(line, &lineBytes, nullptr);
-            line = TextFile::decode(DeCrypte(lineBytes, int(n), found));
+            unscrambled.resize(raw.size());
+            std::copy(raw.cbegin(), raw.cend(), unscrambled.begin());
+            shift(unscrambled.begin(), unscrambled.end(), 256 - shiftOf(int(n), found));
+            line = TextFile::decode(unscrambled);
+        } else {
+            line = TextFile::decode(raw);
         }
-        lines.append(line);
         if (const int tagged = tagGeneration(line)) {
             tagSeen = true;
             found = tagged;
         }
-    }
+        lines.append(std::move(line));
+    });
     *generation = found;
     return lines;
 }
@@ -100,11 +110,11 @@ bool encode(const QStringList &lines, QByteArray *bytes, QString *error, const Q
     out.reserve(length);
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const QString &line = lines.at(n);
-        QByteArray encoded;
-        if (!TextFile::encode(line, &encoded, error, fileName))
+        const qsizetype start = out.size();
+        if (!TextFile::encodeAppend(line, &out, error, fileName))
             return false;
-        const auto bad = std::find_if(encoded.cbegin(), encoded.cend(), isForbidden);
-        if (bad != encoded.cend()) {
+        const auto bad = std::find_if(out.cbegin() + start, out.cend(), isForbidden);
+        if (bad != out.cend()) {
             if (error) {
                 QString key = line.simplified();
                 SettingsLine::split(line, &key, nullptr);
@@ -117,7 +127,8 @@ bool encode(const QStringList &lines, QByteArray *bytes, QString *error, const Q
             }
             return false;
         }
-        out += n == 0 ? encoded : Crypte(encoded, int(n));
+        if (n > 0)
+            shift(out.begin() + start, out.end(), shiftOf(int(n), 2));
         out += "\r\n";
     }
     *bytes = std::move(out);

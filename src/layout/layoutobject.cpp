@@ -2,6 +2,7 @@
 
 #include "layout/layoutattributes.h"
 
+#include <charconv>
 #include <QCoreApplication>
 
 namespace {
@@ -67,20 +68,64 @@ bool parseEntries(QString &text, QChar terminator, const char *attribute, QStrin
     return true;
 }
 
+QChar *putLatin1(QLatin1StringView text, QChar *out)
+{
+    for (const char c : text)
+        *out++ = QLatin1Char(c);
+    return out;
+}
+
 } // namespace
 
-TLayoutObject::TLayoutObject()
+TLayoutObject::TLayoutObject() : TLayoutObject(defaults()) {}
+
+TLayoutObject::TLayoutObject(Defaults)
 {
     for (const LayoutAttribute &attribute : LayoutAttributes::all())
         LayoutAttributes::setValue(*this, attribute, QString::fromLatin1(attribute.defaultValue), nullptr);
     itemalphas.fill(255);
 }
 
+const TLayoutObject &TLayoutObject::defaults()
+{
+    // Every document makes its 39 objects anew at each load: they are copies of one
+    // object made from the table once.
+    static const TLayoutObject made{Defaults()};
+    return made;
+}
+
 QStringList &TLayoutObject::SaveToLines(QStringList &lines) const
 {
-    for (const LayoutAttribute &attribute : LayoutAttributes::all())
-        lines.append(name + QLatin1Char('_') + QLatin1String(attribute.key) + QLatin1Char('=') +
-                     LayoutAttributes::valueText(*this, attribute));
+    for (const LayoutAttribute &attribute : LayoutAttributes::all()) {
+        // One string a line, sized once: a layout writes thousands of them.
+        const QLatin1StringView key(attribute.key);
+        char digits[16];
+        QStringView value;
+        QLatin1StringView number;
+        std::visit(
+            [&](auto member) {
+                const auto &stored = this->*member;
+                using V = std::decay_t<decltype(stored)>;
+                if constexpr (std::is_same_v<V, bool>) {
+                    number = stored ? QLatin1StringView("-1") : QLatin1StringView("0");
+                } else if constexpr (std::is_same_v<V, int>) {
+                    const auto end = std::to_chars(std::begin(digits), std::end(digits), stored).ptr;
+                    number = QLatin1StringView(digits, end);
+                } else {
+                    value = stored;
+                }
+            },
+            attribute.member);
+        QString line(name.size() + key.size() + 2 + value.size() + number.size(), Qt::Uninitialized);
+        QChar *out = line.data();
+        out = std::copy(name.cbegin(), name.cend(), out);
+        *out++ = QLatin1Char('_');
+        out = putLatin1(key, out);
+        *out++ = QLatin1Char('=');
+        out = std::copy(value.begin(), value.end(), out);
+        putLatin1(number, out);
+        lines.append(std::move(line));
+    }
     return lines;
 }
 

@@ -50,6 +50,10 @@ public:
 
     // Create: every attribute takes its default.
     TLayoutObject();
+    TLayoutObject(const TLayoutObject &) = default;
+    TLayoutObject(TLayoutObject &&) = default;
+    TLayoutObject &operator=(const TLayoutObject &) = default;
+    TLayoutObject &operator=(TLayoutObject &&) = default;
 
     // Appends the 74 lines `<name>_<key>=<value>` in file order and returns `lines`.
     QStringList &SaveToLines(QStringList &lines) const;
@@ -151,6 +155,13 @@ public:
     std::array<LayoutRect, TableSize> itemrects{};
     std::array<LayoutItemFont, TableSize> itemfonts{};
     std::array<int, TableSize> itemalphas{};
+
+private:
+    struct Defaults
+    {
+    };
+    explicit TLayoutObject(Defaults);
+    static const TLayoutObject &defaults();
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TLayoutObject::FontStyle)

@@ -1,5 +1,7 @@
 #include "layout/layoutslots.h"
 
+#include "layout/layoutattributes.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <QHash>
@@ -125,7 +127,7 @@ const LayoutSlot &at(int slot)
     return slotTable[slot];
 }
 
-int find(const QString &name)
+int find(QStringView name)
 {
     // Every line of a layout names its object: found in one look-up, not 39.
     static const QHash<QString, int> byName = [] {
@@ -134,7 +136,7 @@ int find(const QString &name)
             index.insert(QString::fromLatin1(slotTable[slot].name).toLower(), slot);
         return index;
     }();
-    return byName.value(name.toLower(), -1);
+    return byName.value(LowerCaseName(name).text(), -1);
 }
 
 } // namespace LayoutSlots

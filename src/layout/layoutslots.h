@@ -2,6 +2,7 @@
 
 #include <QFlags>
 #include <QString>
+#include <QStringView>
 #include <span>
 
 // What the object in a slot is; the slot decides it once and for all.
@@ -76,7 +77,7 @@ std::span<const LayoutSlot> all();
 const LayoutSlot &at(int slot);
 
 // The slot of an object name (compared without regard to case), or -1.
-int find(const QString &name);
+int find(QStringView name);
 
 // What the Tools window shows for an object of the kind: its tabs, and the
 // controls of the groups it uses.

@@ -38,6 +38,11 @@ void TestWholeNumber::rules_data()
     QTest::newRow("largest") << "2147483647" << 2147483647 << 2147483647;
     QTest::newRow("past 32 bits") << "2147483648" << refused << refused;
     QTest::newRow("smallest") << "-2147483648" << int(-2147483648LL) << int(-2147483648LL);
+    QTest::newRow("nine digits") << "999999999" << 999999999 << 999999999;
+    QTest::newRow("ten digits") << "1234567890" << 1234567890 << 1234567890;
+    QTest::newRow("leading zeros") << "-007" << -7 << -7;
+    QTest::newRow("minus zero") << "-0" << 0 << 0;
+    QTest::newRow("sign alone") << "-" << refused << refused;
     QTest::newRow("letters after digits") << "12ab" << refused << refused;
     QTest::newRow("decimal point") << "1.5" << refused << refused;
 }

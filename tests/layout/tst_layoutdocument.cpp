@@ -248,6 +248,9 @@ void TestLayoutDocument::applyLine_data()
     row("switch true", "snap_blink=True", "snap_blink", "-1");
     row("switch false", "snap_selectionforeground=false", "snap_selectionforeground", "0");
     row("key case", "SNAP_HASSELECTION=-1", "snap_hasSelection", "-1");
+    row("name and key in capitals", "IMAGE3_TrajectoryFile=A.traj", "image3_trajectoryFile", "a.traj");
+    row("switch 0", "snap_selectionforeground=0", "snap_selectionforeground", "0");
+    row("number with blanks and sign", "snap_top= +7 ", "snap_top", "7");
     row("trajectoryFile", "image1_trajectoryfile=Path.TRAJ", "image1_trajectoryFile", "path.traj");
     row("text lower case", "custom1_text=Custom Dir :", "custom1_text", "custom dir :");
     row("defaultext keeps case", "scrolltext3_defaultext=Hello World", "scrolltext3_defaultext",

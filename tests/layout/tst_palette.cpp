@@ -249,7 +249,7 @@ void TestPalette::bindingTableIsWhole()
         // A row changes an attribute at once, or a field at Apply: one of the two.
         QVERIFY2(bool(binding.key) != (binding.field.index() != 0), binding.control.data());
         if (binding.key)
-            QVERIFY2(LayoutAttributes::find(QLatin1String(binding.key)), binding.key);
+            QVERIFY2(LayoutAttributes::find(QString::fromLatin1(binding.key)), binding.key);
     }
 }
 

@@ -149,7 +149,7 @@ void TPalette::bind()
         if (!binding.key) {
             row.access = fieldAccess(&m_fields, binding.field);
         } else {
-            const LayoutAttribute *attribute = LayoutAttributes::find(QLatin1String(binding.key));
+            const LayoutAttribute *attribute = LayoutAttributes::find(QString::fromLatin1(binding.key));
             Q_ASSERT(attribute);
             const QString step =
                 LayoutMessages::text(LayoutMessages::stepChange).arg(QLatin1String(attribute->key));
