@@ -59,9 +59,10 @@ ensure_packages() {
 # A folder configured earlier with another compiler is configured afresh.
 configure_sanitizer_build() {
     local build=$1
+    shift
     if [ -f "$build/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++-14$' "$build/CMakeCache.txt"; then
         rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
     fi
     CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-        -DZORBIT_SANITIZE=ON -DZORBIT_WERROR=ON -DZORBIT_FUZZ=ON
+        -DZORBIT_SANITIZE=ON -DZORBIT_WERROR=ON -DZORBIT_FUZZ=ON "$@"
 }
