@@ -123,24 +123,36 @@ public:
 
     void add(const char *data, qsizetype size)
     {
-        if (!m_started) {
-            // The byte-order mark may come in pieces.
-            if (m_head.isEmpty() && size >= byteOrderMark.size())
-                return start(data, size);
+        if (m_started)
+            return split(data, data + size);
+        if (!m_head.isEmpty()) {
+            // The first bytes came in pieces too short to tell.
             m_head.append(data, size);
-            if (m_head.size() < byteOrderMark.size() && byteOrderMark.startsWith(m_head))
-                return;
             const QByteArray head = std::exchange(m_head, QByteArray());
-            return start(head.constData(), head.size());
+            return add(head.constData(), head.size());
         }
+        // Every mark at the start is left out: an editor may add one to a file that
+        // had one, and a mark kept as the first line's letters would be written
+        // back at the start of the file, and read as a mark, losing them.
+        while (QByteArrayView(data, size).startsWith(byteOrderMark)) {
+            m_notes.byteOrderMark = true;
+            data += byteOrderMark.size();
+            size -= byteOrderMark.size();
+        }
+        if (size < byteOrderMark.size() && byteOrderMark.startsWith(QByteArrayView(data, size))) {
+            m_head.append(data, size); // a mark yet, or the start of the first line
+            return;
+        }
+        m_started = true;
         split(data, data + size);
     }
 
     void finish(ReadNotes *notes)
     {
         if (!m_started) {
+            m_started = true;
             const QByteArray head = std::exchange(m_head, QByteArray());
-            start(head.constData(), head.size());
+            split(head.constData(), head.constEnd());
         }
         if (m_open)
             m_line(m_pending);
@@ -150,17 +162,6 @@ public:
 
 private:
     static constexpr QByteArrayView byteOrderMark{"\xEF\xBB\xBF"};
-
-    void start(const char *data, qsizetype size)
-    {
-        m_started = true;
-        if (QByteArrayView(data, size).startsWith(byteOrderMark)) {
-            m_notes.byteOrderMark = true;
-            data += byteOrderMark.size();
-            size -= byteOrderMark.size();
-        }
-        split(data, data + size);
-    }
 
     void split(const char *from, const char *end)
     {

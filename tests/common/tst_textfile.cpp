@@ -91,6 +91,13 @@ void TestTextFile::decodeLines_data()
                                                    "a\r\nb\r\n")
                                      << ab << true;
     QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << QStringList() << true;
+    // A second mark would come back at the start of the file when written, and read
+    // as a mark then: it is left out at once.
+    QTest::newRow("two marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                             "a\r\nb\r\n")
+                               << ab << true;
+    QTest::newRow("two marks, then an empty line")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\r") << QStringList{QString()} << true;
     // Only at the start, and only whole: these are Windows-1252 letters.
     QTest::newRow("mark further on") << QByteArray("a\r\n\xEF\xBB\xBF")
                                      << QStringList{QStringLiteral("a"), QStringLiteral("\u00EF\u00BB\u00BF")}
