@@ -19,6 +19,11 @@ int main(int argc, char *argv[])
     using SuiteTools::Tool;
     QApplication app(argc, argv);
     setUpApplication(Tool::Lampwright);
+    // A file to open (the manager's cabinet check names one): a Lampwright already
+    // open on this cabinet opens it, else this one.
+    const QString file = ToolStart::fileArgument();
+    if (!file.isEmpty() && SingleInstance::raiseRunning(SuiteTools::channel(Tool::Lampwright), file))
+        return 0;
     // Started from the menu, the tool first needs a front-end folder to work in.
     if (!ToolStart::begin(Tool::Lampwright))
         return 0;
@@ -30,7 +35,10 @@ int main(int argc, char *argv[])
     LedWizFanOut boards({&usb, &virtualBoard});
 
     LedWizMain window(QDir::currentPath(), &boards, &virtualBoard, &usb);
-    new SingleInstance(&window, SuiteTools::channel(Tool::Lampwright));
+    auto *instance = new SingleInstance(&window, SuiteTools::channel(Tool::Lampwright));
+    QObject::connect(instance, &SingleInstance::openRequested, &window, &LedWizMain::openFile);
     ToolStart::show(&window);
+    if (!file.isEmpty())
+        window.openFile(file);
     return app.exec();
 }

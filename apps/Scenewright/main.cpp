@@ -14,6 +14,12 @@ int main(int argc, char *argv[])
         return 1;
     QApplication app(argc, argv);
     setUpApplication(SuiteTools::Tool::Scenewright);
+    // A file to open (the manager's cabinet check names one): a Scenewright already
+    // open on this cabinet opens it, else this one.
+    const QString file = ToolStart::fileArgument();
+    if (!file.isEmpty() &&
+        SingleInstance::raiseRunning(SuiteTools::channel(SuiteTools::Tool::Scenewright), file))
+        return 0;
     // Started from the menu, the tool first needs a front-end folder to work in.
     if (!ToolStart::begin(SuiteTools::Tool::Scenewright))
         return 0;
@@ -22,8 +28,12 @@ int main(int argc, char *argv[])
     TEditorMain window(QDir::currentPath());
     // ZorbitManager's "Outils" button brings this window forward instead of
     // starting a second Scenewright.
-    new SingleInstance(&window, SuiteTools::channel(SuiteTools::Tool::Scenewright));
+    auto *instance = new SingleInstance(&window, SuiteTools::channel(SuiteTools::Tool::Scenewright));
+    QObject::connect(instance, &SingleInstance::openRequested, &window, &TEditorMain::openFile);
     ToolStart::show(&window);
-    window.openStartupLayout();
+    if (file.isEmpty())
+        window.openStartupLayout();
+    else
+        window.openFile(file);
     return app.exec();
 }

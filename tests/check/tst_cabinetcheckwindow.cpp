@@ -3,6 +3,7 @@
 #include "common/ui/messagebox.h"
 #include "common/ui/passworddialog.h"
 #include "common/ui/selectlanguage.h"
+#include "layout/layoutfile.h"
 #include "manager/managerlanguage.h"
 #include "manager/ui/cabinetcheckwindow.h"
 #include "manager/ui/tform1.h"
@@ -10,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -28,6 +30,7 @@ private Q_SLOTS:
     void init();
     void findingsByFileFilteredByLevel();
     void openConfigurationAsksTheManager();
+    void openLayoutStartsScenewrightOnIt();
     void outilsTabChecksInTheManagersLanguage_data();
     void outilsTabChecksInTheManagersLanguage();
     void cleanup();
@@ -121,6 +124,40 @@ void TestCabinetCheckWindow::openConfigurationAsksTheManager()
     window.findChild<QPushButton *>(QStringLiteral("ButtonCheckOpen"))->click();
     QCOMPARE(opened.count(), 1);
     QCOMPARE(opened.at(0).at(0).toString(), m_cabinet + QStringLiteral("/mame.cfg"));
+}
+
+void TestCabinetCheckWindow::openLayoutStartsScenewrightOnIt()
+{
+    // A layout that does not load, and a stand-in Scenewright in the front-end folder
+    // (where the tools are looked for first) that notes what it was started with.
+    const QString layout = m_cabinet + QStringLiteral("/TEMPLATE/Arcade/layout.cfg");
+    QString error;
+    QVERIFY2(LayoutFile::writeLines(layout, {LayoutFile::tagLine(), QStringLiteral("snap_top=abc")}, &error),
+             qPrintable(error));
+    const QString tool = m_cabinet + QStringLiteral("/Scenewright");
+    const QString noted = m_dir->filePath(QStringLiteral("started.txt"));
+    QVERIFY(TestSupport::writeBytes(
+        tool, "#!/bin/sh\nprintf '%s|%s' \"$(pwd -P)\" \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" " +
+                  QFile::encodeName(noted) + "\n"));
+    QVERIFY(QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    CabinetCheckWindow window(m_cabinet);
+    window.show();
+    window.checkAgain();
+    auto *again = window.findChild<QPushButton *>(QStringLiteral("ButtonCheckAgain"));
+    QTRY_VERIFY(again->isEnabled());
+    auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("TreeCheckFindings"));
+    QTreeWidgetItem *finding = nullptr;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        if (tree->topLevelItem(i)->text(0) == QLatin1String("TEMPLATE/Arcade/layout.cfg"))
+            finding = tree->topLevelItem(i)->child(0);
+    }
+    QVERIFY(finding);
+    tree->setCurrentItem(finding);
+    window.findChild<QPushButton *>(QStringLiteral("ButtonCheckOpen"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(noted), 20000);
+    QCOMPARE(QString::fromUtf8(TestSupport::readBytes(noted)),
+             QFileInfo(m_cabinet).canonicalFilePath() + QLatin1Char('|') + layout);
 }
 
 void TestCabinetCheckWindow::outilsTabChecksInTheManagersLanguage_data()

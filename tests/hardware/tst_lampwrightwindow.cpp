@@ -66,6 +66,7 @@ private Q_SLOTS:
     void gameTabShowsWiringAndGames();
     void gameTabWithoutBoardFilesOrList();
     void selectingAGameRebuildsItsLines();
+    void openingAFileShowsItsTab();
     void savingWritesEverySelectedGame();
     void savingSaysWhatWasNotSaved();
     void userGameListTitlesAndFont();
@@ -867,6 +868,36 @@ void TestLampwrightWindow::selectingAGameRebuildsItsLines()
     QVERIFY(!find<QCheckBox>("CheckBox9")->isChecked());
     QVERIFY(page->gameLines().isEmpty());
     QCOMPARE(list->toolTip(), QStringLiteral("_Default"));
+}
+
+void TestLampwrightWindow::openingAFileShowsItsTab()
+{
+    // As the manager's cabinet check asks: each file on the tab that edits it.
+    QVERIFY(TestSupport::writeBytes(ledWiz(QStringLiteral("pacman.led")), "PLAYER 1 START/PB:7,7;1\r\n"));
+    QVERIFY(TestSupport::writeBytes(m_folder + QStringLiteral("/loop.seq"), "FDEL:20\r\nWAIT:100\r\n"));
+    createWindow();
+    auto *tabs = find<QTabWidget>("PageControl1");
+    m_window->openFile(ledWiz(QStringLiteral("LedWiz1.conf")));
+    QCOMPARE(tabs->currentIndex(), 1);
+    m_window->openFile(ledWiz(QStringLiteral("PACMAN.led")));
+    QCOMPARE(tabs->currentIndex(), 2);
+    QCOMPARE(find<GameSettingsPage>("GameSettingsPage")->currentGame(), QStringLiteral("pacman"));
+    QVERIFY(find<QCheckBox>("CheckBox9")->isChecked());
+    m_window->openFile(m_folder + QStringLiteral("/control.gpwiz"));
+    QCOMPARE(tabs->currentIndex(), 4);
+
+    // A script changed in the editor is not replaced without a question.
+    showTab(3);
+    find<QPushButton>("btAddWait")->click();
+    auto *list = find<QListWidget>("ListBoxSequence");
+    MessageBox::setNextAnswer(MessageBox::Cancel);
+    m_window->openFile(m_folder + QStringLiteral("/loop.seq"));
+    QCOMPARE(list->count(), 1);
+    MessageBox::setNextAnswer(MessageBox::Discard);
+    m_window->openFile(m_folder + QStringLiteral("/loop.seq"));
+    QCOMPARE(tabs->currentIndex(), 3);
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("FDEL:20"));
 }
 
 void TestLampwrightWindow::savingWritesEverySelectedGame()

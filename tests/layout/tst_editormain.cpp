@@ -748,6 +748,11 @@ void TestEditorMain::askBeforeLosingChanges_data()
     QTest::newRow("load, save") << QStringLiteral("load") << int(MessageBox::Ok) << true << true;
     QTest::newRow("new, cancel") << QStringLiteral("new") << int(MessageBox::Cancel) << false << false;
     QTest::newRow("new, save") << QStringLiteral("new") << int(MessageBox::Ok) << true << true;
+    // Asked for by the manager's cabinet check: a trajectory opens its folder's layout.
+    QTest::newRow("open a trajectory, cancel")
+        << QStringLiteral("open") << int(MessageBox::Cancel) << false << false;
+    QTest::newRow("open a trajectory, discard")
+        << QStringLiteral("open") << int(MessageBox::Discard) << true << false;
     QTest::newRow("close, cancel") << QStringLiteral("close") << int(MessageBox::Cancel) << false << false;
     QTest::newRow("close, discard") << QStringLiteral("close") << int(MessageBox::Discard) << true << false;
     QTest::newRow("close, save") << QStringLiteral("close") << int(MessageBox::Ok) << true << true;
@@ -771,6 +776,8 @@ void TestEditorMain::askBeforeLosingChanges()
         load(other + QStringLiteral("/layout.cfg"));
     else if (gesture == QLatin1String("new"))
         makeNew(m_temp->filePath(QStringLiteral("Fresh")));
+    else if (gesture == QLatin1String("open"))
+        m_window->openFile(other + QStringLiteral("/Walk.TRAJ"));
     else
         m_window->close();
 

@@ -18,8 +18,10 @@
 namespace {
 
 // What a tool sends to ask for its window, and what the running tool answers.
-// A connection that sends anything else (or nothing) raises nothing.
+// A connection that sends anything else (or nothing) raises nothing. A request to
+// open a file as well names it in Base64, so that no name can end the line early.
 const QByteArray raiseRequest = QByteArrayLiteral("raise\n");
+const QByteArray openRequest = QByteArrayLiteral("open ");
 const QByteArray raisedReply = QByteArrayLiteral("raised\n");
 
 // Tools started with this variable set answer, and ask, only tools started with
@@ -27,8 +29,9 @@ const QByteArray raisedReply = QByteArrayLiteral("raised\n");
 // run, takes part in theirs. Users leave it unset.
 constexpr const char *instanceGroupVariable = "ZORBIT_INSTANCE_GROUP";
 
-// A request is one short line; a peer that sends more is not one of the tools.
-constexpr qint64 maxRequestSize = 64;
+// A request is one line, a file name at most; a peer that sends more is not one of
+// the tools.
+constexpr qint64 maxRequestSize = 16 * 1024;
 
 QString userTag()
 {
@@ -171,6 +174,11 @@ QString SingleInstance::channelName(const QString &channel)
 
 bool SingleInstance::raiseRunning(const QString &channel, int timeoutMs)
 {
+    return raiseRunning(channel, QString(), timeoutMs);
+}
+
+bool SingleInstance::raiseRunning(const QString &channel, const QString &file, int timeoutMs)
+{
     const QString name = channelName(channel);
     if (name.isEmpty())
         return false;
@@ -178,7 +186,7 @@ bool SingleInstance::raiseRunning(const QString &channel, int timeoutMs)
     socket.connectToServer(name);
     if (!socket.waitForConnected(timeoutMs) || !peerIsThisUser(socket))
         return false;
-    socket.write(raiseRequest);
+    socket.write(file.isEmpty() ? raiseRequest : openRequest + file.toUtf8().toBase64() + '\n');
     if (!socket.waitForBytesWritten(timeoutMs))
         return false;
     QByteArray reply;
@@ -203,12 +211,26 @@ void SingleInstance::answer()
             }
             if (!socket->canReadLine())
                 return;
-            if (socket->readLine() == raiseRequest && m_window) {
+            const QByteArray request = socket->readLine();
+            const bool raise = request == raiseRequest;
+            const bool open = request.startsWith(openRequest) && request.endsWith('\n');
+            QString file;
+            if (open) {
+                const auto decoded = QByteArray::fromBase64Encoding(
+                    request.sliced(openRequest.size(), request.size() - openRequest.size() - 1),
+                    QByteArray::AbortOnBase64DecodingErrors);
+                file = decoded ? QString::fromUtf8(*decoded) : QString();
+            }
+            if ((raise || !file.isEmpty()) && m_window) {
                 bringForward(m_window);
                 socket->write(raisedReply);
                 socket->flush();
             }
             socket->disconnectFromServer();
+            // Opening may ask about unsaved work: not from inside this socket's signal.
+            if (!file.isEmpty() && m_window)
+                QMetaObject::invokeMethod(
+                    this, [this, file] { Q_EMIT openRequested(file); }, Qt::QueuedConnection);
         });
     }
 }

@@ -36,6 +36,12 @@ public:
     // Asks the running tool that listens on `channel` to show its main window.
     // True when a tool of this user answered; false when none runs.
     static bool raiseRunning(const QString &channel, int timeoutMs = 1000);
+    // The same, and asks it to open `file` as well (openRequested).
+    static bool raiseRunning(const QString &channel, const QString &file, int timeoutMs = 1000);
+
+Q_SIGNALS:
+    // Another start of the tool asked for its window to open this file.
+    void openRequested(const QString &file);
 
 private:
     void answer();

@@ -104,6 +104,14 @@ bool begin(SuiteTools::Tool tool)
     return true;
 }
 
+QString fileArgument()
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 2 || arguments.at(1).isEmpty())
+        return {};
+    return QFileInfo(arguments.at(1)).absoluteFilePath();
+}
+
 void show(QWidget *window)
 {
     centreOnScreen(window);

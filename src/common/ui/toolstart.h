@@ -2,6 +2,8 @@
 
 #include "common/suitetools.h"
 
+#include <QString>
+
 class QWidget;
 
 // What every tool does at start, around its own main window.
@@ -13,6 +15,11 @@ namespace ToolStart {
 // open a front-end folder or a copy of the demo cabinet; the folder chosen becomes
 // the current folder. False when the user quits instead: main then returns 0.
 bool begin(SuiteTools::Tool tool);
+
+// The file named on the tool's command line (its first argument), made absolute
+// against the folder the tool was started in; empty when none is named. Asked
+// before `begin`, which may change the current folder.
+QString fileArgument();
 
 // Shows the tool's main window for the first time, in the middle of its screen
 // and never partly off it (see centreOnScreen), then does what `shown` does.

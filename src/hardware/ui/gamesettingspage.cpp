@@ -174,6 +174,27 @@ void GameSettingsPage::setGames(const QStringList &names, bool sayWhatWasLeftOut
         MessageBox::warning(this, GameList::skippedNote(games.skipped));
 }
 
+void GameSettingsPage::pickGame(const QString &game)
+{
+    QListWidget *list = m_ui->ListBoxGameList;
+    QListWidgetItem *item = nullptr;
+    for (int row = 0; row < list->count() && !item; ++row) {
+        if (list->item(row)->data(NameRole).toString().compare(game, Qt::CaseInsensitive) == 0)
+            item = list->item(row);
+    }
+    if (!item) {
+        const QSignalBlocker blocker(list);
+        item = new QListWidgetItem(m_ui->CheckBoxRomToTitle->isChecked() ? title(game) : game, list);
+        item->setData(NameRole, game);
+    }
+    {
+        const QSignalBlocker blocker(list);
+        list->setCurrentItem(item);
+    }
+    list->scrollToItem(item);
+    ListBoxGameListClick(item);
+}
+
 void GameSettingsPage::ListBoxGameListClick(QListWidgetItem *item)
 {
     if (!item)

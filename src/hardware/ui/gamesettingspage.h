@@ -34,6 +34,9 @@ public:
 
     const QStringList &gameLines() const { return m_lines.lines(); }
     QString currentGame() const { return m_game; }
+    // Picks the game of this name (its LED file's name), as a click on it does; a
+    // game the list does not hold is added to it first.
+    void pickGame(const QString &game);
 
 private:
     void ListBoxGameListClick(QListWidgetItem *item);

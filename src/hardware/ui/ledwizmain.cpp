@@ -12,6 +12,7 @@
 #include "hardware/usbledwiz.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -130,12 +131,44 @@ void LedWizMain::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+void LedWizMain::openFile(const QString &path)
+{
+    // A run (MAME's list, a generation) keeps the window to its tab.
+    if (!menuBar()->isEnabled())
+        return;
+    const QString name = QFileInfo(path).fileName().toLower();
+    LampwrightPage *page = m_folder;
+    if (name.endsWith(QLatin1String(".led")))
+        page = m_game;
+    else if (name.endsWith(QLatin1String(".seq")))
+        page = m_script;
+    else if (name.startsWith(QLatin1String("ledwiz")) && name.endsWith(QLatin1String(".conf")))
+        page = m_hardware;
+    else if (name == QLatin1String("control.gpwiz"))
+        page = m_gpwiz;
+    m_tabs->setCurrentWidget(page);
+    if (page != m_game && page != m_script)
+        return;
+    bool saved = true;
+    if (!saveUnsavedWork({page}, QStringLiteral("Save the changes before opening ?\n\n"), &saved) || !saved)
+        return;
+    if (page == m_game)
+        m_game->pickGame(QFileInfo(path).completeBaseName());
+    else
+        m_script->openScript(path);
+}
+
 bool LedWizMain::saveUnsavedWork(bool *saved)
+{
+    return saveUnsavedWork({m_hardware, m_game, m_script, m_gpwiz},
+                           QStringLiteral("Save the changes before closing ?\n\n"), saved);
+}
+
+bool LedWizMain::saveUnsavedWork(const QList<LampwrightPage *> &of, const QString &question, bool *saved)
 {
     QList<LampwrightPage *> pages;
     QStringList work;
-    for (LampwrightPage *page :
-         std::initializer_list<LampwrightPage *>{m_hardware, m_game, m_script, m_gpwiz}) {
+    for (LampwrightPage *page : of) {
         const QString what = page->unsavedWork();
         if (what.isEmpty())
             continue;
@@ -144,8 +177,7 @@ bool LedWizMain::saveUnsavedWork(bool *saved)
     }
     if (work.isEmpty())
         return true;
-    switch (MessageBox::askToSave(this, QStringLiteral("Save the changes before closing ?\n\n") +
-                                            work.join(QLatin1Char('\n')))) {
+    switch (MessageBox::askToSave(this, question + work.join(QLatin1Char('\n')))) {
     case MessageBox::Cancel:
         return false;
     case MessageBox::Discard:

@@ -8,6 +8,7 @@ class FolderSettingsPage;
 class GameSettingsPage;
 class GpWizPage;
 class HardwareSettingsPage;
+class LampwrightPage;
 class QTabWidget;
 class ScriptEditorPage;
 class VirtualBoardWindow;
@@ -31,6 +32,11 @@ public:
 
     LampwrightContext &context() { return m_context; }
     void showVirtualBoard();
+    // Shows the tab that edits a file another tool asked for (the manager's cabinet
+    // check): a game's LED file picks that game, an animation script opens in the
+    // editor, a board file, control.gpwiz or lampwright.wizcfg shows its tab. Unsaved
+    // work of the tab is asked about first.
+    void openFile(const QString &path);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -42,6 +48,7 @@ private:
     // user cancelled (the window stays). *saved becomes false when some of it
     // could not be saved.
     bool saveUnsavedWork(bool *saved);
+    bool saveUnsavedWork(const QList<LampwrightPage *> &of, const QString &question, bool *saved);
 
     LampwrightContext m_context;
     QTabWidget *m_tabs = nullptr;

@@ -259,18 +259,23 @@ QString ScriptEditorPage::startFolder() const
 void ScriptEditorPage::btLoadAnimClick()
 {
     const QString path = FileDialog::open(this, QStringLiteral("Load"), startFolder(), seqFilter);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        openScript(path);
+}
+
+bool ScriptEditorPage::openScript(const QString &path)
+{
     AnimationScript loaded;
     QString error;
     if (!loaded.read(path, &error)) {
         MessageBox::error(this, error);
-        return;
+        return false;
     }
     setScript(loaded.lines());
     copyListToEditor();
     m_path = loaded.path();
     m_changed = false;
+    return true;
 }
 
 void ScriptEditorPage::btSaveAnimClick()

@@ -25,6 +25,9 @@ public:
 
     QStringList script() const;
     void setScript(const QStringList &lines);
+    // Reads the script at `path` into the editor, as Load does once its file is
+    // chosen; false, after saying why, when it cannot be read.
+    bool openScript(const QString &path);
 
     // A script changed since it was loaded or saved, or editor text not applied.
     QString unsavedWork() const override;

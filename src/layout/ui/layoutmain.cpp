@@ -713,6 +713,18 @@ bool TEditorMain::openLayout(const QString &path)
     return true;
 }
 
+void TEditorMain::openFile(const QString &path)
+{
+    QString layout = path;
+    if (QFileInfo(path).suffix().compare(QLatin1String("traj"), Qt::CaseInsensitive) == 0) {
+        // The layout is found without regard to the case of its name, as the front end finds it.
+        layout = FrontEndPath::findCaseInsensitive(
+            FrontEndPath::join(QFileInfo(path).absolutePath(), QStringLiteral("layout.cfg")));
+    }
+    if (maybeSave())
+        openLayout(layout);
+}
+
 void TEditorMain::openStartupLayout()
 {
     const QString path = LayoutFolders::startupLayout(m_startFolder);

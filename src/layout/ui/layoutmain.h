@@ -103,6 +103,9 @@ public:
     void openStartupLayout();
     // Opens a layout file, as Load does once its file is chosen; false when it did not open.
     bool openLayout(const QString &path);
+    // Opens a file another tool asked for (the manager's cabinet check): a layout,
+    // or for a trajectory the layout of its folder. Unsaved work is asked about first.
+    void openFile(const QString &path);
 
     // Edit menu and keys.
     void UndoClick();

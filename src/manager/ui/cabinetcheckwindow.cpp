@@ -220,15 +220,15 @@ void CabinetCheckWindow::openSelected()
         MessageBox::information(this, M::text(M::checkNothingToOpen).arg(QDir::toNativeSeparators(file)));
         return;
     }
-    // The tools take no file to open: Scenewright opens the start-up layout and
-    // Lampwright its LED-Wiz folder, where the file is.
+    // The tool opens the file: one already running on this cabinet, or a new one.
     const SuiteTools::Tool tool =
         opener == Opener::Scenewright ? SuiteTools::Tool::Scenewright : SuiteTools::Tool::Lampwright;
-    if (SingleInstance::raiseRunning(SuiteTools::channel(tool)))
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (SingleInstance::raiseRunning(SuiteTools::channel(tool), absolute))
         return;
     const QString program = SuiteTools::locate(
         tool, m_frontEndFolder, SuiteInstall::programFolders(QCoreApplication::applicationDirPath()));
-    if (!program.isEmpty() && QProcess::startDetached(program, {}, m_frontEndFolder))
+    if (!program.isEmpty() && QProcess::startDetached(program, {absolute}, m_frontEndFolder))
         return;
     MessageBox::warning(this, M::text(M::programNotFound)
                                   .arg(program.isEmpty() ? SuiteTools::executableName(tool)

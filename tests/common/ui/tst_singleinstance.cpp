@@ -21,11 +21,13 @@ namespace {
 
 // Asks from another thread, as another tool would from its own process: the
 // listener answers from this thread's event loop, which must keep running.
-bool raiseFromOutside(const QString &title)
+bool raiseFromOutside(const QString &title, const QString &file = {})
 {
     bool answered = false;
-    std::unique_ptr<QThread> asker(
-        QThread::create([&] { answered = SingleInstance::raiseRunning(title, 5000); }));
+    std::unique_ptr<QThread> asker(QThread::create([&] {
+        answered = file.isEmpty() ? SingleInstance::raiseRunning(title, 5000)
+                                  : SingleInstance::raiseRunning(title, file, 5000);
+    }));
     asker->start();
     // Longer than the asker's own time-outs can add up to, even on a loaded machine.
     if (!QTest::qWaitFor([&] { return asker->isFinished(); }, 60000))
@@ -138,6 +140,7 @@ private Q_SLOTS:
     void channelName();
     void listenerRaisesHiddenWindow();
     void listenerUnminimisesWindow();
+    void listenerOpensTheFileAskedFor();
     void noListenerAnswersFalse();
     void secondInstanceDoesNotTakeTheChannel();
     void testsHaveChannelsOfTheirOwn();
@@ -194,6 +197,21 @@ void TestSingleInstance::listenerRaisesHiddenWindow()
     QVERIFY(window.isVisible());
     // Asking again works as often as the user clicks.
     QVERIFY(raiseFromOutside(m_title));
+}
+
+void TestSingleInstance::listenerOpensTheFileAskedFor()
+{
+    QWidget window;
+    SingleInstance instance(&window, m_title);
+    QSignalSpy opened(&instance, &SingleInstance::openRequested);
+    QVERIFY(raiseFromOutside(m_title));
+    QVERIFY(window.isVisible());
+
+    // A name may hold anything a folder can: a line break does not end the request.
+    const QString file = QStringLiteral("/cab/TEMPLATE/Ar\ncade é/layout.cfg");
+    QVERIFY(raiseFromOutside(m_title, file));
+    QTRY_COMPARE(opened.size(), 1);
+    QCOMPARE(opened.at(0).at(0).toString(), file);
 }
 
 void TestSingleInstance::listenerUnminimisesWindow()
