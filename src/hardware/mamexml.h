@@ -8,8 +8,6 @@
 
 class QIODevice;
 
-class QIODevice;
-
 // One `<input>` line of MAME's XML game list, with what the LED and GP49-Wiz
 // generations need of it.
 struct MameInput

@@ -37,6 +37,8 @@ private Q_SLOTS:
 
 private:
     int findingCount(QTreeWidget *tree) const;
+    // The first finding listed under `file`, or null.
+    static QTreeWidgetItem *firstFindingOf(QTreeWidget *tree, const QString &file);
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_cabinet;
     QString m_startFolder = QDir::currentPath();
@@ -56,6 +58,15 @@ void TestCabinetCheckWindow::init()
     QVERIFY(TestSupport::writeBytes(m_cabinet + QStringLiteral("/LISTS/mame.txt"),
                                     "pacman.zip\r\nnogame.zip\r\n"));
     QVERIFY(TestSupport::writeBytes(m_cabinet + QStringLiteral("/ROMS/PacMan.zip"), "x"));
+}
+
+QTreeWidgetItem *TestCabinetCheckWindow::firstFindingOf(QTreeWidget *tree, const QString &file)
+{
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        if (tree->topLevelItem(i)->text(0) == file)
+            return tree->topLevelItem(i)->child(0);
+    }
+    return nullptr;
 }
 
 int TestCabinetCheckWindow::findingCount(QTreeWidget *tree) const
@@ -114,11 +125,7 @@ void TestCabinetCheckWindow::openConfigurationAsksTheManager()
     auto *again = window.findChild<QPushButton *>(QStringLiteral("ButtonCheckAgain"));
     QTRY_VERIFY(again->isEnabled());
     auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("TreeCheckFindings"));
-    QTreeWidgetItem *configuration = nullptr;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        if (tree->topLevelItem(i)->text(0) == QLatin1String("mame.cfg"))
-            configuration = tree->topLevelItem(i)->child(0);
-    }
+    QTreeWidgetItem *configuration = firstFindingOf(tree, QStringLiteral("mame.cfg"));
     QVERIFY(configuration);
     tree->setCurrentItem(configuration);
     window.findChild<QPushButton *>(QStringLiteral("ButtonCheckOpen"))->click();
@@ -147,11 +154,7 @@ void TestCabinetCheckWindow::openLayoutStartsScenewrightOnIt()
     auto *again = window.findChild<QPushButton *>(QStringLiteral("ButtonCheckAgain"));
     QTRY_VERIFY(again->isEnabled());
     auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("TreeCheckFindings"));
-    QTreeWidgetItem *finding = nullptr;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        if (tree->topLevelItem(i)->text(0) == QLatin1String("TEMPLATE/Arcade/layout.cfg"))
-            finding = tree->topLevelItem(i)->child(0);
-    }
+    QTreeWidgetItem *finding = firstFindingOf(tree, QStringLiteral("TEMPLATE/Arcade/layout.cfg"));
     QVERIFY(finding);
     tree->setCurrentItem(finding);
     window.findChild<QPushButton *>(QStringLiteral("ButtonCheckOpen"))->click();

@@ -24,6 +24,15 @@ bool answeredByTest(const QString &proposed, QString *path)
 
 } // namespace
 
+QString FileDialog::programFilter()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("exe file (*.exe)");
+#else
+    return QStringLiteral("Programs (*);;exe file (*.exe)");
+#endif
+}
+
 QString FileDialog::open(QWidget *parent, const QString &title, const QString &startFolder,
                          const QString &filter)
 {

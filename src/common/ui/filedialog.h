@@ -14,6 +14,10 @@ public:
                         const QString &filter);
     static QString save(QWidget *parent, const QString &title, const QString &proposed,
                         const QString &filter);
+    // The filter of a picker of programs (MAME): on Linux every file comes first,
+    // since a program there has no extension (a MAME installed by the system is
+    // /usr/games/mame).
+    static QString programFilter();
     // The folder browser, titled "Please specify a directory" unless a tool asks
     // its own question.
     static QString folder(QWidget *parent, const QString &startFolder, const QString &title = {});

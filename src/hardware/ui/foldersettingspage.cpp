@@ -57,14 +57,8 @@ void FolderSettingsPage::Button4Click()
 {
     if (m_xml.isRunning())
         return;
-#ifdef Q_OS_WIN
-    const QString filter = QStringLiteral("exe file (*.exe)");
-#else
-    // A MAME installed by the system is /usr/games/mame: a program without an extension.
-    const QString filter = QStringLiteral("Programs (*);;exe file (*.exe)");
-#endif
-    const QString mame =
-        FileDialog::open(this, QStringLiteral("Mame emulator"), m_context->startFolder, filter);
+    const QString mame = FileDialog::open(this, QStringLiteral("Mame emulator"), m_context->startFolder,
+                                          FileDialog::programFilter());
     if (mame.isEmpty())
         return;
 

@@ -2,6 +2,7 @@
 
 #include "common/suitetools.h"
 #include "common/ui/messagebox.h"
+#include "hardware/lampwrightfiles.h"
 #include "hardware/ui/foldersettingspage.h"
 #include "hardware/ui/gamesettingspage.h"
 #include "hardware/ui/gpwizpage.h"
@@ -136,16 +137,24 @@ void LedWizMain::openFile(const QString &path)
     // A run (MAME's list, a generation) keeps the window to its tab.
     if (!menuBar()->isEnabled())
         return;
-    const QString name = QFileInfo(path).fileName().toLower();
     LampwrightPage *page = m_folder;
-    if (name.endsWith(QLatin1String(".led")))
+    switch (LampwrightFiles::kindOf(path)) {
+    case LampwrightFiles::Kind::Game:
         page = m_game;
-    else if (name.endsWith(QLatin1String(".seq")))
+        break;
+    case LampwrightFiles::Kind::Script:
         page = m_script;
-    else if (name.startsWith(QLatin1String("ledwiz")) && name.endsWith(QLatin1String(".conf")))
+        break;
+    case LampwrightFiles::Kind::Board:
         page = m_hardware;
-    else if (name == QLatin1String("control.gpwiz"))
+        break;
+    case LampwrightFiles::Kind::GpWiz:
         page = m_gpwiz;
+        break;
+    case LampwrightFiles::Kind::Settings:
+    case LampwrightFiles::Kind::None:
+        break;
+    }
     m_tabs->setCurrentWidget(page);
     if (page != m_game && page != m_script)
         return;
@@ -177,15 +186,9 @@ bool LedWizMain::saveUnsavedWork(const QList<LampwrightPage *> &of, const QStrin
     }
     if (work.isEmpty())
         return true;
-    switch (MessageBox::askToSave(this, question + work.join(QLatin1Char('\n')))) {
-    case MessageBox::Cancel:
-        return false;
-    case MessageBox::Discard:
-        return true;
-    case MessageBox::Ok:
-        break;
-    }
-    for (LampwrightPage *page : std::as_const(pages))
-        *saved = page->saveUnsavedWork() && *saved;
-    return true;
+    return MessageBox::saveOrDiscard(this, question + work.join(QLatin1Char('\n')), [&] {
+        for (LampwrightPage *page : std::as_const(pages))
+            *saved = page->saveUnsavedWork() && *saved;
+        return true; // what could not be saved is in *saved
+    });
 }

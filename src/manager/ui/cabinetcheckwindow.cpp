@@ -5,6 +5,7 @@
 #include "common/suitetools.h"
 #include "common/ui/messagebox.h"
 #include "common/ui/singleinstance.h"
+#include "hardware/lampwrightfiles.h"
 #include "manager/managermessages.h"
 
 #include <QCloseEvent>
@@ -47,9 +48,7 @@ Opener openerOf(const QString &file)
     const QString name = QFileInfo(file).fileName().toLower();
     if (name == QLatin1String("layout.cfg") || name.endsWith(QLatin1String(".traj")))
         return Opener::Scenewright;
-    if (name.endsWith(QLatin1String(".led")) || name.endsWith(QLatin1String(".seq")) ||
-        (name.startsWith(QLatin1String("ledwiz")) && name.endsWith(QLatin1String(".conf"))) ||
-        name == QLatin1String("lampwright.wizcfg") || name == QLatin1String("control.gpwiz"))
+    if (LampwrightFiles::kindOf(file) != LampwrightFiles::Kind::None)
         return Opener::Lampwright;
     if (name.endsWith(QLatin1String(".cfg")) && name != QLatin1String("global.cfg"))
         return Opener::Manager;

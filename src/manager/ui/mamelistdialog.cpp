@@ -291,18 +291,13 @@ void MameListDialog::runMame()
 {
     if (m_run->isRunning() || m_thread)
         return;
-#ifdef Q_OS_WIN
-    const QString programs = QStringLiteral("exe file (*.exe)");
-#else
-    // A MAME installed by the system is /usr/games/mame: a program without an extension.
-    const QString programs = QStringLiteral("Programs (*);;exe file (*.exe)");
-#endif
     const QString frontEnd = m_settings.frontEndFolder();
     LampwrightSettings lampwright;
     lampwright.load(frontEnd);
     const QString known = FrontEndPath::resolve(lampwright.mamePath, frontEnd);
     const QString start = lampwright.mamePath.isEmpty() ? frontEnd : QFileInfo(known).absolutePath();
-    const QString mame = FileDialog::open(this, text(ManagerMessages::mameProgram), start, programs);
+    const QString mame =
+        FileDialog::open(this, text(ManagerMessages::mameProgram), start, FileDialog::programFilter());
     if (mame.isEmpty())
         return;
     // The list goes where Lampwright puts it, so that Lampwright and this dialog
