@@ -885,6 +885,8 @@ void TestLampwrightWindow::openingAFileShowsItsTab()
     QVERIFY(find<QCheckBox>("CheckBox9")->isChecked());
     m_window->openFile(m_folder + QStringLiteral("/control.gpwiz"));
     QCOMPARE(tabs->currentIndex(), 4);
+    m_window->openFile(m_folder + QStringLiteral("/Lampwright.WizCfg"));
+    QCOMPARE(tabs->currentIndex(), 0);
 
     // A script changed in the editor is not replaced without a question.
     showTab(3);
@@ -898,6 +900,16 @@ void TestLampwrightWindow::openingAFileShowsItsTab()
     QCOMPARE(tabs->currentIndex(), 3);
     QCOMPARE(list->count(), 2);
     QCOMPARE(list->item(0)->text(), QStringLiteral("FDEL:20"));
+
+    // Nor by Load.
+    find<QPushButton>("btAddWait")->click();
+    MessageBox::setNextAnswer(MessageBox::Cancel);
+    find<QPushButton>("btLoadAnim")->click();
+    QCOMPARE(list->count(), 3);
+    MessageBox::setNextAnswer(MessageBox::Discard);
+    FileDialog::setNextPath(m_folder + QStringLiteral("/loop.seq"));
+    find<QPushButton>("btLoadAnim")->click();
+    QCOMPARE(list->count(), 2);
 }
 
 void TestLampwrightWindow::savingWritesEverySelectedGame()

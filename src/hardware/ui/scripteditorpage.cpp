@@ -258,6 +258,12 @@ QString ScriptEditorPage::startFolder() const
 
 void ScriptEditorPage::btLoadAnimClick()
 {
+    // A script changed in the editor is not replaced without a question.
+    const QString work = unsavedWork();
+    if (!work.isEmpty() &&
+        !MessageBox::saveOrDiscard(this, QStringLiteral("Save the changes before loading ?\n\n") + work,
+                                   [this] { return saveUnsavedWork(); }))
+        return;
     const QString path = FileDialog::open(this, QStringLiteral("Load"), startFolder(), seqFilter);
     if (!path.isEmpty())
         openScript(path);

@@ -763,7 +763,7 @@ bool TEditorMain::maybeSave()
     if (!m_session->isModified())
         return true;
     const QString question = LayoutMessages::text(LayoutMessages::saveChanges)
-                                 .arg(QDir::toNativeSeparators(m_session->filePath()));
+                                 .arg(ShownText::cut(QDir::toNativeSeparators(m_session->filePath()), 120));
     return MessageBox::saveOrDiscard(this, question, [this] { return saveNow(); });
 }
 
