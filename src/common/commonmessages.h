@@ -22,7 +22,17 @@ inline constexpr QLatin1String cannotMakeFolder{"sCannotMakeFolder"};     // fol
 inline constexpr QLatin1String folderNotMade{"sFolderNotMade"};           // reason of cannotMakeFolder
 inline constexpr QLatin1String folderNotFlushed{"sFolderNotFlushed"};     // folder, reason
 inline constexpr QLatin1String characterNotStored{"sCharacterNotStored"}; // after a place: character
-inline constexpr QLatin1String lineBreak{"sLineBreakInLine"};             // after a place: text
+inline constexpr QLatin1String wideText{"sWideText"};                     // reason of cannotOpen
+inline constexpr QLatin1String tooManyLines{"sTooManyLines"};             // reason of cannotOpen: count
+// DiskFile: what a save refuses, and why
+inline constexpr QLatin1String cannotWriteLink{"sCannotWriteLink"}; // link, the file it points to, reason
+inline constexpr QLatin1String linkToNothing{"sLinkToNothing"};     // reason: the missing file
+inline constexpr QLatin1String notReadWhole{"sNotReadWhole"};       // reason of cannotWrite: why not read
+inline constexpr QLatin1String changedOnDisk{"sChangedOnDisk"};     // reason of cannotWrite
+inline constexpr QLatin1String readOnly{"sReadOnly"};               // reason of cannotWrite
+inline constexpr QLatin1String notPutBack{"sNotPutBack"};           // reason of cannotWrite: the cause
+inline constexpr QLatin1String folderBusy{"sFolderBusy"};           // folder
+inline constexpr QLatin1String lineBreak{"sLineBreakInLine"};       // after a place: text
 // WholeNumber: where a value stands, and a value that is no whole number.
 inline constexpr QLatin1String line{"sLineNumber"};               // number
 inline constexpr QLatin1String lineOfFile{"sLineOfFile"};         // "Line 2", file

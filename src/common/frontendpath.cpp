@@ -1,9 +1,11 @@
 #include "common/frontendpath.h"
 
+#include "common/nativename.h"
+
 #include <algorithm>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <sys/stat.h>
 
 namespace FrontEndPath {
 
@@ -20,17 +22,53 @@ QString withSlashes(QString path)
     return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
+// Whether the folder holds an entry of that name: a file, a folder, a link (one
+// that points nowhere too, so that its name is kept), whatever bytes its name holds.
+bool entryExists(const QString &path)
+{
+    struct stat st
+    {
+    };
+    return ::lstat(NativeName::encode(path).constData(), &st) == 0;
+}
+
 // The entry of `folder` named `name` without regard to case, or an empty string.
 QString matchInFolder(const QString &folder, const QString &name)
 {
-    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    const QStringList entries =
-        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries) {
+    for (const QString &entry : NativeName::entries(folder)) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return entry;
     }
     return {};
+}
+
+// Whether `name` matches the wildcard `mask` (`*` any run of characters, `?` one),
+// without regard to case. A name whose bytes are no UTF-8 is matched as well, which
+// a regular expression cannot take.
+bool matchesMask(QStringView name, QStringView mask)
+{
+    auto same = [](QChar a, QChar b) { return a == b || a.toCaseFolded() == b.toCaseFolded(); };
+    qsizetype n = 0;
+    qsizetype m = 0;
+    qsizetype starAt = -1; // the last `*` of the mask, and where the name stood then
+    qsizetype nameAtStar = 0;
+    while (n < name.size()) {
+        if (m < mask.size() && mask.at(m) == QLatin1Char('*')) {
+            starAt = m++;
+            nameAtStar = n;
+        } else if (m < mask.size() && (mask.at(m) == QLatin1Char('?') || same(mask.at(m), name.at(n)))) {
+            ++m;
+            ++n;
+        } else if (starAt >= 0) {
+            m = starAt + 1;
+            n = ++nameAtStar;
+        } else {
+            return false;
+        }
+    }
+    while (m < mask.size() && mask.at(m) == QLatin1Char('*'))
+        ++m;
+    return m == mask.size();
 }
 
 } // namespace
@@ -84,7 +122,7 @@ QString fileNamePart(const QString &path)
 
 QString findCaseInsensitive(const QString &path)
 {
-    if (path.isEmpty() || QFileInfo::exists(path))
+    if (path.isEmpty() || entryExists(path))
         return path;
 
     const QString clean = withSlashes(path);
@@ -100,7 +138,7 @@ QString findCaseInsensitive(const QString &path)
         QString name = part;
         if (!missing && !part.isEmpty() && part != QLatin1String(".") && part != QLatin1String("..")) {
             const QString candidate = built.isEmpty() ? part : built + part;
-            if (!QFileInfo::exists(candidate)) {
+            if (!entryExists(candidate)) {
                 const QString match = matchInFolder(built, part);
                 missing = match.isEmpty();
                 if (!missing)
@@ -116,15 +154,16 @@ QString findCaseInsensitive(const QString &path)
 
 QStringList listFiles(const QString &folder, const QString &mask)
 {
-    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    if (!dir.exists())
-        return {};
-    const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(mask),
-                                     QRegularExpression::CaseInsensitiveOption);
+    const QString base = folder.isEmpty() ? QStringLiteral(".") : folder;
     QStringList names;
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &entry : entries) {
-        if (pattern.match(entry).hasMatch())
+    for (const QString &entry : NativeName::entries(base)) {
+        // Files, and links to files, as a file list shows them.
+        struct stat st
+        {
+        };
+        if (matchesMask(entry, mask) &&
+            ::stat(NativeName::encode(base + QLatin1Char('/') + entry).constData(), &st) == 0 &&
+            S_ISREG(st.st_mode))
             names.append(entry);
     }
     std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {

@@ -18,6 +18,9 @@ QString escaped(QStringView text)
             shown += QStringLiteral("\\r");
         else if (SafeName::isControlCharacter(c))
             shown += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
+        else if (u >= 0xDC80 && u <= 0xDCFF && !(shown.size() > 0 && shown.back().isHighSurrogate()))
+            shown += QStringLiteral("\\x%1").arg(int(u - 0xDC00), 2, 16,
+                                                 QLatin1Char('0')); // a byte of a name that is no UTF-8
         else
             shown += c;
     }

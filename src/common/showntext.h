@@ -14,7 +14,8 @@ namespace ShownText {
 // Length, in characters, of the longest text shown whole.
 constexpr qsizetype readableLength = 80;
 
-// `text` with its control characters written out: `\t`, `\n`, `\r`, `\x1b`; other
+// `text` with its control characters written out: `\t`, `\n`, `\r`, `\x1b`, and the
+// bytes of a file name that are no UTF-8 (see NativeName) as `\xe9`; other
 // characters unchanged. Nothing is cut.
 QString escaped(QStringView text);
 

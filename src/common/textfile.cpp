@@ -1,7 +1,7 @@
 #include "common/textfile.h"
 
 #include "common/commonmessages.h"
-#include "common/frontendpath.h"
+#include "common/nativename.h"
 #include "common/wholenumber.h"
 
 #include <algorithm>
@@ -9,13 +9,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QMutex>
-#include <QRandomGenerator>
-#include <QSet>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace TextFile {
@@ -58,12 +51,6 @@ QString describe(const QString &text, qsizetype at)
     }
     return QStringLiteral("\"%1\" (U+%2)")
         .arg(text.mid(at, length), QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0')));
-}
-
-// The reason a file larger than `maxBytes` is not read.
-QString tooLarge(qint64 maxBytes)
-{
-    return CommonMessages::text(CommonMessages::fileTooLarge).arg(maxBytes / (1024 * 1024));
 }
 
 QString quoted(const QString &fileName)
@@ -325,111 +312,86 @@ QString systemReason(int code)
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
-// A file descriptor closed when it goes.
-class Handle
+// Refuses, as a reader's reason, lines past maxLines.
+class LineCounter
 {
 public:
-    explicit Handle(int fd = -1) : m_fd(fd) {}
-    ~Handle()
+    explicit LineCounter(const LineSink &line) : m_line(line) {}
+    void operator()(QByteArrayView bytes)
     {
-        if (m_fd >= 0)
-            ::close(m_fd);
+        if (++m_count <= maxLines)
+            m_line(bytes);
     }
-    Handle(const Handle &) = delete;
-    Handle &operator=(const Handle &) = delete;
-    int fd() const { return m_fd; }
+    bool tooMany() const { return m_count > maxLines; }
 
 private:
-    int m_fd;
+    const LineSink &m_line;
+    qsizetype m_count = 0;
 };
 
-// Opens `found` for reading. Refuses, with the reason, what is not a plain file
-// (looked at on the opened file, so that nothing can be swapped in between) and a
-// file larger than `maxBytes`. Opening does not wait: a FIFO with no writer would
-// otherwise hold the tool until someone writes into it.
-int openPlainFile(const QString &found, qint64 maxBytes, QString *reason)
+} // namespace
+
+bool isWideText(QByteArrayView head)
 {
-    const int fd = ::open(QFile::encodeName(found).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        *reason = systemReason(errno);
-        return -1;
-    }
-    struct stat opened
-    {
-    };
-    if (::fstat(fd, &opened) != 0)
-        *reason = systemReason(errno);
-    else if (S_ISDIR(opened.st_mode))
-        *reason = CommonMessages::text(CommonMessages::isFolder);
-    else if (!S_ISREG(opened.st_mode))
-        *reason = CommonMessages::text(CommonMessages::notPlainFile);
-    else if (opened.st_size > maxBytes)
-        *reason = tooLarge(maxBytes);
-    else
-        return fd;
-    ::close(fd);
-    return -1;
+    // The marks of UTF-16 and UTF-32, little and big endian.
+    if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF") ||
+        head.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
+        return true;
+    // Without a mark: NUL bytes beside the letters, which no Windows-1252 text
+    // holds more than once in a while.
+    const QByteArrayView start = head.first(std::min<qsizetype>(head.size(), 4096));
+    const qsizetype nuls = std::count(start.begin(), start.end(), '\0');
+    return nuls >= 2 && nuls * 4 >= start.size();
 }
 
-// Reads what the file holds, piece by piece, into `take`; refuses a file that grew
-// past `maxBytes` while it was read.
-template <typename Take> bool readPieces(int fd, qint64 maxBytes, QString *reason, Take take)
+bool read(const QString &path, QStringList *lines, QString *error, ReadNotes *notes, FileRecord *record)
 {
-    QByteArray piece(64 * 1024, Qt::Uninitialized);
-    qint64 total = 0;
-    for (;;) {
-        const ssize_t got = ::read(fd, piece.data(), size_t(piece.size()));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            *reason = systemReason(errno);
-            return false;
-        }
-        if (got == 0)
-            return true;
-        total += got;
-        if (total > maxBytes) {
-            *reason = tooLarge(maxBytes);
-            return false;
-        }
-        take(piece.constData(), qsizetype(got));
-    }
-}
-
-template <typename Take> bool readFile(const QString &path, qint64 maxBytes, QString *error, Take take)
-{
-    const QString found = FrontEndPath::findCaseInsensitive(path);
+    QStringList read;
+    const LineSink line = appendingTo(&read);
+    LineCounter counter(line);
+    const LineSink counted = [&counter](QByteArrayView bytes) { counter(bytes); };
+    LineSplitter splitter(counted);
+    bool first = true;
+    bool wide = false;
+    const bool opened = DiskFile::read(
+        path, maxFileBytes,
+        [&](const char *data, qsizetype size) {
+            if (first)
+                wide = isWideText(QByteArrayView(data, size));
+            first = false;
+            if (!wide && !counter.tooMany())
+                splitter.add(data, size);
+        },
+        error, record);
+    if (!opened)
+        return false;
     QString reason;
-    const Handle file(openPlainFile(found, maxBytes, &reason));
-    if (file.fd() < 0 || !readPieces(file.fd(), maxBytes, &reason, take)) {
+    if (!wide && !counter.tooMany())
+        splitter.finish(notes);
+    if (wide)
+        reason = CommonMessages::text(CommonMessages::wideText);
+    else if (counter.tooMany())
+        reason = CommonMessages::text(CommonMessages::tooManyLines).arg(maxLines);
+    if (!reason.isEmpty()) {
+        if (record) {
+            record->state = FileRecord::State::NotRead;
+            record->reason = reason;
+        }
         if (error)
             *error =
                 CommonMessages::text(CommonMessages::cannotOpen).arg(QDir::toNativeSeparators(path), reason);
         return false;
     }
-    return true;
-}
-
-} // namespace
-
-bool read(const QString &path, QStringList *lines, QString *error, ReadNotes *notes)
-{
-    QStringList read;
-    const LineSink line = appendingTo(&read);
-    LineSplitter splitter(line);
-    if (!readFile(path, maxFileBytes, error,
-                  [&splitter](const char *data, qsizetype size) { splitter.add(data, size); }))
-        return false;
-    splitter.finish(notes);
     *lines = std::move(read);
     return true;
 }
 
-bool readBytes(const QString &path, QByteArray *bytes, QString *error, qint64 maxBytes)
+bool readBytes(const QString &path, QByteArray *bytes, QString *error, qint64 maxBytes, FileRecord *record)
 {
     QByteArray read;
-    if (!readFile(path, maxBytes, error,
-                  [&read](const char *data, qsizetype size) { read.append(data, size); }))
+    if (!DiskFile::read(
+            path, maxBytes, [&read](const char *data, qsizetype size) { read.append(data, size); }, error,
+            record))
         return false;
     *bytes = std::move(read);
     return true;
@@ -438,208 +400,41 @@ bool readBytes(const QString &path, QByteArray *bytes, QString *error, qint64 ma
 bool readOpen(int fd, const QString &name, QByteArray *bytes, QString *error, qint64 maxBytes)
 {
     QByteArray read;
-    QString reason;
-    if (!readPieces(fd, maxBytes, &reason,
-                    [&read](const char *data, qsizetype size) { read.append(data, size); })) {
-        if (error)
-            *error = CommonMessages::text(CommonMessages::cannotOpen).arg(name, reason);
+    if (!DiskFile::readOpen(
+            fd, name, maxBytes, [&read](const char *data, qsizetype size) { read.append(data, size); },
+            error))
         return false;
-    }
     *bytes = std::move(read);
     return true;
 }
 
-bool write(const QString &path, const QStringList &lines, QString *error)
+bool write(const QString &path, const QStringList &lines, QString *error, FileRecord *record,
+           const DiskFile::SaveRules &rules)
 {
     QByteArray bytes;
     if (!encodeLines(lines, &bytes, error, path))
         return false;
-    return writeBytes(path, bytes, error);
+    return DiskFile::save(path, bytes, error, record, rules);
 }
 
-namespace {
-
-// Temporary files of our writes: ".zorbit-", twelve letters or digits, ".tmp". No
-// format's file list takes them, and nothing else in a cabinet is named so.
-const QLatin1String temporaryPrefix(".zorbit-");
-const QLatin1String temporarySuffix(".tmp");
-constexpr int temporaryLetters = 12;
-// What a write of an earlier version left when it was interrupted: the LED file it
-// wrote aside under a fixed name.
-const QLatin1String oldAsideSuffix(".led.new");
-
-bool isTemporaryName(const QString &name)
+bool writeBytes(const QString &path, const QByteArray &bytes, QString *error, FileRecord *record,
+                const DiskFile::SaveRules &rules)
 {
-    if (name.size() != temporaryPrefix.size() + temporaryLetters + temporarySuffix.size() ||
-        !name.startsWith(temporaryPrefix) || !name.endsWith(temporarySuffix))
+    return DiskFile::save(path, bytes, error, record, rules);
+}
+
+bool stage(DiskFile::SaveBatch &batch, const QString &path, const QStringList &lines, QString *error,
+           FileRecord *record, const DiskFile::SaveRules &rules)
+{
+    QByteArray bytes;
+    if (!encodeLines(lines, &bytes, error, path))
         return false;
-    const QStringView letters = QStringView(name).mid(temporaryPrefix.size(), temporaryLetters);
-    return std::all_of(letters.begin(), letters.end(),
-                       [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
-}
-
-// Removes the temporary files that writes which never ended (a tool killed, a
-// machine switched off) left in `folder`. A write keeps its file locked until the
-// file is renamed into place, so that the file of a write still going on, by
-// another tool or another program, is left alone. A folder is looked at once: the
-// first time a program writes into it.
-void removeStaleTemporaries(const QString &folder)
-{
-    static QMutex mutex;
-    static QSet<QString> seen;
-    {
-        const QMutexLocker locker(&mutex);
-        const QString key = QFileInfo(folder).absoluteFilePath();
-        if (seen.contains(key))
-            return;
-        seen.insert(key);
-    }
-    const QStringList names = QDir(folder).entryList(
-        {temporaryPrefix + QLatin1Char('*') + temporarySuffix, QLatin1Char('*') + oldAsideSuffix},
-        QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
-    for (const QString &name : names) {
-        if (!isTemporaryName(name) && !name.endsWith(oldAsideSuffix, Qt::CaseInsensitive))
-            continue;
-        const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + name);
-        const Handle file(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        struct stat opened
-        {
-        };
-        struct stat named
-        {
-        };
-        if (file.fd() >= 0 && ::fstat(file.fd(), &opened) == 0 && S_ISREG(opened.st_mode) &&
-            ::flock(file.fd(), LOCK_EX | LOCK_NB) == 0 && ::lstat(path.constData(), &named) == 0 &&
-            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
-            ::unlink(path.constData());
-    }
-}
-
-// Creates a new temporary file in `folder`, under a name no other file has, without
-// following a link of that name, and locks it. -1, with the reason, when it cannot.
-int createTemporary(const QString &folder, QByteArray *path, QString *reason)
-{
-    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    int code = EEXIST;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        QString name = temporaryPrefix;
-        for (int i = 0; i < temporaryLetters; ++i)
-            name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
-        name += temporarySuffix;
-        *path = QFile::encodeName(folder + QLatin1Char('/') + name);
-        const int fd = ::open(path->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            code = errno;
-            if (code == EEXIST)
-                continue;
-            break;
-        }
-        // Locked until the rename. A file system without locks leaves it unlocked;
-        // the cleaning then leaves it alone too.
-        ::flock(fd, LOCK_EX);
-        // A cleaning that took the file between its creation and the lock removed
-        // it: another name then.
-        struct stat opened
-        {
-        };
-        struct stat named
-        {
-        };
-        if (::fstat(fd, &opened) == 0 && ::lstat(path->constData(), &named) == 0 &&
-            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
-            return fd;
-        ::close(fd);
-    }
-    *reason = systemReason(code);
-    return -1;
-}
-
-// Replaces `target` with a file that holds `bytes`; `shown` names it in a message.
-// The bytes go to a temporary file of the target's folder, which is renamed over
-// the target only once every byte was taken (and, with `flush`, is on the disk).
-bool replaceFile(const QString &target, const QString &shown, const QByteArray &bytes, bool flush,
-                 QString *error)
-{
-    auto fail = [&](const QString &reason) {
-        if (error)
-            *error = CommonMessages::text(CommonMessages::cannotWrite)
-                         .arg(QDir::toNativeSeparators(shown), reason);
-        return false;
-    };
-    const QByteArray nativeTarget = QFile::encodeName(target);
-    struct stat existing
-    {
-    };
-    const bool exists = ::lstat(nativeTarget.constData(), &existing) == 0;
-    if (exists && S_ISDIR(existing.st_mode))
-        return fail(CommonMessages::text(CommonMessages::folderInTheWay));
-    const bool plain = exists && S_ISREG(existing.st_mode);
-    // A file made read-only stays as it is, as it would for a program that opened it
-    // to write.
-    if (plain && ::access(nativeTarget.constData(), W_OK) != 0)
-        return fail(systemReason(errno));
-
-    const QString folder = QFileInfo(target).path();
-    removeStaleTemporaries(folder);
-    QByteArray temporary;
-    QString reason;
-    const Handle file(createTemporary(folder, &temporary, &reason));
-    if (file.fd() < 0)
-        return fail(reason);
-    auto abandon = [&](int code) {
-        ::unlink(temporary.constData());
-        return fail(systemReason(code));
-    };
-    // The new file keeps the rights the old one had.
-    if (plain)
-        ::fchmod(file.fd(), existing.st_mode & 07777);
-    const char *data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        // A disk that fills up takes part of a write and refuses the rest on the next
-        // call, with the reason; so a short write is followed up, not taken as done.
-        const ssize_t written = ::write(file.fd(), data, size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return abandon(written < 0 ? errno : ENOSPC);
-        data += written;
-        left -= written;
-    }
-    // Some file systems (network shares among them) report a full disk only when the
-    // data is flushed to it.
-    if (flush && ::fsync(file.fd()) != 0 && errno != EINVAL && errno != EROFS)
-        return abandon(errno);
-    if (::rename(temporary.constData(), nativeTarget.constData()) != 0)
-        return abandon(errno);
-    return true;
-}
-
-} // namespace
-
-bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
-{
-    return replaceFile(FrontEndPath::findCaseInsensitive(path), path, bytes, true, error);
+    return batch.stage(path, bytes, error, record, rules);
 }
 
 bool makeFolder(const QString &path, QString *error)
 {
-    if (QDir().mkpath(path))
-        return true;
-    if (error) {
-        // The nearest part of the path that exists is the one in the way.
-        QFileInfo existing(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
-        while (!existing.exists() && !existing.isRoot())
-            existing.setFile(existing.absolutePath());
-        QString reason = CommonMessages::text(CommonMessages::folderNotMade);
-        if (!existing.isDir())
-            reason = systemReason(ENOTDIR);
-        else if (::access(QFile::encodeName(existing.absoluteFilePath()).constData(), W_OK) != 0)
-            reason = systemReason(errno);
-        *error = CommonMessages::text(CommonMessages::cannotMakeFolder)
-                     .arg(QDir::toNativeSeparators(path), reason);
-    }
-    return false;
+    return DiskFile::makeFolder(path, error);
 }
 
 bool writeExact(const QString &path, const QStringList &lines, QString *error)
@@ -648,14 +443,17 @@ bool writeExact(const QString &path, const QStringList &lines, QString *error)
     if (!encodeLines(lines, &bytes, error, path))
         return false;
     // Nothing waits for the disk here: FolderFlush does, once for the folder.
-    return replaceFile(path, path, bytes, false, error);
+    DiskFile::SaveRules rules;
+    rules.flush = false;
+    rules.exactName = true;
+    return DiskFile::save(path, bytes, error, nullptr, rules);
 }
 
 FolderFlush::FolderFlush(const QString &folder) : m_folder(folder)
 {
 #ifdef Q_OS_LINUX
     // The file system's write errors are counted from here on.
-    m_handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    m_handle = ::open(NativeName::encode(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 #endif
 }
 

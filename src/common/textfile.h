@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/diskfile.h"
+#include "common/filerecord.h"
+
 #include <functional>
 #include <QByteArray>
 #include <QByteArrayView>
@@ -9,13 +12,17 @@
 // Every text file of a cabinet (configurations, lists, language files, layouts,
 // LED files) is Windows-1252 with CR LF line ends, because the front end and the
 // cabinets come from Windows. This is the one place that turns those bytes into
-// text and back, and the one place that reads and writes files: whole, atomically,
-// and never through a symbolic link or from something that is not a plain file.
+// text and back, and the one way in and out of files for every format: through
+// DiskFile, which decides how a file is read and replaced.
 namespace TextFile {
 
 // Largest file a reader takes: no cabinet text file comes near it, and a reader
 // keeps the file's lines in memory. MAME's list, streamed, is not read here.
 constexpr qint64 maxFileBytes = 64 * 1024 * 1024;
+// Most lines a reader takes: a file of blank lines under maxFileBytes would
+// otherwise take gigabytes as a list of lines. The largest game lists and category
+// files hold tens of thousands.
+constexpr qsizetype maxLines = 2'000'000;
 
 // What a read found that the lines themselves do not show.
 struct ReadNotes
@@ -65,33 +72,44 @@ bool encodeLines(const QStringList &lines, QByteArray *bytes, QString *error, co
 // Reads the lines of the file at `path`, found without regard to the case of its
 // name. Returns false with the reason in *error when it cannot be read: it is
 // missing, it is a folder, it is not a plain file (a FIFO, a device; nothing waits
-// for one), or it is larger than maxFileBytes. A symbolic link is read through.
-bool read(const QString &path, QStringList *lines, QString *error = nullptr, ReadNotes *notes = nullptr);
+// for one), it is larger than maxFileBytes or holds more than maxLines lines, or it
+// is UTF-16 or UTF-32 text (a byte-order mark of theirs, or NUL bytes in place of
+// letters). A symbolic link is read through. *record, when given, keeps what the
+// read saw, for the save that will replace the file (see DiskFile).
+bool read(const QString &path, QStringList *lines, QString *error = nullptr, ReadNotes *notes = nullptr,
+          FileRecord *record = nullptr);
 
 // The bytes of the file at `path` (found as `read` finds it), with the same
 // refusals and a limit of `maxBytes`: a picture or a file copied as it is.
 bool readBytes(const QString &path, QByteArray *bytes, QString *error = nullptr,
-               qint64 maxBytes = maxFileBytes);
+               qint64 maxBytes = maxFileBytes, FileRecord *record = nullptr);
 
 // The bytes of an open descriptor read to its end (standard input, a pipe), with
 // the limit of `maxBytes`; `name` stands for it in the message.
 bool readOpen(int fd, const QString &name, QByteArray *bytes, QString *error = nullptr,
               qint64 maxBytes = maxFileBytes);
 
+// Whether the first bytes of a file are UTF-16 or UTF-32 text: a byte-order mark
+// of theirs, or NUL bytes in place of every other letter.
+bool isWideText(QByteArrayView head);
+
 // Writes the lines with CR LF, replacing the file of that name in whatever case it
 // already has. Nothing is written when a line cannot be encoded; a write that fails
-// leaves the previous file as it was.
-//
-// Every write goes to a new file of its own in the target's folder, created there
-// (never through a link), then renamed over the target: a reader, or a second
-// writer of the same file, sees the old file or a new one whole. A target that is a
-// symbolic link is replaced by a plain file; the file it pointed to is left as it
-// is. Temporary files that an interrupted write left in a folder are removed when
-// the folder is next written.
-bool write(const QString &path, const QStringList &lines, QString *error = nullptr);
+// leaves the previous file as it was. `record` names what was read of the file, and
+// the rules what the save may replace: DiskFile says how a file is replaced (whole
+// and atomically, links kept, owner and mode kept, never over a file that was not
+// read whole or changed since).
+bool write(const QString &path, const QStringList &lines, QString *error = nullptr,
+           FileRecord *record = nullptr, const DiskFile::SaveRules &rules = {});
 
-// Writes raw bytes whole and atomically (same name rule as `write`).
-bool writeBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+// Writes raw bytes whole and atomically (same rules as `write`).
+bool writeBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr,
+                FileRecord *record = nullptr, const DiskFile::SaveRules &rules = {});
+
+// Stages the lines into `batch`, to be saved with the batch's other files or not at
+// all (DiskFile::SaveBatch).
+bool stage(DiskFile::SaveBatch &batch, const QString &path, const QStringList &lines,
+           QString *error = nullptr, FileRecord *record = nullptr, const DiskFile::SaveRules &rules = {});
 
 // Makes the folder `path` with its parents. When it cannot, `error` says why in the
 // system's words ("Not a directory" for a file in the way, "Read-only file system").

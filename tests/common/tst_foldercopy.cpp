@@ -20,7 +20,7 @@ private Q_SLOTS:
     void existingFileReplacedOrKept();
     void sourceThatIsNoFile_data();
     void sourceThatIsNoFile();
-    void linkInTheFolderIsNotWrittenThrough();
+    void linkInTheFolderIsKeptAndItsFileWritten();
     void failingDiskKeepsThePreviousFile();
 
 private:
@@ -110,9 +110,10 @@ void TestFolderCopy::sourceThatIsNoFile()
     QCOMPARE(folderEntries(), QStringList{QStringLiteral("snap.PNG")});
 }
 
-void TestFolderCopy::linkInTheFolderIsNotWrittenThrough()
+void TestFolderCopy::linkInTheFolderIsKeptAndItsFileWritten()
 {
-    // A link in the layout folder pointing at a file of somebody else's.
+    // A link in the layout folder, to a video the user keeps elsewhere: it stays a
+    // link, and the copy goes into its file, as for every save.
     const QString outside = path(QStringLiteral("outside.txt"));
     QVERIFY(TestSupport::writeBytes(outside, "not the cabinet's"));
     QVERIFY(QFile::link(outside, folder() + QStringLiteral("/video.avi")));
@@ -120,9 +121,8 @@ void TestFolderCopy::linkInTheFolderIsNotWrittenThrough()
     QCOMPARE(FolderCopy::copyInto(path(QStringLiteral("picked/Snap.png")), folder(),
                                   QStringLiteral("video.avi"), FolderCopy::Existing::Replace, &error),
              FolderCopy::Result::Copied);
-    QCOMPARE(TestSupport::readBytes(outside), QByteArray("not the cabinet's"));
-    QVERIFY(!QFileInfo(folder() + QStringLiteral("/video.avi")).isSymLink());
-    QCOMPARE(TestSupport::readBytes(folder() + QStringLiteral("/video.avi")), QByteArray("new picture"));
+    QCOMPARE(TestSupport::readBytes(outside), QByteArray("new picture"));
+    QVERIFY(QFileInfo(folder() + QStringLiteral("/video.avi")).isSymLink());
 }
 
 void TestFolderCopy::failingDiskKeepsThePreviousFile()

@@ -1,3 +1,4 @@
+#include "common/nativename.h"
 #include "common/showntext.h"
 
 #include <QTest>
@@ -29,6 +30,10 @@ void tst_ShownText::cut_data()
     QTest::newRow("emoji never halved")
         << (QStringLiteral("abcd") + QString::fromUtf8("\xF0\x9F\x98\x80")) << 5 << QStringLiteral("abcd…");
     QTest::newRow("empty") << QString() << 80 << QString();
+    QTest::newRow("bytes of a name that are no UTF-8")
+        << NativeName::decode("Jeux r\xe9tro \xF0\x90\x82\x80.pnx") << 80
+        << (QStringLiteral("Jeux r\\xe9tro ") + QString::fromUtf8("\xF0\x90\x82\x80") +
+            QStringLiteral(".pnx"));
 }
 
 void tst_ShownText::cut()

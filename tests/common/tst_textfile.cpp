@@ -12,6 +12,16 @@
 
 Q_DECLARE_METATYPE(bool (*)(const QString &, const QStringList &, QString *))
 
+namespace {
+
+// TextFile::write with its rules left as they are, as a function like writeExact.
+bool writeLines(const QString &path, const QStringList &lines, QString *error)
+{
+    return TextFile::write(path, lines, error);
+}
+
+} // namespace
+
 class TestTextFile : public QObject
 {
     Q_OBJECT
@@ -24,6 +34,9 @@ private Q_SLOTS:
     void readsLinesAcrossPieces();
     void refusesWhatIsNoCabinetFile_data();
     void refusesWhatIsNoCabinetFile();
+    void refusesTextOfOtherEncodings_data();
+    void refusesTextOfOtherEncodings();
+    void refusesMoreLinesThanAnyCabinetFile();
     void byteOrderMarkNote();
     void everyByteRoundTrips();
     void codePageAgreesWithTheSystem();
@@ -40,8 +53,6 @@ private Q_SLOTS:
     void folderInTheWay();
     void exactWriteReplacesAndFlushes();
     void missingFileIsAnError();
-    void linkIsReplacedNotFollowed_data();
-    void linkIsReplacedNotFollowed();
     void linkAtTheOldAsideNameIsNotFollowed();
     void keepsTheRightsOfTheFile();
     void twoWritersReplaceTheFileWhole();
@@ -178,6 +189,64 @@ void TestTextFile::refusesWhatIsNoCabinetFile()
         const bool read = TextFile::readBytes(path, &bytes, &error);
         TestSupport::expectRefused(kind, read, guard.blocked(), error, path);
     }
+}
+
+void TestTextFile::refusesTextOfOtherEncodings_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("refused");
+    auto utf16 = [](QStringConverter::Encoding encoding, bool mark) {
+        QStringEncoder encoder(encoding,
+                               mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+        return QByteArray(encoder(QStringLiteral("Pac-Man=pacman\r\nGalaga=galaga\r\n")));
+    };
+    QTest::newRow("UTF-16 LE, marked") << utf16(QStringConverter::Utf16LE, true) << true;
+    QTest::newRow("UTF-16 BE, marked") << utf16(QStringConverter::Utf16BE, true) << true;
+    QTest::newRow("UTF-16 LE, no mark") << utf16(QStringConverter::Utf16LE, false) << true;
+    QTest::newRow("UTF-32 LE, marked") << utf16(QStringConverter::Utf32LE, true) << true;
+    QTest::newRow("UTF-32 BE, marked") << utf16(QStringConverter::Utf32BE, true) << true;
+    // A stray NUL is the line's business (a setting says it cannot hold one).
+    QTest::newRow("one NUL in a Windows-1252 line")
+        << QByteArray("pacman=Pac\0Man\r\ngalaga=Galaga\r\n", 31) << false;
+}
+
+// A file saved as UTF-16 or UTF-32 (a Windows editor's "Unicode") is refused whole:
+// read as Windows-1252, its NULs and halves of letters would be written back as a
+// mix of both.
+void TestTextFile::refusesTextOfOtherEncodings()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, refused);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("FullList.txt"));
+    QVERIFY(TestSupport::writeBytes(path, bytes));
+    QStringList lines{QStringLiteral("kept")};
+    QString error;
+    FileRecord record;
+    QCOMPARE(TextFile::read(path, &lines, &error, nullptr, &record), !refused);
+    if (!refused) {
+        QCOMPARE(lines.size(), 2);
+        return;
+    }
+    QVERIFY2(error.contains(path) && error.contains(QStringLiteral("UTF-16")), qPrintable(error));
+    QCOMPARE(lines, QStringList{QStringLiteral("kept")});
+    QCOMPARE(record.state, FileRecord::State::NotRead);
+}
+
+// Blank lines cost far more as a list than as bytes: a file of more lines than any
+// cabinet file holds is refused as it is read, before it takes the memory.
+void TestTextFile::refusesMoreLinesThanAnyCabinetFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("GameList.txt"));
+    QVERIFY(TestSupport::writeBytes(path, QByteArray("\r\n").repeated(TextFile::maxLines + 1)));
+    QStringList lines;
+    QString error;
+    QVERIFY(!TextFile::read(path, &lines, &error));
+    QVERIFY2(error.contains(QStringLiteral("more than 2000000 lines")), qPrintable(error));
+    QVERIFY(TestSupport::writeBytes(path, QByteArray("\r\n").repeated(TextFile::maxLines)));
+    QVERIFY2(TextFile::read(path, &lines, &error), qPrintable(error));
+    QCOMPARE(lines.size(), TextFile::maxLines);
 }
 
 void TestTextFile::byteOrderMarkNote()
@@ -373,7 +442,7 @@ void TestTextFile::failedWriteKeepsPreviousFile()
 
     // The writer of many files at once, which does not wait for the disk, keeps the
     // same promise.
-    for (const auto writer : {&TextFile::write, &TextFile::writeExact}) {
+    for (const auto writer : {&writeLines, &TextFile::writeExact}) {
         QString error;
         bool written = false;
         {
@@ -412,7 +481,7 @@ void TestTextFile::fullFileSystemKeepsPreviousFile()
         QVERIFY(TestSupport::writeBytes(path, previous));
         QVERIFY(disk.fill(free));
 
-        for (const auto writer : {&TextFile::write, &TextFile::writeExact}) {
+        for (const auto writer : {&writeLines, &TextFile::writeExact}) {
             QString error;
             QVERIFY2(!writer(path, linesOfSize(size), &error),
                      qPrintable(QStringLiteral("%1 B free").arg(free)));
@@ -470,59 +539,7 @@ namespace {
 
 using Writer = bool (*)(const QString &, const QStringList &, QString *);
 
-bool writeLinesAsBytes(const QString &path, const QStringList &lines, QString *error)
-{
-    QByteArray bytes;
-    return TextFile::encodeLines(lines, &bytes, error) && TextFile::writeBytes(path, bytes, error);
-}
-
 } // namespace
-
-void TestTextFile::linkIsReplacedNotFollowed_data()
-{
-    QTest::addColumn<Writer>("writer");
-    QTest::addColumn<QString>("linkName");
-    QTest::addColumn<bool>("dangling");
-    const std::pair<const char *, Writer> all[] = {{"write", &TextFile::write},
-                                                   {"writeBytes", &writeLinesAsBytes},
-                                                   {"writeExact", &TextFile::writeExact}};
-    for (const auto &[name, writer] : all) {
-        QTest::addRow("%s", name) << writer << QStringLiteral("pacman.led") << false;
-        QTest::addRow("%s, dangling link", name) << writer << QStringLiteral("pacman.led") << true;
-        if (writer != Writer(&TextFile::writeExact))
-            QTest::addRow("%s, link in another case", name)
-                << writer << QStringLiteral("PacMan.LED") << false;
-    }
-}
-
-// A target that is a symbolic link (a cabinet unpacked from someone else's archive,
-// a folder others may write into) is replaced by a plain file: the file it points
-// to, outside the cabinet, keeps its bytes.
-void TestTextFile::linkIsReplacedNotFollowed()
-{
-    QFETCH(Writer, writer);
-    QFETCH(QString, linkName);
-    QFETCH(bool, dangling);
-    QTemporaryDir dir;
-    const QString outside = dir.filePath(QStringLiteral("elsewhere/x.png"));
-    if (!dangling)
-        QVERIFY(TestSupport::writeBytes(outside, "outside"));
-    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("LEDWIZ"))));
-    const QString link = dir.filePath(QStringLiteral("LEDWIZ/") + linkName);
-    QVERIFY(QFile::link(outside, link));
-
-    QString error;
-    QVERIFY2(
-        writer(dir.filePath(QStringLiteral("LEDWIZ/") + linkName), {QStringLiteral("PLAYER 1 COIN")}, &error),
-        qPrintable(error));
-    QVERIFY(!QFileInfo(link).isSymLink());
-    QCOMPARE(TestSupport::readBytes(link), QByteArray("PLAYER 1 COIN\r\n"));
-    QCOMPARE(QFile::exists(outside), !dangling);
-    if (!dangling)
-        QCOMPARE(TestSupport::readBytes(outside), QByteArray("outside"));
-    QCOMPARE(QDir(dir.filePath(QStringLiteral("LEDWIZ"))).entryList(QDir::Files | QDir::Hidden),
-             QStringList{linkName});
-}
 
 // Files were once written aside under a fixed name, `<name>.new`: a link of that
 // name must not receive the lines, whoever made it.
@@ -552,7 +569,7 @@ void TestTextFile::keepsTheRightsOfTheFile()
     QVERIFY(QFile::setPermissions(kept, rights));
     const mode_t mask = ::umask(022);
     const QString created = dir.filePath(QStringLiteral("new.cfg"));
-    for (const auto writer : {&TextFile::write, &TextFile::writeExact}) {
+    for (const auto writer : {&writeLines, &TextFile::writeExact}) {
         QVERIFY(writer(kept, {QStringLiteral("new")}, nullptr));
         QVERIFY(writer(created, {QStringLiteral("new")}, nullptr));
         QCOMPARE(QFileInfo(kept).permissions() & ~(QFile::ReadUser | QFile::WriteUser), rights);
@@ -590,7 +607,7 @@ void TestTextFile::twoWritersReplaceTheFileWhole()
         }
     };
     std::thread a(run, &TextFile::writeExact, first, 100);
-    std::thread b(run, &TextFile::write, second, 10);
+    std::thread b(run, &writeLines, second, 10);
     std::thread c(run, &TextFile::writeExact, second, 100);
     int mixed = 0;
     std::thread reader([&] {
@@ -615,15 +632,22 @@ void TestTextFile::twoWritersReplaceTheFileWhole()
 }
 
 // What a write that never ended (a tool killed) left is removed when the folder is
-// next written; the file of a write still going on (locked) and files of other
-// names stay.
+// next written; the file of a write still going on (locked) and every file that
+// only looks like a temporary one (a user's `.new` copies, a name of our pattern
+// but for one letter) stay.
 void TestTextFile::staleTemporaryFilesAreRemoved()
 {
     QTemporaryDir dir;
-    const QStringList stale{QStringLiteral(".zorbit-Ab3dEf6hIj9k.tmp"), QStringLiteral("sf2.led.new"),
-                            QStringLiteral("MSPACMAN.LED.NEW")};
-    const QStringList others{QStringLiteral(".zorbit-short.tmp"), QStringLiteral("notes.new"),
-                             QStringLiteral("sf2.led")};
+    const QStringList stale{QStringLiteral(".zorbit-Ab3dEf6hIj9k.tmp"),
+                            QStringLiteral(".zorbit-000000000000.tmp")};
+    const QStringList others{QStringLiteral(".zorbit-short.tmp"),
+                             QStringLiteral("notes.new"),
+                             QStringLiteral("sf2.led"),
+                             QStringLiteral("sf2.led.new"),
+                             QStringLiteral("Notes.LED.New"),
+                             QStringLiteral(".zorbit-Ab3dEf6hIj9k.TMP"),
+                             QStringLiteral(".zorbit-Ab3dEf6hIj9-.tmp"),
+                             QStringLiteral("x.zorbit-Ab3dEf6hIj9k.tmp")};
     for (const QString &name : stale + others)
         QVERIFY(TestSupport::writeBytes(dir.filePath(name), "left\r\n"));
     const QString busy = dir.filePath(QStringLiteral(".zorbit-0123456789ab.tmp"));

@@ -10,7 +10,8 @@
 using TestSupport::HostileFile;
 
 // Files a cabinet cannot be trusted with, through every reader and writer: a writer
-// replaces a target that is a symbolic link and never writes through it; a reader
+// keeps links, hard links and owners, refuses read-only files and FIFOs, and leaves
+// the user's files that look like temporary ones; a reader
 // refuses at once what is not a cabinet file (a FIFO, a device, a file too large)
 // with a message naming it, and reads lines ended by a lone CR, or a file opened by
 // a UTF-8 byte-order mark, as it reads the good file.
@@ -19,8 +20,8 @@ class TestHostileFiles : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void writerReplacesLinks_data();
-    void writerReplacesLinks();
+    void writerAmongHostileTargets_data();
+    void writerAmongHostileTargets();
     void readerRefusesOrReadsAsGood_data();
     void readerRefusesOrReadsAsGood();
 };
@@ -204,29 +205,34 @@ const QList<Reader> &readers()
 
 } // namespace
 
-void TestHostileFiles::writerReplacesLinks_data()
+void TestHostileFiles::writerAmongHostileTargets_data()
 {
     QTest::addColumn<int>("writer");
-    for (int i = 0; i < Writers::writers().size(); ++i)
-        QTest::addRow("%s", Writers::writers().at(i).name) << i;
+    QTest::addColumn<TestSupport::HostileTarget>("target");
+    for (int i = 0; i < Writers::writers().size(); ++i) {
+        TestSupport::forEachHostileTarget([&](const char *name, TestSupport::HostileTarget target) {
+            QTest::addRow("%s: %s", Writers::writers().at(i).name, name) << i << target;
+        });
+    }
 }
 
-// Every file a writer finds in the front-end folder is a link to a file outside
-// the cabinet: the save makes plain files of the links it writes, and the files
-// outside keep their bytes.
-void TestHostileFiles::writerReplacesLinks()
+// Every file a writer finds in the front-end folder is made hostile after the
+// writer has read what it needs; the save then keeps what the user set up.
+void TestHostileFiles::writerAmongHostileTargets()
 {
     QFETCH(int, writer);
+    QFETCH(TestSupport::HostileTarget, target);
     QTemporaryDir base;
     const QString folder = base.filePath(QStringLiteral("cabinet"));
     QVERIFY(QDir().mkpath(folder));
     const Writers::Save save = Writers::writers().at(writer).prepare(folder, false);
-    TestSupport::LinkedFiles links;
-    QVERIFY(links.link(folder, base.filePath(QStringLiteral("outside"))));
-    const QStringList before = TestSupport::filesBelow(folder);
+    TestSupport::HostileTargets targets;
+    QString why;
+    if (!targets.stage(target, folder, base.filePath(QStringLiteral("outside")), &why))
+        QSKIP(qPrintable(why));
     QString error;
-    QVERIFY2(save(&error), qPrintable(error));
-    links.expectReplacedNotFollowed(before);
+    const bool saved = save(&error);
+    targets.expect(saved, error);
 }
 
 void TestHostileFiles::readerRefusesOrReadsAsGood_data()

@@ -16,7 +16,7 @@
 // Files a cabinet may hold that are not what their names say, shared by every
 // reader's and writer's test: a FIFO, a link to /dev/zero, a file larger than any
 // cabinet file, lines ended by a lone CR, a UTF-8 byte-order mark; and for writers,
-// a target that is a symbolic link to a file outside the cabinet.
+// targets that are links, hard links, read-only, FIFOs or another user's.
 //
 // A reader's test makes the file with `makeHostileFile` from the bytes of a good
 // file of its format, reads it under a `ReadGuard`, and checks the outcome with
@@ -169,72 +169,184 @@ inline void expectRefused(HostileFile kind, bool read, bool blocked, const QStri
         fail(QStringLiteral("the message does not give the limit of 64 MB: \"%1\"").arg(error));
 }
 
-// Every file of a cabinet folder turned into a symbolic link to a copy of it
-// outside the cabinet, as a writer's test stages it before a save: the save must
-// replace each link it writes by a plain file and leave the files outside as they
-// were.
-class LinkedFiles
+// What a writer may find where it saves, each staged over every file of a cabinet
+// folder once the writer has made what it needs: the save keeps links and hard
+// links (writing the file they share), keeps owners, refuses a read-only file,
+// never replaces a FIFO, and leaves files that only look like temporary ones.
+enum class HostileTarget
+{
+    SymbolicLink, // every file a link to a copy of it outside the cabinet
+    HardLink,     // every file with a second name outside the cabinet
+    ReadOnly,     // every file made read-only (mode 444)
+    Fifo,         // every file replaced by a FIFO
+    OtherOwner,   // every file given to another user and group (needs root)
+    LookAlikes,   // files of the user's beside every file: `<name>.new`, `.zorbit-x.tmp`
+};
+
+inline void forEachHostileTarget(const std::function<void(const char *, HostileTarget)> &row)
+{
+    row("symbolic links", HostileTarget::SymbolicLink);
+    row("hard links", HostileTarget::HardLink);
+    row("read-only files", HostileTarget::ReadOnly);
+    row("FIFOs", HostileTarget::Fifo);
+    row("files of another owner", HostileTarget::OtherOwner);
+    row("files that look like temporary ones", HostileTarget::LookAlikes);
+}
+
+// Whether a save among such files must succeed (else it must be refused).
+inline bool savesAmong(HostileTarget target)
+{
+    return target != HostileTarget::ReadOnly && target != HostileTarget::Fifo;
+}
+
+class HostileTargets
 {
 public:
-    // Links every file below `folder` to a copy below `outside`; false when there is
-    // no file to link or a link cannot be made.
-    bool link(const QString &folder, const QString &outside)
+    static constexpr uid_t otherUser = 1234;
+    static constexpr gid_t otherGroup = 4321;
+
+    // Turns every file below `folder` into the target of `kind`, with copies below
+    // `outside`. False, with `why`, when this machine cannot (another owner needs root).
+    bool stage(HostileTarget kind, const QString &folder, const QString &outside, QString *why)
     {
+        m_kind = kind;
         m_folder = folder;
+        if (kind == HostileTarget::OtherOwner && ::geteuid() != 0) {
+            *why = QStringLiteral("giving files to another user needs root");
+            return false;
+        }
         QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
-            const QString target = outside + QLatin1Char('/') + QDir(folder).relativeFilePath(path);
-            const QByteArray bytes = readBytes(path);
-            if (!writeBytes(target, bytes) || !QFile::remove(path) || !QFile::link(target, path))
+            const QByteArray native = QFile::encodeName(path);
+            const QString copy = outside + QLatin1Char('/') + QDir(folder).relativeFilePath(path);
+            File file{path, copy, readBytes(path)};
+            bool ok = true;
+            switch (kind) {
+            case HostileTarget::SymbolicLink:
+                ok = writeBytes(copy, file.bytes) && QFile::remove(path) && QFile::link(copy, path);
+                break;
+            case HostileTarget::HardLink:
+                ok = QDir().mkpath(QFileInfo(copy).path()) &&
+                     ::link(native.constData(), QFile::encodeName(copy)) == 0;
+                break;
+            case HostileTarget::ReadOnly:
+                ok = ::chmod(native.constData(), 0444) == 0;
+                break;
+            case HostileTarget::Fifo:
+                ok = QFile::remove(path) && ::mkfifo(native.constData(), 0644) == 0;
+                break;
+            case HostileTarget::OtherOwner:
+                ok = ::chown(native.constData(), otherUser, otherGroup) == 0 &&
+                     ::chmod(native.constData(), 0640) == 0;
+                break;
+            case HostileTarget::LookAlikes:
+                for (const QString &name : {QFileInfo(path).fileName() + QStringLiteral(".new"),
+                                            QFileInfo(path).fileName().toUpper() + QStringLiteral(".NEW"),
+                                            QStringLiteral(".zorbit-short.tmp")}) {
+                    const QString lookAlike = QFileInfo(path).path() + QLatin1Char('/') + name;
+                    ok = ok && writeBytes(lookAlike, "the user's own\r\n");
+                    m_lookAlikes.append(lookAlike);
+                }
+                break;
+            }
+            if (!ok) {
+                *why = QStringLiteral("cannot stage \"%1\": %2")
+                           .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
                 return false;
-            m_links.append({path, target, bytes});
+            }
+            m_files.append(file);
         }
-        return !m_links.isEmpty();
+        if (m_files.isEmpty())
+            *why = QStringLiteral("no file to stage");
+        return !m_files.isEmpty();
     }
 
-    // Fails the test unless every file outside kept its bytes, every link is still
-    // the same link or was replaced by a plain file, at least one was replaced, and
-    // no temporary file was left beside them.
-    void expectReplacedNotFollowed(const QStringList &filesBefore) const
+    // Fails the test unless the save did what it must among these files: `saved`
+    // and `error` are the writer's outcome.
+    void expect(bool saved, const QString &error) const
     {
-        int replaced = 0;
-        for (const Link &link : m_links) {
-            if (readBytes(link.target) != link.bytes)
-                fail(QStringLiteral("the save wrote through the link \"%1\" into \"%2\"")
-                         .arg(link.path, link.target));
-            const QFileInfo now(link.path);
-            if (now.isSymLink()) {
-                if (now.symLinkTarget() != link.target)
-                    fail(QStringLiteral("the link \"%1\" points elsewhere now").arg(link.path));
-            } else if (now.isFile()) {
-                ++replaced;
-            } else {
-                fail(QStringLiteral("\"%1\" is gone").arg(link.path));
+        if (!savesAmong(m_kind)) {
+            if (saved)
+                fail(QStringLiteral("the save went through"));
+            // A FIFO is refused by the save, or already by a writer that reads the
+            // file first: either way the message names it.
+            bool named = false;
+            for (const File &file : m_files)
+                named = named || error.contains(QFileInfo(file.path).fileName());
+            if (m_kind == HostileTarget::ReadOnly && !error.contains(QStringLiteral("read-only")))
+                fail(QStringLiteral("the message does not say \"read-only\": \"%1\"").arg(error));
+            if (!named)
+                fail(QStringLiteral("the message names none of the files: \"%1\"").arg(error));
+        } else if (!saved) {
+            fail(QStringLiteral("the save failed: ") + error);
+        }
+        int written = 0;
+        for (const File &file : m_files) {
+            const QFileInfo now(file.path);
+            const QByteArray native = QFile::encodeName(file.path);
+            struct stat st
+            {
+            };
+            ::lstat(native.constData(), &st);
+            switch (m_kind) {
+            case HostileTarget::SymbolicLink:
+                if (now.symLinkTarget() != QFileInfo(file.copy).absoluteFilePath())
+                    fail(QStringLiteral("the link \"%1\" is no longer the same link").arg(file.path));
+                written += readBytes(file.copy) != file.bytes;
+                break;
+            case HostileTarget::HardLink:
+                if (readBytes(file.copy) != readBytes(file.path))
+                    fail(QStringLiteral("\"%1\" and its other name differ now").arg(file.path));
+                written += readBytes(file.path) != file.bytes;
+                break;
+            case HostileTarget::ReadOnly:
+                if (readBytes(file.path) != file.bytes)
+                    fail(QStringLiteral("the read-only \"%1\" was replaced").arg(file.path));
+                break;
+            case HostileTarget::Fifo:
+                if (!S_ISFIFO(st.st_mode))
+                    fail(QStringLiteral("the FIFO \"%1\" was replaced").arg(file.path));
+                break;
+            case HostileTarget::OtherOwner:
+                if (st.st_uid != otherUser || st.st_gid != otherGroup || (st.st_mode & 07777) != 0640)
+                    fail(QStringLiteral("\"%1\" lost its owner, group or mode").arg(file.path));
+                written += readBytes(file.path) != file.bytes;
+                break;
+            case HostileTarget::LookAlikes:
+                written += readBytes(file.path) != file.bytes;
+                break;
             }
         }
-        if (replaced == 0)
-            fail(QStringLiteral("the save replaced none of the links"));
-        QStringList added = filesBelow(m_folder);
-        for (const QString &before : filesBefore)
-            added.removeAll(before);
-        for (const QString &file : std::as_const(added)) {
-            if (QFileInfo(file).fileName().startsWith(QLatin1Char('.')))
-                fail(QStringLiteral("a temporary file was left: \"%1\"").arg(file));
+        for (const QString &lookAlike : m_lookAlikes) {
+            if (!QFileInfo::exists(lookAlike))
+                fail(QStringLiteral("the user's \"%1\" was removed").arg(lookAlike));
+        }
+        if (savesAmong(m_kind) && written == 0)
+            fail(QStringLiteral("the save wrote none of the files"));
+        QDirIterator it(m_folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString name = QFileInfo(it.next()).fileName();
+            if (name.startsWith(QLatin1String(".zorbit-")) && name.endsWith(QLatin1String(".tmp")) &&
+                name != QLatin1String(".zorbit-short.tmp"))
+                fail(QStringLiteral("a temporary file was left: \"%1\"").arg(name));
         }
     }
 
 private:
-    struct Link
+    struct File
     {
         QString path;
-        QString target;
+        QString copy; // outside the cabinet: the link's file, the other name
         QByteArray bytes;
     };
+    HostileTarget m_kind = HostileTarget::SymbolicLink;
     QString m_folder;
-    QList<Link> m_links;
+    QList<File> m_files;
+    QStringList m_lookAlikes;
 };
 
 } // namespace TestSupport
 
 Q_DECLARE_METATYPE(TestSupport::HostileFile)
+Q_DECLARE_METATYPE(TestSupport::HostileTarget)
