@@ -81,6 +81,14 @@ SuiteMessages &catalog()
         {buttonSave, "Save", "Enregistrer"},
         {buttonDiscard, "Discard", "Ne pas enregistrer"},
         {buttonCancel, "Cancel", "Annuler"},
+        {changedOnDiskQuestion,
+         "\"%1\" was changed on the disk by another program since it was read. Reload it (your changes are "
+         "lost), overwrite it with your changes (the other ones are lost), or cancel?",
+         "\"%1\" a été modifié sur le disque par un autre programme depuis sa lecture. Le recharger (vos "
+         "modifications sont perdues), l'écraser avec vos modifications (les autres sont perdues) ou annuler "
+         "?"},
+        {buttonReload, "Reload", "Recharger"},
+        {buttonOverwrite, "Overwrite", "Écraser"},
     });
     return messages;
 }

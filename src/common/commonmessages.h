@@ -60,6 +60,10 @@ inline constexpr QLatin1String copyKept{"sCopyKept"};               // name, fol
 inline constexpr QLatin1String buttonSave{"sButtonSave"};
 inline constexpr QLatin1String buttonDiscard{"sButtonDiscard"};
 inline constexpr QLatin1String buttonCancel{"sButtonCancel"};
+// The question asked before a save over a file changed on the disk, and its buttons.
+inline constexpr QLatin1String changedOnDiskQuestion{"sChangedOnDiskQuestion"}; // file
+inline constexpr QLatin1String buttonReload{"sButtonReload"};
+inline constexpr QLatin1String buttonOverwrite{"sButtonOverwrite"};
 
 // The one catalog of these messages in the running program.
 SuiteMessages &catalog();

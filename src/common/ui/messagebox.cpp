@@ -1,6 +1,7 @@
 #include "common/ui/messagebox.h"
 
 #include "common/commonmessages.h"
+#include "common/showntext.h"
 #include "common/ui/scriptedanswers.h"
 
 #include <QApplication>
@@ -72,6 +73,7 @@ bool MessageBox::saveOrDiscard(QWidget *parent, const QString &text, const std::
     case Discard:
         return true;
     case Cancel:
+    case Reload:
         break;
     }
     return false;
@@ -102,13 +104,25 @@ MessageBox::Answer MessageBox::lastDefaultButton()
     return lastDefault();
 }
 
+MessageBox::Answer MessageBox::askAboutChange(QWidget *parent, const QString &text)
+{
+    return show(parent, Kind::ChangeQuestion, text, Cancel);
+}
+
+QString MessageBox::changedOnDiskText(const QString &file)
+{
+    return CommonMessages::text(CommonMessages::changedOnDiskQuestion).arg(ShownText::cut(file));
+}
+
 MessageBox::Answer MessageBox::show(QWidget *parent, Kind kind, const QString &text, Answer defaultButton)
 {
-    if (kind == Kind::Question || kind == Kind::SaveQuestion)
+    const bool question =
+        kind == Kind::Question || kind == Kind::SaveQuestion || kind == Kind::ChangeQuestion;
+    if (question)
         lastDefault() = defaultButton;
     if (scripted().isOn()) {
         scripted().record(text);
-        return kind == Kind::Question || kind == Kind::SaveQuestion ? scripted().take(Ok) : Ok;
+        return question ? scripted().take(Ok) : Ok;
     }
 
     const QString title = MessageBox::title();
@@ -142,6 +156,22 @@ MessageBox::Answer MessageBox::show(QWidget *parent, Kind kind, const QString &t
         if (box.clickedButton() == save)
             return Ok;
         return box.clickedButton() == discard ? Discard : Cancel;
+    }
+    case Kind::ChangeQuestion: {
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+        QPushButton *reload =
+            box.addButton(CommonMessages::text(CommonMessages::buttonReload), QMessageBox::ResetRole);
+        QPushButton *overwrite = box.addButton(CommonMessages::text(CommonMessages::buttonOverwrite),
+                                               QMessageBox::DestructiveRole);
+        QPushButton *cancel =
+            box.addButton(CommonMessages::text(CommonMessages::buttonCancel), QMessageBox::RejectRole);
+        // Both other answers lose someone's changes: Enter keeps everything.
+        box.setDefaultButton(cancel);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == overwrite)
+            return Ok;
+        return box.clickedButton() == reload ? Reload : Cancel;
     }
     }
     return Ok;

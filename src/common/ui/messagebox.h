@@ -11,12 +11,14 @@ class QWidget;
 class MessageBox
 {
 public:
-    // Discard is the third answer of askToSave; elsewhere it declines as Cancel does.
+    // Discard is the third answer of askToSave, Reload the third of askAboutChange;
+    // elsewhere they decline as Cancel does.
     enum Answer
     {
         Ok,
         Cancel,
-        Discard
+        Discard,
+        Reload
     };
 
     // A message with an OK button ("Ok!", conversion errors, file errors).
@@ -33,6 +35,13 @@ public:
     // when the work may go (Discard, or Save where `save` succeeds); false on Cancel
     // or when the save failed (`save` has said why), and the work stays open.
     static bool saveOrDiscard(QWidget *parent, const QString &text, const std::function<bool()> &save);
+    // Before a save over a file that another program changed on the disk since the
+    // tool read it: Reload (the tool reads it again, its own changes go), Overwrite
+    // (Ok: the save goes on, the other changes go) or Cancel, which is the default
+    // and what Escape answers. `text` is the tool's question; changedOnDiskText()
+    // gives the suite's own.
+    static Answer askAboutChange(QWidget *parent, const QString &text);
+    static QString changedOnDiskText(const QString &file);
 
     // The title of every box; the program's name until a tool sets its own.
     static void setTitle(const QString &title);
@@ -54,7 +63,8 @@ private:
         Warning,
         Error,
         Question,
-        SaveQuestion
+        SaveQuestion,
+        ChangeQuestion
     };
     static Answer show(QWidget *parent, Kind kind, const QString &text, Answer defaultButton = Ok);
 };
