@@ -190,8 +190,11 @@ QString multiconfHelp()
         "    category file choice that is no whole number, a source that\n"
         "    is not 1, 2 or 3), a name that cannot be a file name, two configurations that\n"
         "    would give the same file, a missing base configuration or category file, or a\n"
-        "    base configuration without TEMPLATEDIR, ROMEXTENSION or GAMELIST is an error\n"
-        "    (status 2) and nothing is written.\n"
+        "    base configuration without TEMPLATEDIR, ROMEXTENSION or GAMELIST, a target\n"
+        "    folder the cabinet uses (METADATA, plugnplay, the LED-Wiz folder, a folder its\n"
+        "    configurations or the set's grid name, in any case) or an existing one that\n"
+        "    holds other files than this multi-configuration, or a file to be replaced that\n"
+        "    cannot be read is an error (status 2) and nothing is written.\n"
         "show --json prints {\"name\", \"baseConfiguration\", \"categoriesFrom\", \"tree\": [{\"text\",\n"
         "\"children\"}...], \"selected\", \"configurations\": [{\"name\", \"layout\", \"romFolder\",\n"
         "\"displayedName\"}...]}; generate --json prints {\"written\": [...]}.\n");

@@ -1,5 +1,6 @@
 #include "wizard/generation.h"
 
+#include "common/diskfile.h"
 #include "common/frontendpath.h"
 #include "common/messageslots.h"
 #include "common/safename.h"
@@ -149,6 +150,7 @@ bool Generation::plan(const GenerationInput &input, const MessageSlots &messages
     m_files.clear();
     m_staleCopies.clear();
     m_startupPointer = false;
+    m_folderVerdict = SetFolder::Verdict::Usable;
     m_grid = input.grid;
     auto fail = [&](const QString &message) {
         m_files.clear();
@@ -166,6 +168,12 @@ bool Generation::plan(const GenerationInput &input, const MessageSlots &messages
 
     const QString &frontEnd = input.frontEndFolder;
     m_folder = FrontEndPath::resolve(input.name, frontEnd);
+    // Never into a folder of the cabinet, and into another existing folder only when
+    // the user said so.
+    QString folderError;
+    m_folderVerdict = SetFolder::judge(input, m_folder, messages, &folderError);
+    if (m_folderVerdict != SetFolder::Verdict::Usable)
+        return fail(folderError);
     auto inFolder = [&](const QString &fileName) { return FrontEndPath::join(m_folder, fileName); };
     auto valueOf = [&](const QString &path) {
         return input.relative ? FrontEndPath::makeRelative(path, frontEnd) : path;
@@ -176,7 +184,7 @@ bool Generation::plan(const GenerationInput &input, const MessageSlots &messages
         QByteArray bytes;
         if (encoded && !TextFile::encodeLines(lines, &bytes, error, path))
             encoded = false;
-        (into ? into : &m_files)->append({path, bytes});
+        (into ? into : &m_files)->append({path, bytes, {}});
     };
     // The selectors' menu lists and configurations are written after every leaf,
     // from the bottom of the tree up: a generation that stops part-way leaves no
@@ -320,7 +328,7 @@ bool Generation::plan(const GenerationInput &input, const MessageSlots &messages
                 gameListAt = i;
         }
         if (gameListAt < 0) {
-            m_files.append({inFolder(fileName), bytes});
+            m_files.append({inFolder(fileName), bytes, {}});
             continue;
         }
         const QString gameList = lines.at(gameListAt).mid(9);
@@ -340,7 +348,7 @@ bool Generation::plan(const GenerationInput &input, const MessageSlots &messages
                 return fail(messages.text(TreewrightLanguage::unsafeName)
                                 .arg(ShownText::cut(path), ShownText::cut(copyName), reason));
             if (readable) {
-                m_files.append({inFolder(copyName), listBytes});
+                m_files.append({inFolder(copyName), listBytes, {}});
                 copies.add(listName, copyName, listBytes);
             }
         }
@@ -374,11 +382,20 @@ bool Generation::plan(const GenerationInput &input, const MessageSlots &messages
         m_files.clear();
         return false;
     }
+    // What each file to be replaced holds now: a file that cannot be read (a link to
+    // a drive that is not there, a file too large) is never written over, and one
+    // that changes before its turn comes is not either.
+    for (File &file : m_files) {
+        QString why;
+        DiskFile::read(file.path, TextFile::maxFileBytes, {}, &why, &file.record);
+        if (file.record.state == FileRecord::State::NotRead)
+            return fail(why + QLatin1Char('\n') + messages.text(TreewrightLanguage::targetUnreadable));
+    }
     return true;
 }
 
 bool Generation::write(const MessageSlots &messages, QStringList *written, QString *error,
-                       const Progress &progress) const
+                       const Progress &progress)
 {
     written->clear();
     auto fail = [&](const QString &why) {
@@ -395,11 +412,11 @@ bool Generation::write(const MessageSlots &messages, QStringList *written, QStri
     QString folderError;
     if (!TextFile::makeFolder(m_folder, &folderError))
         return fail(folderError);
-    for (const File &file : m_files) {
+    for (File &file : m_files) {
         if (progress)
             progress(written->size(), m_files.size(), QDir(m_folder).relativeFilePath(file.path));
         QString why;
-        if (!TextFile::writeBytes(file.path, file.bytes, &why))
+        if (!TextFile::writeBytes(file.path, file.bytes, &why, &file.record))
             return fail(why);
         written->append(file.path);
     }

@@ -1,6 +1,7 @@
 #include "wizard/multiconfset.h"
 
 #include "common/commonmessages.h"
+#include "common/diskfile.h"
 #include "common/frontendpath.h"
 #include "common/messageslots.h"
 #include "common/safename.h"
@@ -140,10 +141,16 @@ bool MultiConfSet::write(const QString &folder, QString *error) const
     }
     if (!TextFile::makeFolder(folder, error))
         return false;
+    // The six files together or none; one there that cannot be read (a link to a
+    // drive that is not mounted) is never written over.
     const QList<File> all = files();
+    QList<FileRecord> records(all.size());
+    DiskFile::SaveBatch batch;
     for (qsizetype i = 0; i < all.size(); ++i) {
-        if (!TextFile::writeBytes(FrontEndPath::join(folder, all.at(i).name), encoded.at(i), error))
+        const QString path = FrontEndPath::join(folder, all.at(i).name);
+        DiskFile::read(path, TextFile::maxFileBytes, {}, nullptr, &records[i]);
+        if (!batch.stage(path, encoded.at(i), error, &records[i]))
             return false;
     }
-    return true;
+    return batch.commit(error);
 }

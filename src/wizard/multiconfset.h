@@ -82,7 +82,7 @@ public:
     };
     QList<File> files() const;
 
-    // Writes the six files into `folder`, making it when needed; stops at the first
-    // file that cannot be written, with the message.
+    // Writes the six files into `folder`, making it when needed: all of them, or
+    // none with the message (a file there that cannot be read is not replaced).
     bool write(const QString &folder, QString *error) const;
 };

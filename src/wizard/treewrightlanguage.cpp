@@ -73,6 +73,27 @@ const MessageText messageTexts[] = {
      "The multi-configuration \"%1\" has not been generated. Save its tree and choices into the folder "
      "\"%1\" (the .multiconf files that \"Load an existing multi-configuration\" reads again) before "
      "closing?"},
+    {cabinetFolder,
+     "Le dossier \"%1\" sert au cabinet (%2) : la multiconfiguration y remplacerait ses fichiers. Choisissez "
+     "un autre nom. Rien n'a été écrit.",
+     "The folder \"%1\" is used by the cabinet (%2): the multi-configuration would replace its files. Choose "
+     "another name. Nothing was written."},
+    {metadataFolderUse, "fichiers de catégories et titres du front end",
+     "the front end's category files and titles"},
+    {moduleFolderUse, "modules plug'n play", "plug'n play modules"},
+    {otherFolder,
+     "Le dossier \"%1\" existe déjà et ne contient pas cette multiconfiguration : ses fichiers de même nom "
+     "seraient remplacés. Choisissez un autre nom, ou videz ce dossier. Rien n'a été écrit.",
+     "The folder \"%1\" exists already and does not hold this multi-configuration: its files of the same "
+     "names would be replaced. Choose another name, or empty that folder. Nothing was written."},
+    {otherFolderQuestion,
+     "Le dossier \"%1\" existe déjà et ne contient pas cette multiconfiguration : ses fichiers de même nom "
+     "seront remplacés. Écrire dans ce dossier quand même ?",
+     "The folder \"%1\" exists already and does not hold this multi-configuration: its files of the same "
+     "names will be replaced. Write into that folder all the same?"},
+    {targetUnreadable,
+     "Ce fichier serait remplacé, mais il n'a pas pu être lu : il est laissé tel quel. Rien n'a été écrit.",
+     "This file would be replaced, but it could not be read: it is left as it is. Nothing was written."},
 };
 
 TranslationTable buildTable()

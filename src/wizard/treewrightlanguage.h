@@ -34,6 +34,12 @@ inline constexpr QLatin1String categoryFileMissing{"sCategoryFileMissing"};
 inline constexpr QLatin1String baseMissing{"sBaseMissing"};
 inline constexpr QLatin1String sameFile{"sSameFile"};
 inline constexpr QLatin1String unsavedSet{"sUnsavedSet"};
+inline constexpr QLatin1String cabinetFolder{"sCabinetFolder"};
+inline constexpr QLatin1String metadataFolderUse{"sMetadataFolderUse"};
+inline constexpr QLatin1String moduleFolderUse{"sModuleFolderUse"};
+inline constexpr QLatin1String otherFolder{"sOtherFolder"};
+inline constexpr QLatin1String otherFolderQuestion{"sOtherFolderQuestion"};
+inline constexpr QLatin1String targetUnreadable{"sTargetUnreadable"};
 
 const TranslationTable &table();
 

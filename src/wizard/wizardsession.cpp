@@ -164,6 +164,13 @@ bool WizardSession::plan(Generation *generation, QString *error)
     if (m_name.trimmed().isEmpty())
         m_name = defaultName();
 
+    const bool planned = generation->plan(generationInput(), *m_messages, error);
+    m_folderVerdict = generation->folderVerdict();
+    return planned;
+}
+
+GenerationInput WizardSession::generationInput() const
+{
     GenerationInput input;
     input.frontEndFolder = m_frontEndFolder;
     input.name = m_name;
@@ -173,7 +180,8 @@ bool WizardSession::plan(Generation *generation, QString *error)
     input.base = m_base;
     input.relative = m_relative;
     input.clock = m_clock;
-    return generation->plan(input, *m_messages, error);
+    input.allowedFolder = m_allowedFolder;
+    return input;
 }
 
 bool WizardSession::generate(QStringList *written, bool *startupPointer, QString *error,
@@ -327,7 +335,11 @@ bool WizardSession::saveSet(QString *error)
         *error = m_messages->text(TreewrightLanguage::unsafeSetName).arg(ShownText::cut(m_name), reason);
         return false;
     }
-    if (!saved.write(folder(), error))
+    const QString setFolder = folder();
+    m_folderVerdict = SetFolder::judge(generationInput(), setFolder, *m_messages, error);
+    if (m_folderVerdict != SetFolder::Verdict::Usable)
+        return false;
+    if (!saved.write(setFolder, error))
         return false;
     markSaved();
     return true;

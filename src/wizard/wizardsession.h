@@ -114,6 +114,12 @@ public:
     // The tick count that stamps the game-list copies of existing leaves.
     void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
 
+    // How the last plan (or saveSet) judged the multi-configuration folder. After an
+    // OtherFiles refusal the window asks, and allowFolder() lets the next plan and
+    // save write into that one folder all the same.
+    SetFolder::Verdict folderVerdict() const { return m_folderVerdict; }
+    void allowFolder(const QString &folder) { m_allowedFolder = folder; }
+
     // "Charger une Multiconf existante". The name becomes the folder's last
     // component at once; then the tree, the selected categories, the grid columns
     // and the choices are read from the folder's files, in that order, each
@@ -151,12 +157,15 @@ public:
     // has none) without generating anything, for "Charger une Multiconf existante"
     // to give it back: the grid is built first when the tree has changed since
     // (as step 4 builds it), and holds each configuration's name as generation
-    // writes it. False, with the message, when a file cannot be written.
+    // writes it. False, with the message, when the folder is not the set's to write
+    // into (as for Finish) or a file cannot be written.
     bool saveSet(QString *error);
     // The work as it stands is what the user starts from (after the start-up).
     void markSaved();
 
 private:
+    // What generation takes, as the session stands.
+    GenerationInput generationInput() const;
     // The grid fits the tree: one row per node, in order.
     bool gridFitsTree() const;
 
@@ -182,6 +191,8 @@ private:
     bool m_relative = false;
     QString m_loadedFolder;
     std::function<qint64()> m_clock;
+    QString m_allowedFolder;
+    SetFolder::Verdict m_folderVerdict = SetFolder::Verdict::Usable;
     QStringList m_savedTree;
     bool m_gridEdited = false;
 };

@@ -1,4 +1,5 @@
 #include "common/messageslots.h"
+#include "hostilefiles.h"
 #include "hostilenames.h"
 #include "wizard/generation.h"
 #include "wizard/treewrightlanguage.h"
@@ -6,6 +7,7 @@
 #include "wizardfixture.h"
 
 #include <QDir>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,6 +43,10 @@ private Q_SLOTS:
     void failedRegenerationKeepsTheEarlierMenus();
     void stampedCopiesOnlyWhenTheListChanged();
     void emptyNameTakesTheDefault();
+    void neverIntoAFolderOfTheCabinet_data();
+    void neverIntoAFolderOfTheCabinet();
+    void unreadableFileIsNotReplaced_data();
+    void unreadableFileIsNotReplaced();
 
 private:
     QString path(const QString &name) const { return m_temp->filePath(name); }
@@ -48,10 +54,15 @@ private:
     // The session of a run that chose Genre.ini, selected Maze and Shooter and the
     // base configuration `base.cfg`, with the tree "Zorbit.sel" holding both.
     std::unique_ptr<WizardSession> makeSession();
-    bool generate(WizardSession &session, QStringList *written = nullptr, QString *error = nullptr);
+    // `inTheWay`, when given: a folder takes that file's place (relative to the
+    // multi-configuration folder) just before generation writes it.
+    bool generate(WizardSession &session, QStringList *written = nullptr, QString *error = nullptr,
+                  const QString &inTheWay = {});
     // The lines of a file, `@` standing for the multi-configuration folder.
     QByteArray expected(std::initializer_list<const char *> lines) const;
     QStringList filesOf(const QString &folder) const;
+    // Every file below the front-end folder with its bytes (links as their target).
+    QMap<QString, QByteArray> everything() const;
 
     std::unique_ptr<QTemporaryDir> m_temp;
     MessageSlots m_messages;
@@ -87,14 +98,21 @@ std::unique_ptr<WizardSession> TestGeneration::makeSession()
     return session;
 }
 
-bool TestGeneration::generate(WizardSession &session, QStringList *written, QString *error)
+bool TestGeneration::generate(WizardSession &session, QStringList *written, QString *error,
+                              const QString &inTheWay)
 {
     QString message;
     if (!session.buildGrid(&message))
         qFatal("grid: %s", qPrintable(message));
     QStringList files;
     bool startupPointer = false;
-    const bool done = session.generate(&files, &startupPointer, &message);
+    const bool done =
+        session.generate(&files, &startupPointer, &message, [&](qsizetype, qsizetype, const QString &file) {
+            if (!inTheWay.isEmpty() && file == inTheWay) {
+                QFile::remove(out(file));
+                QDir().mkpath(out(file) + QStringLiteral("/in the way"));
+            }
+        });
     if (written)
         *written = files;
     if (error)
@@ -112,6 +130,23 @@ QByteArray TestGeneration::expected(std::initializer_list<const char *> lines) c
 QStringList TestGeneration::filesOf(const QString &folder) const
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+QMap<QString, QByteArray> TestGeneration::everything() const
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &file : TestSupport::filesBelow(m_temp->path())) {
+        // A FIFO is never opened, a sparse file of 64 MB never read.
+        const QFileInfo info(path(file));
+        QFile read(path(file));
+        if (info.isSymLink() && !info.exists())
+            files.insert(file, "link to " + info.symLinkTarget().toUtf8());
+        else if (!info.isFile() || info.size() > 1024 * 1024 || !read.open(QIODevice::ReadOnly))
+            files.insert(file, "size " + QByteArray::number(info.size()));
+        else
+            files.insert(file, read.readAll());
+    }
+    return files;
 }
 
 void TestGeneration::selectorWithTwoCategories()
@@ -255,12 +290,12 @@ void TestGeneration::existingLeaves()
 void TestGeneration::stampedCopiesOnlyWhenTheListChanged()
 {
     qint64 now = 500;
-    auto generateAt = [&](qint64 stamp) {
+    auto generateAt = [&](qint64 stamp, const QString &inTheWay = {}) {
         auto session = makeSession();
         session->tree().AddExisting(m_zorbit, path(QStringLiteral("cfgs/Street.cfg")));
         session->setClock([stamp] { return stamp; });
         QString error;
-        const bool done = generate(*session, nullptr, &error);
+        const bool done = generate(*session, nullptr, &error, inTheWay);
         if (!done)
             qWarning("%s", qPrintable(error));
         return done;
@@ -293,9 +328,7 @@ void TestGeneration::stampedCopiesOnlyWhenTheListChanged()
 
     // A generation that fails after its copy was written leaves the older copies.
     QVERIFY(writeBytes(list, "changed again\r\n"));
-    QVERIFY(QFile::remove(out(QStringLiteral("FullList.txt"))));
-    QVERIFY(QDir().mkpath(out(QStringLiteral("FullList.txt/in the way"))));
-    QVERIFY(!generateAt(++now));
+    QVERIFY(!generateAt(++now, QStringLiteral("FullList.txt")));
     QCOMPARE(copies().size(), 4);
 }
 
@@ -576,11 +609,10 @@ void TestGeneration::twoNodesOfOneFileAreRefused()
 void TestGeneration::failedWriteNamesWhatWasWritten()
 {
     auto session = makeSession();
-    // A folder where Shooter.cfg should go.
-    QVERIFY(QDir().mkpath(out(QStringLiteral("Shooter.cfg"))));
+    // A folder where Shooter.cfg should go, made while the files before it are written.
     QStringList written;
     QString error;
-    QVERIFY(!generate(*session, &written, &error));
+    QVERIFY(!generate(*session, &written, &error, QStringLiteral("Shooter.cfg")));
     QCOMPARE(written, QStringList({out(QStringLiteral("Maze.cfg.GAMELIST")), out(QStringLiteral("Maze.cfg")),
                                    out(QStringLiteral("Shooter.cfg.GAMELIST"))}));
     QVERIFY2(error.contains(QStringLiteral("Fichiers écrits avant l'erreur :\n") +
@@ -635,6 +667,155 @@ void TestGeneration::emptyNameTakesTheDefault()
     QVERIFY2(generate(*session, nullptr, &error), qPrintable(error));
     QCOMPARE(session->name(), QStringLiteral("MultiConf_1234"));
     QVERIFY(QFile::exists(path(QStringLiteral("MultiConf_1234/Main.cfg"))));
+}
+
+// A multi-configuration named like a folder the cabinet uses is refused, whatever
+// the case of the name, before anything is written; a folder that holds something
+// else than this set is written into only once the user has chosen it.
+void TestGeneration::neverIntoAFolderOfTheCabinet_data()
+{
+    QTest::addColumn<QString>("setName");
+    // Files made first, "path|content"; a path ending with "/" is an empty folder.
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("verdict");
+    const int cabinet = int(SetFolder::Verdict::Cabinet);
+    const int other = int(SetFolder::Verdict::OtherFiles);
+    QTest::newRow("METADATA, in another case") << "metadata" << QStringList() << cabinet;
+    QTest::newRow("the plug'n play folder")
+        << "PlugNPlay" << QStringList{QStringLiteral("plugnplay/global.cfg|MOUSETYPE=0")} << cabinet;
+    QTest::newRow("the LED-Wiz folder, not made yet")
+        << "lights" << QStringList{QStringLiteral("lampwright.wizcfg|Lights")} << cabinet;
+    QTest::newRow("ROM folder of the start-up configuration")
+        << "roms" << QStringList{QStringLiteral("mame.cfg|ROMDIR=ROMS")} << cabinet;
+    QTest::newRow("folder of a game list of a configuration beside it")
+        << "Lists" << QStringList{QStringLiteral("neogeo.cfg|GAMELIST=LISTS\\neogeo.txt")} << cabinet;
+    QTest::newRow("folder of a module's configuration")
+        << "snaps"
+        << QStringList{QStringLiteral("plugnplay/Arcade.pnp|ConfigName=modules\\arcade.cfg"),
+                       QStringLiteral("modules/arcade.cfg|SNAPDIR=Snaps")}
+        << cabinet;
+    QTest::newRow("folder that holds the base configuration's layouts")
+        << "LAYOUTS"
+        << QStringList{QStringLiteral(
+               "base.cfg|TEMPLATEDIR=Layouts\\Arcade\r\nROMEXTENSION=ZIP\r\nGAMELIST=g.txt")}
+        << cabinet;
+    QTest::newRow("folder of an existing leaf's game list")
+        << "lists" << QStringList{QStringLiteral("existing:cfgs/Street.cfg")} << cabinet;
+    QTest::newRow("another multi-configuration")
+        << "Other"
+        << QStringList{QStringLiteral("Other/conf.multiconf|999"), QStringLiteral("Other/Main.cfg|theirs")}
+        << other;
+    QTest::newRow("a folder of other files")
+        << "Notes" << QStringList{QStringLiteral("Notes/todo.txt|coins")} << other;
+    QTest::newRow("an empty folder") << "Empty" << QStringList{QStringLiteral("Empty/")}
+                                     << int(SetFolder::Verdict::Usable);
+}
+
+void TestGeneration::neverIntoAFolderOfTheCabinet()
+{
+    QFETCH(QString, setName);
+    QFETCH(QStringList, files);
+    QFETCH(int, verdict);
+    QVERIFY(
+        writeBytes(path(QStringLiteral("METADATA/FullList.txt")), crlf({"pacman\"Pac-Man\"", "sf2\"SF2\""})));
+    QString existing;
+    for (const QString &file : std::as_const(files)) {
+        if (file.startsWith(QLatin1String("existing:")))
+            existing = file.mid(9);
+        else if (file.endsWith(QLatin1Char('/')))
+            QVERIFY(QDir().mkpath(path(file)));
+        else
+            QVERIFY(writeBytes(path(file.section(QLatin1Char('|'), 0, 0)),
+                               file.section(QLatin1Char('|'), 1).toUtf8() + "\r\n"));
+    }
+    auto session = makeSession();
+    if (!existing.isEmpty())
+        session->tree().AddExisting(m_zorbit, existing);
+    session->setName(setName);
+    const QMap<QString, QByteArray> before = everything();
+    QStringList written;
+    QString error;
+    const bool generated = generate(*session, &written, &error);
+    QCOMPARE(int(session->folderVerdict()), verdict);
+    if (verdict == int(SetFolder::Verdict::Usable)) {
+        QVERIFY2(generated, qPrintable(error));
+        return;
+    }
+    QVERIFY(!generated);
+    QVERIFY2(error.contains(verdict == int(SetFolder::Verdict::Cabinet)
+                                ? QStringLiteral("sert au cabinet")
+                                : QStringLiteral("ne contient pas cette multiconfiguration")),
+             qPrintable(error));
+    QVERIFY(written.isEmpty());
+    QCOMPARE(everything(), before);
+    // Saving the set without generating it is refused alike.
+    QVERIFY(!session->saveSet(&error));
+    QCOMPARE(everything(), before);
+    if (verdict == int(SetFolder::Verdict::Cabinet))
+        return;
+
+    // Chosen by the user, the folder takes the set; its other files stay.
+    session->allowFolder(session->folder());
+    QVERIFY2(generate(*session, &written, &error), qPrintable(error));
+    const QMap<QString, QByteArray> after = everything();
+    for (auto file = before.cbegin(); file != before.cend(); ++file) {
+        if (!written.contains(path(file.key())))
+            QCOMPARE(after.value(file.key()), file.value());
+    }
+}
+
+// A file that generation would replace and that cannot be read (a link to a drive
+// that is not mounted, a file too large, a FIFO) is left as it is, and nothing is
+// written: by Finish, and by the save of the set alone.
+void TestGeneration::unreadableFileIsNotReplaced_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("saveSetOnly");
+    for (const char *kind : {"dangling link", "over 64 MB", "FIFO"}) {
+        QTest::addRow("FullList.txt: %s", kind) << "FullList.txt" << kind << false;
+        QTest::addRow("game list: %s", kind) << "Maze.cfg.GAMELIST" << kind << false;
+        QTest::addRow("config.zorbit: %s", kind) << "../config.zorbit" << kind << false;
+        QTest::addRow("saved set alone: %s", kind) << "Tree.multiconf" << kind << true;
+    }
+}
+
+void TestGeneration::unreadableFileIsNotReplaced()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    QFETCH(bool, saveSetOnly);
+    auto session = makeSession();
+    QString error;
+    QVERIFY2(generate(*session, nullptr, &error), qPrintable(error));
+    const QString target = QDir::cleanPath(out(file));
+    QVERIFY(QFile::remove(target));
+    if (kind == QLatin1String("dangling link"))
+        QVERIFY(QFile::link(path(QStringLiteral("unmounted/drive/list.txt")), target));
+    else
+        QVERIFY(TestSupport::makeHostileFile(kind == QLatin1String("FIFO")
+                                                 ? TestSupport::HostileFile::Fifo
+                                                 : TestSupport::HostileFile::OverSize,
+                                             target, "x\r\n"));
+    const QMap<QString, QByteArray> before = everything();
+    const QFileInfo was(target);
+
+    auto next = makeSession();
+    next->tree().AddGenerated(m_zorbit, {QStringLiteral("Fighter")});
+    QStringList written;
+    if (saveSetOnly) {
+        QVERIFY(next->buildGrid(&error));
+        QVERIFY(!next->saveSet(&error));
+    } else {
+        QVERIFY(!generate(*next, &written, &error));
+        QVERIFY2(error.contains(QStringLiteral("n'a pas pu être lu")), qPrintable(error));
+    }
+    QVERIFY2(error.contains(QFileInfo(target).fileName()), qPrintable(error));
+    QVERIFY(written.isEmpty());
+    QCOMPARE(everything(), before);
+    const QFileInfo now(target);
+    QCOMPARE(now.isSymLink(), was.isSymLink());
+    QCOMPARE(now.size(), was.size());
 }
 
 QTEST_GUILESS_MAIN(TestGeneration)

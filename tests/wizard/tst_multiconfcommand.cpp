@@ -24,6 +24,8 @@ private Q_SLOTS:
     void relativeOption();
     void refusedWithNothingWritten_data();
     void refusedWithNothingWritten();
+    void neverIntoAFolderOfTheCabinet_data();
+    void neverIntoAFolderOfTheCabinet();
     void usage_data();
     void usage();
 
@@ -249,6 +251,49 @@ void TestMulticonfCommand::refusedWithNothingWritten()
         QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());
         QCOMPARE(snapshot(), before);
         QVERIFY(!QDir(path(QStringLiteral("Arcade"))).exists());
+    }
+}
+
+// The saved set is generated into the folder of its own name: one the cabinet uses,
+// in whatever case, or one that holds other files, is refused with nothing written.
+void TestMulticonfCommand::neverIntoAFolderOfTheCabinet_data()
+{
+    QTest::addColumn<QString>("setName");
+    QTest::addColumn<QString>("otherFile"); // made in the folder of that name first
+    QTest::addColumn<QString>("message");
+    QTest::newRow("METADATA") << "metadata"
+                              << ""
+                              << "is used by the cabinet (the front end's category files";
+    QTest::newRow("a folder of the grid's layouts") << "Template"
+                                                    << ""
+                                                    << "is used by the cabinet (Zorbit, Layout)";
+    QTest::newRow("the ROM folders of the grid") << "roms"
+                                                 << ""
+                                                 << "is used by the cabinet (Maze, Rom Folder)";
+    QTest::newRow("a folder of other files") << "Arcade"
+                                             << "Arcade/notes.txt"
+                                             << "exists already and does not hold this multi-configuration";
+}
+
+void TestMulticonfCommand::neverIntoAFolderOfTheCabinet()
+{
+    QFETCH(QString, setName);
+    QFETCH(QString, otherFile);
+    QFETCH(QString, message);
+    QVERIFY(writeBytes(path(QStringLiteral("METADATA/FullList.txt")), crlf({"pacman\"Pac-Man\""})));
+    if (!otherFile.isEmpty())
+        QVERIFY(writeBytes(path(otherFile), "mine\r\n"));
+    const QString saved = QStringLiteral("elsewhere/") + setName;
+    if (saved != QLatin1String("elsewhere/Arcade"))
+        QVERIFY(QDir(path(QStringLiteral("elsewhere"))).rename(QStringLiteral("Arcade"), setName));
+    const QMap<QString, QByteArray> before = snapshot();
+    for (const char *action : {"show", "generate"}) {
+        const Run run = zorbitctl({QStringLiteral("multiconf"), QLatin1String(action), saved});
+        QCOMPARE(run.status, 2);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());
+        QVERIFY2(run.err.contains("Nothing was written."), run.err.constData());
+        QCOMPARE(snapshot(), before);
     }
 }
 

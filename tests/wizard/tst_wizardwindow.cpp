@@ -55,6 +55,8 @@ private Q_SLOTS:
     void loadSavedRun();
     void failedLoadIsReported();
     void unsafeNameOnFinish();
+    void finishIntoAnotherFolderAsks_data();
+    void finishIntoAnotherFolderAsks();
     void characterOutsideTheCodePage();
     void closingWithAnUnsavedTree_data();
     void closingWithAnUnsavedTree();
@@ -516,6 +518,51 @@ void TestWizardWindow::unsafeNameOnFinish()
     QCOMPARE(visibleTabs(), strings({"Step6"}));
     QVERIFY(!QDir(path(QStringLiteral("MultiConf_1234"))).exists());
     QCOMPARE(readBytes(path(QStringLiteral("config.zorbit"))), QByteArray("ConfigName=mame.cfg\r\n"));
+}
+
+void TestWizardWindow::finishIntoAnotherFolderAsks_data()
+{
+    QTest::addColumn<QString>("setName");
+    QTest::addColumn<int>("answer"); // -1: nothing is asked, the name is refused
+    QTest::newRow("folder of other files, cancel") << "Notes" << int(MessageBox::Cancel);
+    QTest::newRow("folder of other files, write into it") << "Notes" << int(MessageBox::Ok);
+    QTest::newRow("METADATA: refused without a question") << "Metadata" << -1;
+}
+
+// Finish asks before writing into an existing folder of other files (Cancel is the
+// default), and refuses a folder of the cabinet outright.
+void TestWizardWindow::finishIntoAnotherFolderAsks()
+{
+    QFETCH(QString, setName);
+    QFETCH(int, answer);
+    QVERIFY(writeBytes(path(QStringLiteral("Notes/todo.txt")), "coins\r\n"));
+    walkToTree();
+    click("ButtonStep4Next");
+    click("Button12");
+    control<QLineEdit>("EditMulticonfName")->clear();
+    QTest::keyClicks(control<QLineEdit>("EditMulticonfName"), setName);
+    m_window->show();
+    if (answer >= 0)
+        MessageBox::setNextAnswer(MessageBox::Answer(answer));
+    click("ButtonFinish");
+    const QStringList shown = MessageBox::shownTexts();
+    QVERIFY2(!shown.isEmpty(), "nothing was said");
+    QCOMPARE(readBytes(path(QStringLiteral("Notes/todo.txt"))), QByteArray("coins\r\n"));
+    if (answer < 0) {
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().contains(QStringLiteral("sert au cabinet")), qPrintable(shown.first()));
+        QVERIFY(!QFile::exists(path(QStringLiteral("METADATA/Main.cfg"))));
+        QVERIFY(m_window->isVisible());
+        return;
+    }
+    QVERIFY2(shown.first().contains(QStringLiteral("Écrire dans ce dossier quand même ?")),
+             qPrintable(shown.first()));
+    QCOMPARE(MessageBox::lastDefaultButton(), MessageBox::Cancel);
+    const bool written = answer == int(MessageBox::Ok);
+    QCOMPARE(QFile::exists(path(QStringLiteral("Notes/Main.cfg"))), written);
+    QCOMPARE(m_window->isHidden(), written);
+    QCOMPARE(readBytes(path(QStringLiteral("config.zorbit"))) == QByteArray("ConfigName=mame.cfg\r\n"),
+             !written);
 }
 
 void TestWizardWindow::characterOutsideTheCodePage()

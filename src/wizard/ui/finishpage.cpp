@@ -1,10 +1,13 @@
 #include "wizard/ui/finishpage.h"
 
 #include "common/messageslots.h"
+#include "common/showntext.h"
 #include "common/ui/messagebox.h"
 #include "ui_finishpage.h"
 #include "wizard/treewrightlanguage.h"
 #include "wizard/wizardsession.h"
+
+#include <QDir>
 
 FinishPage::FinishPage(WizardSession &session, const MessageSlots &messages, QWidget *parent)
     : StepPage(session, parent), m_ui(std::make_unique<Ui::FinishPage>()), m_messages(messages)
@@ -32,7 +35,20 @@ void FinishPage::ButtonFinishClick()
     QStringList written;
     bool startupPointer = false;
     QString error;
-    const bool done = m_session.generate(&written, &startupPointer, &error);
+    bool done = m_session.generate(&written, &startupPointer, &error);
+    // A folder of other files is written into only when the user says so; nothing
+    // was written when it is asked.
+    if (!done && m_session.folderVerdict() == SetFolder::Verdict::OtherFiles) {
+        if (!MessageBox::confirm(window(),
+                                 m_messages.text(TreewrightLanguage::otherFolderQuestion)
+                                     .arg(ShownText::cut(QDir::toNativeSeparators(m_session.folder()))),
+                                 MessageBox::Cancel)) {
+            refresh();
+            return;
+        }
+        m_session.allowFolder(m_session.folder());
+        done = m_session.generate(&written, &startupPointer, &error);
+    }
     refresh();
     if (!done) {
         MessageBox::error(window(), error);

@@ -16,6 +16,7 @@
 #include "wizard/ui/wizardpictures.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -127,6 +128,17 @@ void WizardMain::closeEvent(QCloseEvent *event)
             QString error;
             if (m_session.saveSet(&error))
                 return true;
+            if (m_session.folderVerdict() == SetFolder::Verdict::OtherFiles) {
+                if (!MessageBox::confirm(
+                        this,
+                        m_messages.text(TreewrightLanguage::otherFolderQuestion)
+                            .arg(ShownText::cut(QDir::toNativeSeparators(m_session.folder()))),
+                        MessageBox::Cancel))
+                    return false;
+                m_session.allowFolder(m_session.folder());
+                if (m_session.saveSet(&error))
+                    return true;
+            }
             MessageBox::error(this, error);
             return false;
         });
