@@ -2,14 +2,12 @@
 
 #include "common/arcadevga.h"
 #include "common/configfile.h"
-#include "common/frontendpath.h"
 #include "common/settingsline.h"
 #include "common/textfile.h"
 #include "common/wholenumber.h"
 #include "modules/globalkeys.h"
 
 #include <algorithm>
-#include <QFileInfo>
 
 using GlobalKeys::Form;
 using GlobalKeys::Key;
@@ -104,19 +102,28 @@ QString valueOf(const Key &key, const GlobalSettings &settings)
 
 } // namespace
 
-ConfigReadResult LoadConfig(const QString &path, GlobalSettings &settings, QString *error)
+ConfigReadResult LoadConfig(const QString &path, GlobalSettings &settings, QString *error, FileRecord *record)
 {
     settings.orientation = 1;
     // AVGAIDX is applied after the last line; its line is kept for the message.
     QString avgaIndex = QStringLiteral("-1");
     int avgaLine = 0;
 
-    const QString found = FrontEndPath::findCaseInsensitive(path);
-    if (!QFileInfo::exists(found))
-        return ConfigReadResult::Missing;
+    // A link to a drive that is not there is no missing file: it fails, and the
+    // save does not replace it.
+    FileRecord seen;
     QStringList lines;
-    if (!TextFile::read(found, &lines, error))
+    QString why;
+    const bool read = TextFile::read(path, &lines, &why, nullptr, &seen);
+    if (record)
+        *record = seen;
+    if (!read && seen.missing())
+        return ConfigReadResult::Missing;
+    if (!read) {
+        if (error)
+            *error = why;
         return ConfigReadResult::Failed;
+    }
 
     int lineNumber = 0;
     for (const QString &line : std::as_const(lines)) {
@@ -162,7 +169,8 @@ QStringList globalLines(const GlobalSettings &settings)
     return lines;
 }
 
-bool SaveConfig(const QString &path, const GlobalSettings &settings, QString *error)
+bool SaveConfig(const QString &path, const GlobalSettings &settings, QString *error, FileRecord *record,
+                const DiskFile::SaveRules &rules)
 {
-    return TextFile::write(path, globalLines(settings), error);
+    return TextFile::write(path, globalLines(settings), error, record, rules);
 }

@@ -1,7 +1,10 @@
 #include "modules/modulefolder.h"
 
 #include "common/commonmessages.h"
+#include "common/diskfile.h"
+#include "common/filerecord.h"
 #include "common/frontendpath.h"
+#include "common/nativename.h"
 #include "common/safename.h"
 #include "common/settingsline.h"
 #include "common/showntext.h"
@@ -9,10 +12,15 @@
 #include "modules/modulemessages.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <optional>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,15 +38,51 @@ bool isModuleEntry(const QString &entry)
            entry.endsWith(disabledExtension, Qt::CaseInsensitive);
 }
 
+// Whether anything (a file, a folder, a link, even a broken one) is at `path`. On
+// the encoded name: a module copied from a Windows disk may have a name of bytes
+// that are no UTF-8 (`Caf\xe9.pnp`), which Qt's file classes cannot address.
+bool entryExists(const QString &path)
+{
+    struct stat st
+    {
+    };
+    return ::lstat(NativeName::encode(path).constData(), &st) == 0;
+}
+
+bool isPlainFile(const QString &path)
+{
+    struct stat st
+    {
+    };
+    return ::stat(NativeName::encode(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 // True when the folder holds a file or folder of this name in any case: on the
 // cabinet's Windows file system the two names would be one file.
 bool existsInAnyCase(const QString &folder, const QString &name)
 {
-    return QFileInfo::exists(FrontEndPath::findCaseInsensitive(FrontEndPath::join(folder, name)));
+    return entryExists(FrontEndPath::findCaseInsensitive(FrontEndPath::join(folder, name)));
+}
+
+// Renames without ever replacing a file that appeared at `to` meanwhile; where the
+// file system cannot promise that, as rename(2) does. 0, or the system's error.
+int renameWithoutReplacing(const QString &from, const QString &to)
+{
+    const QByteArray source = NativeName::encode(from);
+    const QByteArray target = NativeName::encode(to);
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+#endif
+    return ::rename(source.constData(), target.constData()) == 0 ? 0 : errno;
 }
 
 // The files one operation wrote or removed, with what they held before, so that a
-// later step that fails can put the folder back as it was.
+// later step that fails can put the folder back as it was. What it replaces was
+// read whole first: a file that cannot be read (a link to a drive that is not
+// there, a file too large) is never written over, nor one that changes meanwhile.
 class FolderChanges
 {
 public:
@@ -46,7 +90,8 @@ public:
     {
         const QString target = FrontEndPath::findCaseInsensitive(path);
         std::optional<QByteArray> previous;
-        if (!keep(target, &previous, error) || !TextFile::writeBytes(target, bytes, error))
+        FileRecord record;
+        if (!keep(target, &previous, &record, error) || !TextFile::writeBytes(target, bytes, error, &record))
             return false;
         m_changes.append({target, previous});
         return true;
@@ -56,12 +101,12 @@ public:
     bool remove(const QString &path, QString *reason)
     {
         std::optional<QByteArray> previous;
-        if (!keep(path, &previous, reason))
+        FileRecord record;
+        if (!keep(path, &previous, &record, reason))
             return false;
-        QFile file(path);
-        if (!file.remove()) {
+        if (::unlink(NativeName::encode(path).constData()) != 0) {
             if (reason)
-                *reason = file.errorString();
+                *reason = QString::fromLocal8Bit(std::strerror(errno));
             return false;
         }
         m_changes.append({path, previous});
@@ -76,7 +121,7 @@ public:
             if (it->previous)
                 TextFile::writeBytes(it->path, *it->previous);
             else
-                QFile::remove(it->path);
+                ::unlink(NativeName::encode(it->path).constData());
         }
         m_changes.clear();
         return false;
@@ -89,16 +134,21 @@ private:
         std::optional<QByteArray> previous; // none: the file did not exist
     };
 
-    // What the file at `path` holds now, if it exists.
-    static bool keep(const QString &path, std::optional<QByteArray> *previous, QString *error)
+    // What the file at `path` holds now, if there is one, and the record of that read.
+    static bool keep(const QString &path, std::optional<QByteArray> *previous, FileRecord *record,
+                     QString *error)
     {
-        if (!QFileInfo::exists(path))
-            return true;
         QByteArray bytes;
-        if (!TextFile::readBytes(path, &bytes, error))
-            return false;
-        *previous = bytes;
-        return true;
+        QString why;
+        if (TextFile::readBytes(path, &bytes, &why, TextFile::maxFileBytes, record)) {
+            *previous = bytes;
+            return true;
+        }
+        if (record->missing())
+            return true;
+        if (error)
+            *error = why;
+        return false;
     }
 
     QList<Change> m_changes;
@@ -177,21 +227,28 @@ bool ModuleFolder::ToggleModule(const QString &entry, QString *newName, QString 
         return false;
     };
     const QString folder = path();
-    const QString source = QDir(folder).filePath(entry);
-    if (!isModuleEntry(entry) || entry.contains(QLatin1Char('/')) || !QFileInfo(source).isFile())
-        return fail(ModuleMessages::text(ModuleMessages::noModuleFile).arg(entry, native(folder)));
+    // The entry as listed, every character of it a name's: never a stored path.
+    const QString source = folder + QLatin1Char('/') + entry;
+    const QString shownEntry = ShownText::cut(entry);
+    if (!isModuleEntry(entry) || entry.contains(QLatin1Char('/')) || !isPlainFile(source))
+        return fail(ModuleMessages::text(ModuleMessages::noModuleFile).arg(shownEntry, native(folder)));
 
+    // No other tool of the suite adds or switches a module between the check and the rename.
+    DiskFile::FolderLock lock;
+    QString lockError;
+    if (!lock.lock(source, &lockError))
+        return fail(lockError);
     const QString target = toggledName(entry);
     if (existsInAnyCase(folder, target))
         return fail(ModuleMessages::text(ModuleMessages::switchBlocked)
-                        .arg(entry,
-                             FrontEndPath::fileNamePart(
-                                 FrontEndPath::findCaseInsensitive(FrontEndPath::join(folder, target))),
+                        .arg(shownEntry,
+                             ShownText::cut(FrontEndPath::fileNamePart(
+                                 FrontEndPath::findCaseInsensitive(FrontEndPath::join(folder, target)))),
                              native(folder)));
-    QFile file(source);
-    if (!file.rename(QDir(folder).filePath(target)))
+    if (const int code = renameWithoutReplacing(source, folder + QLatin1Char('/') + target))
         return fail(
-            ModuleMessages::text(ModuleMessages::renameFailed).arg(entry, target, file.errorString()));
+            ModuleMessages::text(ModuleMessages::renameFailed)
+                .arg(shownEntry, ShownText::cut(target), QString::fromLocal8Bit(std::strerror(code))));
     if (newName)
         *newName = target;
     return true;
@@ -258,7 +315,7 @@ bool ModuleFolder::AddModule(const QString &configPath, const QString &picturePa
     // would leave a module that can be switched neither way.
     const QString disabled = filePath(name + disabledExtension);
     QString reason;
-    if (QFileInfo(disabled).isFile() && !changes.remove(disabled, &reason)) {
+    if (isPlainFile(disabled) && !changes.remove(disabled, &reason)) {
         if (error)
             *error = ModuleMessages::text(ModuleMessages::disabledNotRemoved).arg(native(disabled), reason);
         return changes.undo();

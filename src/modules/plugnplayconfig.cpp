@@ -28,14 +28,18 @@ bool PlugnplayConfig::isLayoutLine(const QString &line)
 bool PlugnplayConfig::ReadLayoutFolder(const QString &path, QString *error)
 {
     m_lines.clear();
-    m_fileFound = QFileInfo::exists(FrontEndPath::findCaseInsensitive(path));
     m_readFailed = false;
-    if (!m_fileFound)
-        return true;
-    if (!TextFile::read(path, &m_lines, error)) {
-        m_readFailed = true;
-        return false;
+    QString why;
+    if (!TextFile::read(path, &m_lines, &why, nullptr, &m_record)) {
+        m_lines.clear();
+        m_fileFound = !m_record.missing();
+        m_readFailed = m_fileFound;
+        m_readError = why;
+        if (m_readFailed && error)
+            *error = why;
+        return !m_readFailed;
     }
+    m_fileFound = true;
     const qsizetype last = SettingsLine::find(m_lines, layoutKey, true);
     if (last >= 0)
         SettingsLine::split(m_lines.at(last), nullptr, &m_layoutFolder);
@@ -52,11 +56,13 @@ QStringList PlugnplayConfig::linesWith(const QString &folder) const
 }
 
 bool PlugnplayConfig::ApplyLayoutFolder(const QString &path, const QString &folder, Applied *how,
-                                        QString *error)
+                                        QString *error, const DiskFile::SaveRules &rules)
 {
     if (m_readFailed) {
+        // With the cause: the user mends that, then starts again.
         if (error)
-            *error = ModuleMessages::text(ModuleMessages::notReadAtStart).arg(QDir::toNativeSeparators(path));
+            *error = m_readError + QLatin1Char('\n') +
+                     ModuleMessages::text(ModuleMessages::notReadAtStart).arg(QDir::toNativeSeparators(path));
         return false;
     }
     const QStringList lines = linesWith(folder);
@@ -64,7 +70,7 @@ bool PlugnplayConfig::ApplyLayoutFolder(const QString &path, const QString &fold
     const bool exists = QFileInfo::exists(file);
     if (!exists)
         QDir().mkpath(QFileInfo(file).absolutePath());
-    if (!TextFile::write(file, lines, error))
+    if (!TextFile::write(file, lines, error, &m_record, rules))
         return false;
 
     if (how) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/diskfile.h"
+#include "common/filerecord.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,7 +30,8 @@ public:
     // Reads the lines of the file at `path` (found without regard to case). The
     // last TEMPLATEDIR line gives the layout folder. A missing file is no error: no
     // lines are kept and the folder keeps its value. False when the file exists but
-    // cannot be read; "Appliquer" then refuses to replace it.
+    // cannot be read (a link to a drive that is not there counts): "Appliquer" then
+    // refuses to replace it.
     bool ReadLayoutFolder(const QString &path, QString *error = nullptr);
 
     QString layoutFolder() const { return m_layoutFolder; }
@@ -38,13 +42,19 @@ public:
     QStringList linesWith(const QString &folder) const;
 
     // Writes the lines for `folder` to the file at `path` (the folder that holds it
-    // is created when needed) and keeps them as the lines read.
+    // is created when needed) and keeps them as the lines read. Refused when the file
+    // changed on the disk since it was read (refusal() says so: the window asks, and
+    // `rules.overwrite` writes over it) or could not be read.
     bool ApplyLayoutFolder(const QString &path, const QString &folder, Applied *how = nullptr,
-                           QString *error = nullptr);
+                           QString *error = nullptr, const DiskFile::SaveRules &rules = {});
+    // Why the last ApplyLayoutFolder was refused.
+    FileRecord::Refusal refusal() const { return m_record.refused; }
 
 private:
     QStringList m_lines;
     QString m_layoutFolder = defaultLayoutFolder();
     bool m_fileFound = false;
     bool m_readFailed = false;
+    QString m_readError; // why the file could not be read
+    FileRecord m_record; // of the file as read, then as written
 };

@@ -1,8 +1,11 @@
+#include "common/nativename.h"
+#include "common/showntext.h"
 #include "hostilenames.h"
 #include "modules/modulefolder.h"
 #include "testsupport.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +27,8 @@ private Q_SLOTS:
     void toggleRefusedWhenBothFilesExist_data();
     void toggleRefusedWhenBothFilesExist();
     void toggleOfVanishedEntryFails();
+    void namesThatAreNoUtf8_data();
+    void namesThatAreNoUtf8();
     void addWritesModuleAndPicture();
     void addAgainReplacesBoth();
     void addReplacesDisabledModule();
@@ -198,6 +203,63 @@ void TestModuleFolder::toggleOfVanishedEntryFails()
     QVERIFY(error.contains(QLatin1String("Gone.pnp")));
     QVERIFY(!modules.ToggleModule(QStringLiteral("../mame.cfg"), nullptr, &error));
     QVERIFY(QFile::exists(m_config));
+}
+
+// Module files copied from a Windows disk keep their Windows-1252 bytes, which are
+// no UTF-8: each is listed by a name that addresses it, switched by renaming those
+// very bytes, and never switched over a twin of the other extension.
+void TestModuleFolder::namesThatAreNoUtf8_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("switched");
+    QTest::addColumn<QByteArray>("twin"); // made first when given: the switch is refused
+    QTest::newRow("disabled") << QByteArray("Jeux r\xe9tro.pnx") << QByteArray("Jeux r\xe9tro.pnp")
+                              << QByteArray();
+    QTest::newRow("enabled") << QByteArray("Caf\xe9.pnp") << QByteArray("Caf\xe9.pnx") << QByteArray();
+    QTest::newRow("a Latin-1 name beside its UTF-8 spelling")
+        << QByteArray("Caf\xe9.pnp") << QByteArray("Caf\xe9.pnx") << QByteArray("Caf\xc3\xa9.pnx");
+    QTest::newRow("twin in another case")
+        << QByteArray("\xc9T\xc9.pnp") << QByteArray() << QByteArray("\xc9t\xc9.PNX");
+}
+
+void TestModuleFolder::namesThatAreNoUtf8()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, switched);
+    QFETCH(QByteArray, twin);
+    const QByteArray folder = QFile::encodeName(m_dir.filePath(QStringLiteral("plugnplay"))) + '/';
+    // QTemporaryDir cannot remove such names.
+    const auto removed = qScopeGuard([&] {
+        for (const QByteArray &name : {file, switched, twin})
+            ::unlink((folder + name).constData());
+    });
+    QVERIFY(TestSupport::writeNative(folder + file, "ConfigName=C:\\ZorbitFE\\retro.cfg\r\n"));
+    if (!twin.isEmpty())
+        QVERIFY(TestSupport::writeNative(folder + twin, "twin\r\n"));
+    const ModuleFolder modules(m_dir.path());
+    const QString entry = NativeName::decode(file);
+    QVERIFY2(modules.ListModules().contains(entry),
+             qPrintable(ShownText::escaped(modules.ListModules().join(u' '))));
+
+    QString newName;
+    QString error;
+    const bool toggled = modules.ToggleModule(entry, &newName, &error);
+    if (switched.isEmpty()) {
+        QVERIFY(!toggled);
+        QVERIFY2(error.contains(QStringLiteral("exists already")), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("\\xc9")), qPrintable(error));
+        QCOMPARE(TestSupport::readNative(folder + file),
+                 QByteArray("ConfigName=C:\\ZorbitFE\\retro.cfg\r\n"));
+        return;
+    }
+    QVERIFY2(toggled, qPrintable(error));
+    QCOMPARE(NativeName::encode(newName), switched);
+    QCOMPARE(TestSupport::readNative(folder + switched),
+             QByteArray("ConfigName=C:\\ZorbitFE\\retro.cfg\r\n"));
+    QVERIFY(::access((folder + file).constData(), F_OK) != 0);
+    QVERIFY(modules.ListModules().contains(newName));
+    if (!twin.isEmpty())
+        QCOMPARE(TestSupport::readNative(folder + twin), QByteArray("twin\r\n"));
 }
 
 void TestModuleFolder::addWritesModuleAndPicture()

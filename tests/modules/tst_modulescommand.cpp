@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,6 +24,8 @@ private Q_SLOTS:
     void switchErrorsRenameNothing_data();
     void switchErrorsRenameNothing();
     void withoutModuleFolder();
+    void namesThatAreNoUtf8_data();
+    void namesThatAreNoUtf8();
     void globalShowPrintsWhatSaveWrites();
     void globalRewrite();
     void globalErrorsWriteNothing_data();
@@ -148,6 +151,46 @@ void TestModulesCommand::withoutModuleFolder()
     const Run run = zorbitctl({QStringLiteral("modules"), QStringLiteral("list")});
     QCOMPARE(run.status, 2);
     QVERIFY(run.err.contains("no plugnplay folder"));
+}
+
+// Modules copied from a Windows disk, their names in Windows-1252 bytes: listed
+// escaped, and switched by the name as listed.
+void TestModulesCommand::namesThatAreNoUtf8_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("name"); // as the list shows it
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("disable") << "disable"
+                             << "Caf\\xe9" << QByteArray("Caf\xe9.pnx");
+    QTest::newRow("enable") << "enable"
+                            << "Jeux r\\xe9tro" << QByteArray("Jeux r\xe9tro.pnp");
+}
+
+void TestModulesCommand::namesThatAreNoUtf8()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, after);
+    const QByteArray folder = QFile::encodeName(path(QStringLiteral("PlugNPlay"))) + '/';
+    // QTemporaryDir cannot remove such names.
+    const auto removed = qScopeGuard([&] {
+        for (const char *name : {"Caf\xe9.pnp", "Caf\xe9.pnx", "Jeux r\xe9tro.pnp", "Jeux r\xe9tro.pnx"})
+            ::unlink((folder + name).constData());
+    });
+    QVERIFY(TestSupport::writeNative(folder + "Caf\xe9.pnp", "ConfigName=cafe.cfg\r\n"));
+    QVERIFY(TestSupport::writeNative(folder + "Jeux r\xe9tro.pnx", "ConfigName=retro.cfg\r\n"));
+    const Run list = zorbitctl({QStringLiteral("modules"), QStringLiteral("list")});
+    QCOMPARE(list.status, 0);
+    QCOMPARE(list.out,
+             QByteArray("arcade\tenabled\nCaf\\xe9\tenabled\nJeux r\\xe9tro\tdisabled\nMenu\tenabled\n"
+                        "Street Fighter\tdisabled\n"));
+    const Run json = zorbitctl({QStringLiteral("modules"), QStringLiteral("list"), QStringLiteral("--json")});
+    QVERIFY2(json.out.contains("\"Caf\\\\xe9\""), json.out.constData());
+
+    const Run run = zorbitctl({QStringLiteral("modules"), command, name});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    QVERIFY(TestSupport::readNative(folder + after).startsWith("ConfigName="));
 }
 
 void TestModulesCommand::globalShowPrintsWhatSaveWrites()

@@ -1,4 +1,5 @@
 #include "catalogs.h"
+#include "common/nativename.h"
 #include "common/suitemessages.h"
 #include "common/translationtable.h"
 #include "common/ui/controlbinder.h"
@@ -20,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -53,6 +55,9 @@ private Q_SLOTS:
     void addedMessagesFollowTheLanguage_data();
     void addedMessagesFollowTheLanguage();
     void layoutFolderPicker();
+    void fileChangedOnDiskAsks_data();
+    void fileChangedOnDiskAsks();
+    void nameThatIsNoUtf8IsSwitched();
     void definePassword();
     void sizeStaysWhenATabIsFirstShown_data();
     void sizeStaysWhenATabIsFirstShown();
@@ -456,6 +461,92 @@ void TestSlotwrightWindow::layoutFolderPicker()
     QCOMPARE(readBytes(path(QStringLiteral("plugnplay/plugnplay.cfg"))),
              QByteArray("CONFIGNAME=Plug'n Play\r\nTEMPLATEDIR=/srv/layouts/Neon\r\nROMEXTENSION=pnp\r\n"));
     QVERIFY(MessageBox::shownTexts().isEmpty());
+}
+
+// Another program changed global.cfg or plugnplay.cfg since Slotwright read it:
+// Save and Apply ask before writing over it. Reload shows the file as it is now,
+// Overwrite writes the tab, Cancel (the default) leaves the file and the tab alone.
+void TestSlotwrightWindow::fileChangedOnDiskAsks_data()
+{
+    QTest::addColumn<bool>("global");
+    QTest::addColumn<int>("answer");
+    for (bool global : {true, false}) {
+        const char *page = global ? "global.cfg" : "plugnplay.cfg";
+        QTest::addRow("%s: reload", page) << global << int(MessageBox::Reload);
+        QTest::addRow("%s: overwrite", page) << global << int(MessageBox::Ok);
+        QTest::addRow("%s: cancel", page) << global << int(MessageBox::Cancel);
+    }
+}
+
+void TestSlotwrightWindow::fileChangedOnDiskAsks()
+{
+    QFETCH(bool, global);
+    QFETCH(int, answer);
+    makeWindow();
+    const QString file =
+        path(global ? QStringLiteral("plugnplay/global.cfg") : QStringLiteral("plugnplay/plugnplay.cfg"));
+    auto *mirror = control<QCheckBox>("CheckBoxMIRRORSCREEN");
+    auto *field = control<QLineEdit>("EditTEMPLATEDIR");
+    if (global) {
+        mirror->setChecked(true);
+    } else {
+        FileDialog::setNextPath(m_temp->path() + QStringLiteral("/TEMPLATE/Neon"));
+        control<QPushButton>("ButtonTEMPLATEDIR")->click();
+    }
+    const QByteArray theirs =
+        global ? QByteArray("SOUNDENABLED=YES\r\n") : QByteArray("TEMPLATEDIR=TEMPLATE\\Other\r\n");
+    QVERIFY(writeBytes(file, theirs));
+
+    if (global)
+        MessageBox::setNextAnswer(MessageBox::Ok); // "Confirmation?"
+    MessageBox::setNextAnswer(MessageBox::Answer(answer));
+    control<QPushButton>(global ? "ButtonSaveGlobal" : "Appliquer")->click();
+    QVERIFY2(
+        MessageBox::shownTexts().join(QLatin1Char('\n')).contains(QStringLiteral("changed on the disk")) ||
+            MessageBox::shownTexts()
+                .join(QLatin1Char('\n'))
+                .contains(QString::fromUtf8("modifié sur le disque")),
+        qPrintable(MessageBox::shownTexts().join(QLatin1Char('\n'))));
+    switch (MessageBox::Answer(answer)) {
+    case MessageBox::Reload:
+        QCOMPARE(readBytes(file), theirs);
+        if (global)
+            QVERIFY(!mirror->isChecked() && control<QCheckBox>("CheckBoxSoundEnabled")->isChecked());
+        else
+            QCOMPARE(field->text(), QStringLiteral("TEMPLATE\\Other"));
+        break;
+    case MessageBox::Ok:
+        QVERIFY(readBytes(file).contains(global ? QByteArray("MIRRORSCREEN=YES\r\n")
+                                                : QByteArray("TEMPLATEDIR=TEMPLATE/Neon\r\n")));
+        break;
+    default:
+        QCOMPARE(readBytes(file), theirs);
+        QVERIFY(global ? mirror->isChecked() : field->text() == QStringLiteral("TEMPLATE/Neon"));
+        break;
+    }
+}
+
+// A module copied from a Windows disk, its name in Windows-1252 bytes: listed and
+// switched by its own bytes.
+void TestSlotwrightWindow::nameThatIsNoUtf8IsSwitched()
+{
+    const QByteArray folder = QFile::encodeName(path(QStringLiteral("plugnplay")));
+    // QTemporaryDir cannot remove such names.
+    const auto removed = qScopeGuard([&] {
+        for (const char *name : {"/Caf\xe9.pnp", "/Caf\xe9.pnx"})
+            ::unlink((folder + name).constData());
+    });
+    QVERIFY(TestSupport::writeNative(folder + "/Caf\xe9.pnp", "ConfigName=cafe.cfg\r\n"));
+    makeWindow();
+    QCOMPARE(listed(), (QStringList{QStringLiteral("Arcade.pnp"), NativeName::decode("Caf\xe9.pnp"),
+                                    QStringLiteral("Combat.PNX")}));
+    moduleList()->setCurrentRow(1);
+    QCOMPARE(control<QPushButton>("Button1")->text(), QStringLiteral("Disable / Désactiver"));
+    control<QPushButton>("Button1")->click();
+    QVERIFY2(MessageBox::shownTexts().isEmpty(),
+             qPrintable(MessageBox::shownTexts().join(QLatin1Char('\n'))));
+    QCOMPARE(listed().at(1), NativeName::decode("Caf\xe9.pnx"));
+    QCOMPARE(TestSupport::readNative(folder + "/Caf\xe9.pnx"), QByteArray("ConfigName=cafe.cfg\r\n"));
 }
 
 void TestSlotwrightWindow::definePassword()

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <ftw.h>
 #include <QByteArray>
 #include <QDir>
 #include <QDirIterator>
@@ -78,6 +79,45 @@ inline bool writeBytes(const QString &path, const QByteArray &bytes)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return file.write(bytes) == bytes.size();
+}
+
+// A file whose name is given as the bytes the system keeps (`Caf\xe9.pnp`, a name
+// of a Windows disk that is no UTF-8, which QFile cannot address); its folder exists.
+inline bool writeNative(const QByteArray &path, const QByteArray &bytes)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    return ::close(fd) == 0 && written;
+}
+
+// The bytes of such a file; a file that cannot be read fails the test.
+inline QByteArray readNative(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        fail(QStringLiteral("cannot read \"%1\": %2")
+                 .arg(QString::fromUtf8(path), QString::fromLocal8Bit(std::strerror(errno))));
+        return {};
+    }
+    QByteArray bytes;
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = ::read(fd, buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, got);
+    ::close(fd);
+    return bytes;
+}
+
+// Removes `folder` with everything below it, names that are no UTF-8 included
+// (QTemporaryDir and QDir::removeRecursively leave those behind).
+inline bool removeTree(const QByteArray &folder)
+{
+    return ::nftw(
+               folder.constData(),
+               [](const char *path, const struct stat *, int, struct FTW *) { return ::remove(path); }, 16,
+               FTW_DEPTH | FTW_PHYS) == 0;
 }
 
 // What a program run by a test left: its exit status (-1 when it crashed or did not

@@ -84,7 +84,7 @@ void GlobalPage::LoadConfig(const QString &path)
     GlobalSettings settings;
     save(settings);
     QString error;
-    const ConfigReadResult result = ::LoadConfig(path, settings, &error);
+    const ConfigReadResult result = ::LoadConfig(path, settings, &error, &m_record);
     load(settings);
     // What the tab shows of the file (a value out of a control's range comes in
     // limited) is what the user starts from.
@@ -108,8 +108,26 @@ bool GlobalPage::saveChanges()
     QString error;
     // A cabinet without plug'n play modules yet has no folder for the file.
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const bool saved = SaveConfig(path, settings, &error);
+    bool saved = SaveConfig(path, settings, &error, &m_record);
     busy.release();
+    if (!saved && m_record.refused == FileRecord::Refusal::ChangedOnDisk) {
+        switch (
+            MessageBox::askAboutChange(this, MessageBox::changedOnDiskText(QDir::toNativeSeparators(path)))) {
+        case MessageBox::Reload:
+            // The file as it is now, as at start: a key it lacks shows its default.
+            load(GlobalSettings());
+            LoadConfig(path);
+            return false;
+        case MessageBox::Ok: {
+            DiskFile::SaveRules rules;
+            rules.overwrite = true;
+            saved = SaveConfig(path, settings, &error, &m_record, rules);
+            break;
+        }
+        default:
+            return false;
+        }
+    }
     if (!saved) {
         MessageBox::error(this, error);
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/filerecord.h"
 #include "modules/globalsettings.h"
 
 #include <memory>
@@ -56,5 +57,8 @@ private:
     GlobalSettings m_settings;
     // What the file holds, as far as the tab knows.
     GlobalSettings m_saved;
+    // What was read of `global.cfg`: a save never replaces a file that could not
+    // be read, and asks before replacing one that changed since.
+    FileRecord m_record;
     ControlBinder *m_binder;
 };

@@ -56,7 +56,24 @@ bool LayoutPage::apply()
     const QString path = configPath();
     PlugnplayConfig::Applied how = PlugnplayConfig::Applied::Replaced;
     QString error;
-    if (!m_config.ApplyLayoutFolder(path, m_ui->EditTEMPLATEDIR->text(), &how, &error)) {
+    bool applied = m_config.ApplyLayoutFolder(path, m_ui->EditTEMPLATEDIR->text(), &how, &error);
+    if (!applied && m_config.refusal() == FileRecord::Refusal::ChangedOnDisk) {
+        switch (
+            MessageBox::askAboutChange(this, MessageBox::changedOnDiskText(QDir::toNativeSeparators(path)))) {
+        case MessageBox::Reload:
+            ReadLayoutFolder();
+            return false;
+        case MessageBox::Ok: {
+            DiskFile::SaveRules rules;
+            rules.overwrite = true;
+            applied = m_config.ApplyLayoutFolder(path, m_ui->EditTEMPLATEDIR->text(), &how, &error, rules);
+            break;
+        }
+        default:
+            return false;
+        }
+    }
+    if (!applied) {
         MessageBox::error(this, error);
         return false;
     }

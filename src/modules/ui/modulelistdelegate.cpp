@@ -1,5 +1,6 @@
 #include "modules/ui/modulelistdelegate.h"
 
+#include "common/showntext.h"
 #include "modules/modulefolder.h"
 
 #include <QPainter>
@@ -38,8 +39,9 @@ void ModuleListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const int margin = 2;
     // drawText clips to its rectangle: a long name ends before the status column.
     const QRect name(row.left() + margin, row.top(), nameWidth - 2 * margin, row.height());
+    // A name copied from a Windows disk may hold bytes that are no UTF-8: shown as `\xe9`.
     painter->drawText(name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                      ModuleFolder::moduleName(entry));
+                      ShownText::escaped(ModuleFolder::moduleName(entry)));
     const QRect status(row.left() + nameWidth, row.top(), std::max(0, row.width() - nameWidth), row.height());
     painter->drawText(status, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, statusText(entry));
     painter->restore();
