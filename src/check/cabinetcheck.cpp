@@ -1,5 +1,6 @@
 #include "check/cabinetcheck.h"
 
+#include "common/commonmessages.h"
 #include "common/configfile.h"
 #include "common/configsettings.h"
 #include "common/frontendpath.h"
@@ -7,6 +8,7 @@
 #include "common/languagechoice.h"
 #include "common/messageslots.h"
 #include "common/metadatalines.h"
+#include "common/nativename.h"
 #include "common/safename.h"
 #include "common/showntext.h"
 #include "common/textfile.h"
@@ -29,6 +31,7 @@
 #include <iterator>
 #include <QDir>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 using Level = CheckFinding::Level;
 using Kind = CabinetCheck::Kind;
@@ -96,6 +99,71 @@ QString canonical(const QString &path)
 {
     return QFileInfo(path).absoluteFilePath();
 }
+
+// On the name's own bytes, which Qt's file classes cannot address when they are no
+// UTF-8; links followed.
+bool isFolder(const QString &path)
+{
+    struct stat st
+    {
+    };
+    return ::stat(NativeName::encode(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool isPlainFile(const QString &path)
+{
+    struct stat st
+    {
+    };
+    return ::stat(NativeName::encode(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The entries of a list seen so far, compared without regard to case, kept as their
+// places in the list's bytes: as strings, a list of a million games would take many
+// times its size again.
+class SeenEntries
+{
+public:
+    explicit SeenEntries(const QByteArray &bytes) : m_bytes(bytes) {}
+
+    // False when an entry equal to `lower` (the entry of `line` in lower case) was
+    // seen before; true, and it is remembered, otherwise.
+    bool insert(QByteArrayView line, const QString &lower)
+    {
+        const size_t key = qHash(lower);
+        for (auto it = m_places.constFind(key); it != m_places.cend() && it.key() == key; ++it) {
+            if (TextFile::decode(bytesAt(*it)).toLower() == lower)
+                return false;
+        }
+        const char *begin = m_bytes.constData();
+        if (line.constData() >= begin && line.constData() + line.size() <= begin + m_bytes.size()) {
+            m_places.insert(key, {line.constData() - begin, line.size()});
+        } else {
+            // A last line without a line end comes from elsewhere than the bytes.
+            m_places.insert(key, {-1 - m_kept.size(), line.size()});
+            m_kept.append(line.toByteArray());
+        }
+        return true;
+    }
+
+private:
+    struct Place
+    {
+        qsizetype at; // in the bytes; below 0, -1 - the index in m_kept
+        qsizetype size;
+    };
+
+    QByteArrayView bytesAt(const Place &place) const
+    {
+        if (place.at < 0)
+            return m_kept.at(-1 - place.at);
+        return QByteArrayView(m_bytes.constData() + place.at, place.size);
+    }
+
+    const QByteArray &m_bytes;
+    QMultiHash<size_t, Place> m_places;
+    QList<QByteArray> m_kept;
+};
 
 } // namespace
 
@@ -181,8 +249,10 @@ const Row kindRows[] = {
     {Level::Warning, M::checkByteOrderMark, M::checkByteOrderMarkDo},
     {Level::Warning, M::checkUnsafeName, M::checkUnsafeNameDo},
     {Level::Error, M::checkCaseTwins, M::checkCaseTwinsDo},
+    {Level::Warning, M::checkRawName, M::checkRawNameDo},
+    {Level::Note, M::checkMoreOfKind, M::checkMoreOfKindDo}, // takes the level of its kind
 };
-static_assert(std::size(kindRows) == size_t(Kind::CaseTwins) + 1, "one row per kind of finding");
+static_assert(std::size(kindRows) == size_t(Kind::MoreOfAKind) + 1, "one row per kind of finding");
 
 } // namespace
 
@@ -208,7 +278,9 @@ QList<CheckFinding> CabinetCheck::sortedFindings() const
     return sorted;
 }
 
-void CabinetCheck::add(Kind kind, const QString &file, int line, const QStringList &arguments)
+namespace {
+
+CheckFinding makeFinding(Kind kind, const QString &file, int line, const QStringList &arguments)
 {
     const Row &row = kindRows[int(kind)];
     CheckFinding finding;
@@ -219,7 +291,32 @@ void CabinetCheck::add(Kind kind, const QString &file, int line, const QStringLi
     finding.advice = row.advice;
     for (const QString &argument : arguments)
         finding.arguments.append(ShownText::cut(argument));
-    m_findings.append(finding);
+    return finding;
+}
+
+} // namespace
+
+void CabinetCheck::add(Kind kind, const QString &file, int line, const QStringList &arguments)
+{
+    // Past the first findings of a kind in a file, one finding counts the rest: it
+    // stands where the first one left out would, and shows it.
+    const QString key = QString::number(int(kind)) + QLatin1Char('|') + file;
+    const int count = ++m_ofAKind[key];
+    if (count <= listedOfAKind) {
+        m_findings.append(makeFinding(kind, file, line, arguments));
+        return;
+    }
+    const qsizetype leftOut = count - listedOfAKind;
+    if (leftOut == 1) {
+        CheckFinding more =
+            makeFinding(Kind::MoreOfAKind, file, line,
+                        {QString::number(leftOut), makeFinding(kind, file, line, arguments).messageText()});
+        more.level = kindRows[int(kind)].level;
+        m_leftOut.insert(key, m_findings.size());
+        m_findings.append(more);
+        return;
+    }
+    m_findings[m_leftOut.value(key)].arguments[0] = QString::number(leftOut);
 }
 
 QString CabinetCheck::shown(const QString &path) const
@@ -244,26 +341,33 @@ const CabinetCheck::Folder &CabinetCheck::folder(const QString &path)
         return *found;
     Folder listing;
     listing.path = key;
-    const QFileInfo info(key);
-    listing.exists = info.isDir();
+    listing.exists = isFolder(key);
     if (listing.exists) {
-        const QStringList entries = QDir(key).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot |
-                                                        QDir::Hidden | QDir::System);
+        // Names as the disk keeps them: one copied from a Windows disk may hold bytes
+        // that are no UTF-8, which Qt's folder listing would turn into another name.
+        QStringList entries = NativeName::entries(key);
+        std::sort(entries.begin(), entries.end(), [](const QString &a, const QString &b) {
+            const int order = a.compare(b, Qt::CaseInsensitive);
+            return order != 0 ? order < 0 : a < b;
+        });
         listing.names.reserve(entries.size());
-        for (const QString &name : entries) {
+        for (const QString &name : std::as_const(entries)) {
+            const QString entryPath = key + QLatin1Char('/') + name;
             const QString lower = name.toLower();
             const auto twin = listing.names.constFind(lower);
             // On Windows, where the front end runs, the second name replaces the first.
             if (twin != listing.names.cend())
-                add(Kind::CaseTwins, shown(key + QLatin1Char('/') + name), 0, {*twin, name});
+                add(Kind::CaseTwins, shown(entryPath), 0, {*twin, name});
             else
                 listing.names.insert(lower, name);
             QString reason;
-            if (!SafeName::isSafe(name, &reason))
-                add(Kind::UnsafeName, shown(key + QLatin1Char('/') + name), 0, {name, reason});
+            if (NativeName::hasRawBytes(name))
+                add(Kind::RawName, shown(entryPath), 0, {name, TextFile::decode(NativeName::encode(name))});
+            else if (!SafeName::isSafe(name, &reason))
+                add(Kind::UnsafeName, shown(entryPath), 0, {name, reason});
+            if (isPlainFile(entryPath))
+                listing.files.append(name);
         }
-        const QStringList files = QDir(key).entryList(QDir::Files | QDir::Hidden | QDir::System);
-        listing.files = files;
     }
     return *m_folders.insert(key, listing);
 }
@@ -282,11 +386,10 @@ QString CabinetCheck::resolveFolder(const QString &stored) const
     return FrontEndPath::resolve(stored, m_frontEndFolder);
 }
 
-bool CabinetCheck::readText(const QString &path, QStringList *lines, QString *error)
+bool CabinetCheck::readChecked(const QString &path, QByteArray *bytes, qsizetype *lineCount, QString *error)
 {
-    QByteArray bytes;
     QString message;
-    if (!TextFile::readBytes(path, &bytes, &message)) {
+    if (!TextFile::readBytes(path, bytes, &message)) {
         if (error)
             *error = message;
         return false;
@@ -294,26 +397,55 @@ bool CabinetCheck::readText(const QString &path, QStringList *lines, QString *er
     ++m_filesRead;
     if (m_progress && m_filesRead % 500 == 0)
         m_progress(m_filesRead);
+    // What the tools refuse to read, the check says they cannot read; the lines are
+    // counted before any is made, so that a file of millions of blank lines takes
+    // no more than its bytes.
+    qsizetype count = 0;
     TextFile::ReadNotes notes;
-    *lines = TextFile::decodeLines(bytes, &notes);
+    TextFile::splitLines(
+        *bytes, [&count](QByteArrayView) { ++count; }, &notes);
+    QString refusal;
+    if (TextFile::isWideText(*bytes))
+        refusal = CommonMessages::text(CommonMessages::wideText);
+    else if (count > TextFile::maxLines)
+        refusal = CommonMessages::text(CommonMessages::tooManyLines).arg(TextFile::maxLines);
+    if (!refusal.isEmpty()) {
+        if (error)
+            *error =
+                CommonMessages::text(CommonMessages::cannotOpen).arg(QDir::toNativeSeparators(path), refusal);
+        return false;
+    }
+    if (lineCount)
+        *lineCount = count;
     // Each file's bytes are judged once, however many configurations name it.
     const QString key = canonical(path);
     if (m_filesDone.contains(key))
         return true;
     m_filesDone.insert(key);
     int lone = 0;
-    if (const int line = firstLoneLineEnd(bytes, &lone); line > 0)
+    if (const int line = firstLoneLineEnd(*bytes, &lone); line > 0)
         add(Kind::LoneLineEnd, shown(path), line, {QString::number(lone)});
     if (notes.byteOrderMark)
         add(Kind::ByteOrderMark, shown(path), 1);
-    else if (looksLikeUtf8(bytes))
+    else if (looksLikeUtf8(*bytes))
         add(Kind::Utf8Text, shown(path), 0);
+    return true;
+}
+
+bool CabinetCheck::readText(const QString &path, QStringList *lines, QString *error)
+{
+    QByteArray bytes;
+    if (!readChecked(path, &bytes, nullptr, error))
+        return false;
+    *lines = TextFile::decodeLines(bytes);
     return true;
 }
 
 bool CabinetCheck::run(QString *error)
 {
     m_findings.clear();
+    m_ofAKind.clear();
+    m_leftOut.clear();
     m_filesRead = 0;
     if (!QFileInfo(m_frontEndFolder).isDir()) {
         *error = M::text(M::checkNoFolder).arg(ShownText::cut(QDir::toNativeSeparators(m_frontEndFolder)));
@@ -336,7 +468,7 @@ bool CabinetCheck::run(QString *error)
         if (stopped())
             break;
         const QString path = m_frontEndFolder + QLatin1Char('/') + name;
-        if (QFileInfo(path).isDir() && !fileIn(path, QStringLiteral("Tree.multiconf")).isEmpty())
+        if (isFolder(path) && !fileIn(path, QStringLiteral("Tree.multiconf")).isEmpty())
             checkMultiConfSet(path);
     }
     checkLedWiz();
@@ -366,7 +498,7 @@ void CabinetCheck::checkConfiguration(const QString &stored, const QString &poin
     }
 #endif
     const QString path = FrontEndPath::resolve(stored, m_frontEndFolder);
-    if (!QFileInfo(path).isFile()) {
+    if (!isPlainFile(path)) {
         add(Kind::ConfigMissing, pointingFile, pointingLine, {stored});
         return;
     }
@@ -391,6 +523,9 @@ void CabinetCheck::checkConfiguration(const QString &stored, const QString &poin
         add(Kind::ConfigUnreadable, file, 0, {error});
         return;
     }
+    // The lists are checked from their own files: their lines need no second copy.
+    settings.gameList = QStringList();
+    settings.metadataList = QStringList();
     checkFolders(settings, file, lines);
     checkExclusionList(settings, file);
     checkMetadata(settings);
@@ -473,38 +608,41 @@ void CabinetCheck::checkGameList(const ConfigSettings &settings, const QString &
     if (m_listsDone.contains(canonical(listPath) + QLatin1Char('|') + settings.text(ConfigKey::ROMDIR)))
         return;
     m_listsDone.insert(canonical(listPath) + QLatin1Char('|') + settings.text(ConfigKey::ROMDIR));
-    QStringList lines;
     QString error;
     if (!QFileInfo::exists(listPath))
         return; // the front end shows every ROM of the folder then
-    if (!readText(listPath, &lines, &error)) {
+    QByteArray bytes;
+    qsizetype lineCount = 0;
+    if (!readChecked(listPath, &bytes, &lineCount, &error)) {
         add(Kind::ListUnreadable, shown(listPath), 0, {error});
         return;
     }
     const QString listFile = shown(listPath);
     const QString romStored = settings.text(ConfigKey::ROMDIR);
     const Folder &roms = folder(resolveFolder(romStored));
-    QSet<QString> seen;
-    seen.reserve(lines.size());
+    // Line by line from the list's bytes: a list of a million games is never held
+    // as a million strings.
+    SeenEntries seen(bytes);
     const QString noFile = QStringLiteral("<NO FILE>");
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString &entry = lines.at(i);
-        if (entry.isEmpty())
-            continue;
+    int lineNumber = 0;
+    TextFile::splitLines(bytes, [&](QByteArrayView line) {
+        ++lineNumber;
+        if (line.isEmpty())
+            return;
+        const QString entry = TextFile::decode(line);
         if (entry == noFile) {
-            if (lines.size() > 1)
-                add(Kind::NoFileAmongGames, listFile, int(i + 1));
-            continue;
+            if (lineCount > 1)
+                add(Kind::NoFileAmongGames, listFile, lineNumber);
+            return;
         }
         const QString lower = entry.toLower();
-        if (seen.contains(lower)) {
-            add(Kind::GameTwice, listFile, int(i + 1), {entry});
-            continue;
+        if (!seen.insert(line, lower)) {
+            add(Kind::GameTwice, listFile, lineNumber, {entry});
+            return;
         }
-        seen.insert(lower);
         if (roms.exists && !roms.names.contains(lower))
-            add(Kind::GameMissing, listFile, int(i + 1), {entry, romStored});
-    }
+            add(Kind::GameMissing, listFile, lineNumber, {entry, romStored});
+    });
 }
 
 void CabinetCheck::checkMenu(const ConfigSettings &settings, const QString &file, const QString &listPath)

@@ -85,7 +85,14 @@ public:
         ByteOrderMark,
         UnsafeName,
         CaseTwins,
+        RawName,
+        MoreOfAKind, // the findings of one kind in one file past the first ones
     };
+
+    // The most findings of one kind in one file listed; the rest are counted in one
+    // more finding. A list of a million lines of one game would otherwise give a
+    // million findings.
+    static constexpr int listedOfAKind = 100;
 
     explicit CabinetCheck(QString frontEndFolder);
     ~CabinetCheck();
@@ -124,6 +131,9 @@ private:
     const Folder &folder(const QString &path);
     QString fileIn(const QString &folderPath, const QString &name);
     QString resolveFolder(const QString &stored) const;
+    // Reads a text file, refused as the tools refuse it (UTF-16, too many lines), and
+    // judges its bytes once (line ends, UTF-8, byte-order mark).
+    bool readChecked(const QString &path, QByteArray *bytes, qsizetype *lineCount, QString *error);
     bool readText(const QString &path, QStringList *lines, QString *error = nullptr);
     bool stopped();
 
@@ -155,6 +165,8 @@ private:
     QSet<QString> m_creditFoldersDone;
     QSet<QString> m_metadataDone;
     QHash<QString, QString> m_romFolders; // ROMDIR of each configuration a multi-emulator list names
+    QHash<QString, int> m_ofAKind;        // findings of each kind in each file so far
+    QHash<QString, qsizetype> m_leftOut;  // where the count of those left out is
     int m_filesRead = 0;
     Progress m_progress;
     std::atomic<bool> m_cancelled{false};

@@ -1,5 +1,6 @@
 #include "check/checkreport.h"
 
+#include "common/nativename.h"
 #include "common/showntext.h"
 
 #include <QJsonArray>
@@ -57,7 +58,9 @@ QByteArray json(const CabinetCheck &check, CheckFinding::Level shown)
     for (const CheckFinding &finding : shownFindings(check, shown)) {
         findings.append(QJsonObject{
             {QStringLiteral("level"), CheckFinding::levelName(finding.level)},
-            {QStringLiteral("file"), finding.file},
+            // A name of bytes that are no UTF-8 as the text shows it (`Caf\xe9.pnp`).
+            {QStringLiteral("file"),
+             NativeName::hasRawBytes(finding.file) ? ShownText::escaped(finding.file) : finding.file},
             {QStringLiteral("line"), finding.line},
             {QStringLiteral("message"), finding.messageText()},
             {QStringLiteral("advice"), finding.adviceText()},

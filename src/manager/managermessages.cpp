@@ -268,6 +268,20 @@ SuiteMessages &catalog()
          "The names \"%1\" and \"%2\" differ only by case: on Windows one replaces the other.",
          "Les noms \"%1\" et \"%2\" ne diffèrent que par la casse : sous Windows l'un remplace l'autre."},
         {checkCaseTwinsDo, "Rename or delete one of the two.", "Renommez ou supprimez l'un des deux."},
+        {checkRawName,
+         "The name \"%1\" holds bytes that are not UTF-8 (copied from a Windows disk, where it reads "
+         "\"%2\"): "
+         "the tools cannot find it under its name, and the front end on Windows would read it differently.",
+         "Le nom \"%1\" contient des octets qui ne sont pas de l'UTF-8 (copié d'un disque Windows, où il se "
+         "lit "
+         "\"%2\") : les outils ne le trouvent pas sous son nom, et le front end sous Windows le lirait "
+         "autrement."},
+        {checkRawNameDo, "Rename the file with the name it had on Windows (the second one shown).",
+         "Renommez le fichier du nom qu'il avait sous Windows (le second affiché)."},
+        {checkMoreOfKind, "%1 more findings like this one in this file are not listed, from this line on: %2",
+         "%1 autres constats de ce genre dans ce fichier ne sont pas listés, à partir de cette ligne : %2"},
+        {checkMoreOfKindDo, "Mend the ones listed, then check again.",
+         "Corrigez ceux qui sont listés, puis vérifiez de nouveau."},
         {checkNoFolder, "The front-end folder \"%1\" does not exist.",
          "Le répertoire du front end \"%1\" n'existe pas."},
         {checkNoStartup,

@@ -1,9 +1,11 @@
 #include "check/cabinetcheck.h"
+#include "common/nativename.h"
 #include "testsupport.h"
 
 #include <QCryptographicHash>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 // A change made to a copy of the demo cabinet: the file's whole bytes, `from`
 // replaced by `to` in it, or the file removed.
@@ -13,7 +15,8 @@ struct Change
     {
         Write,
         Replace,
-        Remove
+        Remove,
+        WriteNative, // `path` holds the name's bytes, which need not be UTF-8
     };
     Op op = Write;
     QString path;
@@ -40,13 +43,35 @@ Change removal(const char *path)
     return {Change::Remove, QString::fromUtf8(path), {}, {}};
 }
 
+// A file whose name is bytes copied from a Windows disk (`Caf\xe9.pnp`).
+Change writeNative(const char *path, const QByteArray &bytes)
+{
+    return {Change::WriteNative, NativeName::decode(path), bytes, {}};
+}
+
+// Every name below `folder` (bytes that are no UTF-8 included) with its bytes.
+void digest(QCryptographicHash &hash, const QString &folder, const QString &relative)
+{
+    QStringList names = NativeName::entries(folder);
+    names.sort();
+    for (const QString &name : std::as_const(names)) {
+        const QString path = folder + QLatin1Char('/') + name;
+        struct stat st
+        {
+        };
+        ::lstat(NativeName::encode(path).constData(), &st);
+        hash.addData(NativeName::encode(relative + name));
+        if (S_ISDIR(st.st_mode))
+            digest(hash, path, relative + name + QLatin1Char('/'));
+        else
+            hash.addData(TestSupport::readNative(NativeName::encode(path)));
+    }
+}
+
 QByteArray cabinetDigest(const QString &folder)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (const QString &file : TestSupport::filesBelow(folder)) {
-        hash.addData(file.toUtf8());
-        hash.addData(TestSupport::readBytes(folder + QLatin1Char('/') + file));
-    }
+    digest(hash, folder, QString());
     return hash.result();
 }
 
@@ -63,6 +88,9 @@ private Q_SLOTS:
     void faultFound();
     void cabinetThatCannotBeChecked();
     void cancelledCheckStops();
+    void findingsOfAKindAreCapped_data();
+    void findingsOfAKindAreCapped();
+    void cleanup();
 
 private:
     bool apply(const Change &change);
@@ -77,11 +105,18 @@ void TestCabinetCheck::init()
     QVERIFY(TestSupport::copyFolder(QStringLiteral(ZORBIT_DEMO_DIR), m_cabinet));
 }
 
+void TestCabinetCheck::cleanup()
+{
+    TestSupport::removeTree(QFile::encodeName(m_dir->path()));
+}
+
 bool TestCabinetCheck::apply(const Change &change)
 {
     const QString path = m_cabinet + QLatin1Char('/') + change.path;
     if (change.op == Change::Remove)
         return QFile::remove(path);
+    if (change.op == Change::WriteNative)
+        return TestSupport::writeNative(NativeName::encode(path), change.to);
     QByteArray bytes = change.to;
     if (change.op == Change::Replace) {
         bytes = TestSupport::readBytes(path);
@@ -240,6 +275,22 @@ void TestCabinetCheck::faultFound_data()
     QTest::newRow("names that differ only by case")
         << Changes{write("ROMS/PacMan.zip", "x")} << "sCheckCaseTwins"
         << "ROMS/pacman.zip" << 0;
+    // Names copied from a Windows disk, in Windows-1252 bytes that are no UTF-8.
+    QTest::newRow("module named in Windows-1252")
+        << Changes{writeNative("plugnplay/Caf\xe9.pnp", "ConfigName=mame.cfg\r\n"),
+                   writeNative("plugnplay/Caf\xe9.png", "picture")}
+        << "sCheckRawName" << NativeName::decode("plugnplay/Caf\xe9.pnp") << 0;
+    QTest::newRow("disabled module named in Windows-1252")
+        << Changes{writeNative("plugnplay/Jeux r\xe9tro.pnx", "ConfigName=mame.cfg\r\n"),
+                   writeNative("plugnplay/Jeux r\xe9tro.png", "picture")}
+        << "sCheckRawName" << NativeName::decode("plugnplay/Jeux r\xe9tro.pnx") << 0;
+    QTest::newRow("ROM named in Latin-1") << Changes{writeNative("ROMS/Pac-Man \xe9"
+                                                                 "dition.zip",
+                                                                 "PK")}
+                                          << "sCheckRawName"
+                                          << NativeName::decode("ROMS/Pac-Man \xe9"
+                                                                "dition.zip")
+                                          << 0;
 }
 
 void TestCabinetCheck::faultFound()
@@ -300,6 +351,65 @@ void TestCabinetCheck::cancelledCheckStops()
     QVERIFY(!check.run(&error));
     QVERIFY(check.wasCancelled());
     QVERIFY(!error.isEmpty());
+}
+
+// A list of a thousand faults of one kind gives the first hundred findings and one
+// more that counts the rest, where the first left out would stand.
+void TestCabinetCheck::findingsOfAKindAreCapped_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("faults");
+    QTest::addColumn<int>("firstLine"); // of the first fault
+    QByteArray twice = "pacman.zip\r\n";
+    QByteArray missing;
+    for (int i = 0; i < 1000; ++i) {
+        twice += "PacMan.zip\r\n";
+        missing += "nogame" + QByteArray::number(i) + ".zip\r\n";
+    }
+    QTest::newRow("one game listed a thousand times more") << twice << "sCheckGameTwice" << 1000 << 2;
+    QTest::newRow("a thousand games not in the ROM folder") << missing << "sCheckGameMissing" << 1000 << 1;
+    QTest::newRow("a hundred, all listed")
+        << missing.left(missing.indexOf("nogame100.zip")) << "sCheckGameMissing" << 100 << 1;
+}
+
+void TestCabinetCheck::findingsOfAKindAreCapped()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QString, key);
+    QFETCH(int, faults);
+    QFETCH(int, firstLine);
+    QVERIFY(apply(write("LISTS/mame.txt", list)));
+    CabinetCheck check(m_cabinet);
+    QString error;
+    QVERIFY2(check.run(&error), qPrintable(error));
+    QList<CheckFinding> listed;
+    QList<CheckFinding> more;
+    for (const CheckFinding &finding : check.findings()) {
+        if (QString(finding.message) == key)
+            listed.append(finding);
+        else if (QString(finding.message) == QLatin1String("sCheckMoreOfKind"))
+            more.append(finding);
+    }
+    const int shown = std::min(faults, CabinetCheck::listedOfAKind);
+    QCOMPARE(listed.size(), shown);
+    QCOMPARE(listed.first().line, firstLine);
+    QCOMPARE(listed.last().line, firstLine + shown - 1);
+    if (faults == shown) {
+        QVERIFY(more.isEmpty());
+        return;
+    }
+    QCOMPARE(more.size(), 1);
+    QCOMPARE(more.first().file, QStringLiteral("LISTS/mame.txt"));
+    QCOMPARE(more.first().line, firstLine + shown);
+    QCOMPARE(more.first().level, listed.first().level);
+    const QString text = more.first().messageText();
+    QVERIFY2(
+        text.startsWith(QString::number(faults - shown) + QStringLiteral(" more findings like this one")),
+        qPrintable(text));
+    // It shows the first one left out.
+    QVERIFY2(text.contains(QStringLiteral("nogame100.zip")) || text.contains(QStringLiteral("PacMan.zip")),
+             qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(TestCabinetCheck)

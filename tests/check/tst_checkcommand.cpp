@@ -14,6 +14,8 @@ private Q_SLOTS:
     void textGroupedByFileWithSummary();
     void status_data();
     void status();
+    void namesThatAreNoUtf8AreNamed();
+    void cleanup();
 
 private:
     void breakCabinet();
@@ -27,6 +29,11 @@ void TestCheckCommand::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_cabinet = m_dir->path() + QStringLiteral("/cabinet");
     QVERIFY(TestSupport::copyFolder(QStringLiteral(ZORBIT_DEMO_DIR), m_cabinet));
+}
+
+void TestCheckCommand::cleanup()
+{
+    TestSupport::removeTree(QFile::encodeName(m_dir->path()));
 }
 
 void TestCheckCommand::breakCabinet()
@@ -66,6 +73,22 @@ void TestCheckCommand::textGroupedByFileWithSummary()
     QVERIFY(lines.at(1).startsWith(QLatin1String("  error: The names \"PacMan.zip\" and \"pacman.zip\"")));
     QVERIFY(!run.out.contains("warning:"));
     QVERIFY(lines.contains(QStringLiteral("37 files read, 1 errors, 4 warnings, 1 notes")));
+}
+
+// A module copied from a Windows disk: named escaped, with the name Windows reads.
+void TestCheckCommand::namesThatAreNoUtf8AreNamed()
+{
+    const QByteArray modules = QFile::encodeName(m_cabinet) + "/plugnplay/";
+    QVERIFY(TestSupport::writeNative(modules + "Caf\xe9.pnp", "ConfigName=mame.cfg\r\n"));
+    QVERIFY(TestSupport::writeNative(modules + "Caf\xe9.png", "picture"));
+    const auto run = zorbitctl({QStringLiteral("--level"), QStringLiteral("warning")});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(
+        run.out.contains("plugnplay/Caf\\xe9.pnp\n  warning: The name \"Caf\\xe9.pnp\" holds bytes that are "
+                         "not UTF-8 (copied from a Windows disk, where it reads \"Caf\xc3\xa9.pnp\")"),
+        run.out.constData());
+    const auto json = zorbitctl({QStringLiteral("--json")});
+    QVERIFY2(json.out.contains("\"file\": \"plugnplay/Caf\\\\xe9.png\""), json.out.constData());
 }
 
 void TestCheckCommand::status_data()
