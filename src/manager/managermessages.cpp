@@ -127,6 +127,8 @@ SuiteMessages &catalog()
         {mameAdded, "%1 games added to the game list (%2 were there already).",
          "%1 jeux ajoutés à la liste de jeux (%2 y étaient déjà)."},
         {mameReplaceTitles, "Replace the titles there already", "Remplacer les titres existants"},
+        {mameReplaceTitlesAsk, "Replace the %1 titles there already by those of MAME's list?",
+         "Remplacer les %1 titres existants par ceux de la liste de MAME ?"},
         {mameFillTitles, "Fill the titles", "Remplir les titres"},
         {mameClose, "Close", "Fermer"},
         {mameRun, "Run MAME...", "Lancer MAME..."},

@@ -82,6 +82,7 @@ inline constexpr QLatin1String mameReplace{"sMameReplace"};
 inline constexpr QLatin1String mameReplaceAsk{"sMameReplaceAsk"};
 inline constexpr QLatin1String mameAdded{"sMameAdded"};
 inline constexpr QLatin1String mameReplaceTitles{"sMameReplaceTitles"};
+inline constexpr QLatin1String mameReplaceTitlesAsk{"sMameReplaceTitlesAsk"}; // titles replaced
 inline constexpr QLatin1String mameFillTitles{"sMameFillTitles"};
 inline constexpr QLatin1String mameClose{"sMameClose"};
 inline constexpr QLatin1String mameRun{"sMameRun"};
