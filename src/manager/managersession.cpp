@@ -291,17 +291,16 @@ void ManagerSession::markSaved()
     m_savedState = savedState();
 }
 
-QStringList ManagerSession::savedState() const
+ManagerSession::SavedState ManagerSession::savedState() const
 {
-    // Each part ends with a line no file line can be (a file line holds no NUL).
-    const QString end(QChar(0));
-    QStringList state = configLines(m_settings);
-    state << end << m_settings.activePlugins << end;
+    SavedState state;
+    state.configuration = configLines(m_settings);
+    state.activePlugins = m_settings.activePlugins;
     if (m_settings.flag(ConfigKey::UseGameList))
-        state << (m_settings.flag(ConfigKey::USEENHANCELIST) ? m_settings.multiEmuList : m_settings.gameList);
-    state << end;
+        state.gameList =
+            m_settings.flag(ConfigKey::USEENHANCELIST) ? m_settings.multiEmuList : m_settings.gameList;
     if (m_metadataModified)
-        state << m_settings.metadataList;
+        state.metadataList = m_settings.metadataList;
     return state;
 }
 
@@ -479,9 +478,21 @@ bool ManagerSession::reloadGameListIfDue(QString *error)
 
 bool ManagerSession::reloadGameList(QString *error)
 {
-    const bool read = ReadGameListFile(m_settings, error);
-    listFile() = gameListFile();
     m_gameListReload = false;
+    const bool multi = m_settings.flag(ConfigKey::USEENHANCELIST);
+    const FileRecord &record = multi ? m_settings.records.multiEmuList : m_settings.records.gameList;
+    const QStringList &list = multi ? m_settings.multiEmuList : m_settings.gameList;
+    const QString file = gameListFile();
+    // The list as it was read or saved, from a file that has not changed since, is
+    // what a read would give: reading millions of lines again would only hold them
+    // twice.
+    if (record.readWhole() && QDir::cleanPath(record.path) == QDir::cleanPath(file) &&
+        list == m_savedState.gameList && DiskFile::unchangedSince(record)) {
+        listFile() = file;
+        return true;
+    }
+    const bool read = ReadGameListFile(m_settings, error);
+    listFile() = file;
     return read;
 }
 

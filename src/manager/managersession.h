@@ -180,8 +180,18 @@ private:
     // Sets the reload flags for the watched settings that differ from `before`.
     void noteChangesSince(const QStringList &before);
     QStringList watchedValues() const;
-    // Everything hasUnsavedChanges compares, as lines.
-    QStringList savedState() const;
+    // Everything hasUnsavedChanges compares. The lists share their lines with the
+    // settings' own until one is changed: a list of millions of lines is neither
+    // copied nor compared line by line while it is as it was.
+    struct SavedState
+    {
+        QStringList configuration;
+        QStringList activePlugins;
+        QStringList gameList;     // the list in use, when the configuration uses one
+        QStringList metadataList; // when edited
+        bool operator==(const SavedState &) const = default;
+    };
+    SavedState savedState() const;
 
     ConfigSettings m_settings;
     QString m_startupPath;
@@ -191,7 +201,7 @@ private:
     bool m_metadataModified = false;
     QString m_gameListFile;
     QString m_multiEmuListFile;
-    QStringList m_savedState;
+    SavedState m_savedState;
     FileRecord m_exclusionList; // the exclusion list as this session last saved it
     std::function<void()> m_beforeCommit;
 };
