@@ -152,7 +152,8 @@ bool ManagerSession::saveFiles(const QString *configPath, bool metadata, bool ga
         prepareForWrite(*configPath, next);
         files = configFilesToSave(*configPath, next);
     }
-    const qsizetype metadataAt = files.size();
+    // Where the lists come in the save; -1 when they are not written.
+    qsizetype metadataAt = -1;
     if (metadata) {
         QStringList lines = next.metadataList;
         // The front end takes an empty file for a missing one; this line keeps it a list.
@@ -160,12 +161,13 @@ bool ManagerSession::saveFiles(const QString *configPath, bool metadata, bool ga
         const QString path = ::metadataListPath(next.text(ConfigKey::METADATADIR), frontEndFolder());
         if (!keepsUnreadList(next.records.metadataList, path, lines, MetadataList::emptyListLine())) {
             next.metadataList = lines;
+            metadataAt = files.size();
             files.append({path, lines, &next.records.metadataList});
         }
     }
     const bool multi = next.flag(ConfigKey::USEENHANCELIST);
     QString gameListFile = listFile();
-    const qsizetype gameListAt = files.size();
+    qsizetype gameListAt = -1;
     if (gameList && next.flag(ConfigKey::UseGameList)) {
         QStringList &list = multi ? next.multiEmuList : next.gameList;
         FileRecord &record = multi ? next.records.multiEmuList : next.records.gameList;
@@ -187,6 +189,7 @@ bool ManagerSession::saveFiles(const QString *configPath, bool metadata, bool ga
         if (!keepsUnreadList(record, path, list, emptyLine)) {
             if (!multi)
                 GameListBuilder::markEmpty(list);
+            gameListAt = files.size();
             files.append({path, list, &record});
         }
         gameListFile = path;
@@ -243,6 +246,8 @@ bool ManagerSession::saveFiles(const QString *configPath, bool metadata, bool ga
             *error = why;
         return false;
     }
+    // A list left out of the save (one that could not be read, as that read left it)
+    // has nothing to save.
     const bool metadataSaved = metadata && saved > metadataAt;
     const bool gameListSaved = saved > gameListAt;
     // The lists not saved keep what the user made of them.

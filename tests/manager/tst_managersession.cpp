@@ -345,6 +345,7 @@ private Q_SLOTS:
         session.setMetadataModified(true);
         QVERIFY2(session.save(path(QStringLiteral("mame.cfg")), &error), qPrintable(error));
         QCOMPARE(identity(file), before);
+        QVERIFY(!session.hasUnsavedChanges());
 
         listOf(session, list).append(QStringLiteral("added"));
         session.setMetadataModified(true);
