@@ -9,6 +9,7 @@
 #include "common/textfile.h"
 #include "common/wholenumber.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 using ConfigKeys::Key;
@@ -41,23 +42,49 @@ ConfigKind kindOfKey(ConfigKey key)
     }
 }
 
+// Reads the list file `file` into `lines`, and what was read into `record`. A
+// missing file empties the list, or leaves it as it is (`keepWhenMissing`). A file
+// that is there but cannot be read empties the list and gives false with the
+// reason: a save would otherwise take the empty list for the file's.
+bool readListFile(const QString &file, QStringList &lines, FileRecord &record, bool keepWhenMissing,
+                  QString *error)
+{
+    QStringList read;
+    QString why;
+    if (TextFile::read(file, &read, &why, nullptr, &record)) {
+        lines = std::move(read);
+        return true;
+    }
+    if (record.missing()) {
+        if (!keepWhenMissing)
+            lines.clear();
+        return true;
+    }
+    lines.clear();
+    if (error)
+        *error = why;
+    return false;
+}
+
 // Fills the active plug-in list of the configuration being read from the
-// plug-in folder, or empties it when the folder or the list file is missing. A list
-// file that is there but cannot be read stops the read, with the reason: a save
-// would otherwise write the empty list over it.
+// plug-in folder, or empties it when the folder or the list file is missing.
 bool reloadActivePlugins(ConfigSettings &settings, const QString &configPath, QString *error)
 {
     settings.activePlugins.clear();
+    settings.records.activePlugins = FileRecord();
     if (!QFileInfo(settings.resolve(settings.text(ConfigKey::PLUGINDIR))).isDir())
         return true;
-    const QString listFile = pluginListPath(settings, configPath);
-    return !QFileInfo::exists(listFile) || TextFile::read(listFile, &settings.activePlugins, error);
+    return readListFile(pluginListPath(settings, configPath), settings.activePlugins,
+                        settings.records.activePlugins, false, error);
 }
 
 class LineReader
 {
 public:
-    LineReader(ConfigSettings &settings, const QString &path) : m_settings(settings), m_path(path) {}
+    LineReader(ConfigSettings &settings, const QString &path, bool goPastLists)
+        : m_settings(settings), m_path(path), m_goPastLists(goPastLists)
+    {
+    }
 
     // Applies one line; false with *error set when its value is not a whole number.
     bool apply(const QString &line, int lineNumber, QString *error);
@@ -66,6 +93,8 @@ public:
     // AVGAIDX is applied after the last line; its line is kept for the message.
     QString avgaHolder = QStringLiteral("-1");
     int avgaLine = 0;
+    // Why the active plug-in list of the last PLUGINDIR line could not be read.
+    QString pluginsNotRead;
 
 private:
     bool applyKey(const Key &key, const QString &value, int lineNumber, QString *error);
@@ -74,6 +103,7 @@ private:
 
     ConfigSettings &m_settings;
     const QString &m_path;
+    bool m_goPastLists;
 };
 
 bool LineReader::apply(const QString &line, int lineNumber, QString *error)
@@ -137,7 +167,14 @@ bool LineReader::applyKey(const Key &key, const QString &value, int lineNumber, 
     }
     case Special::PluginDir:
         m_settings.setText(id, value);
-        return reloadActivePlugins(m_settings, m_path, error);
+        pluginsNotRead.clear();
+        if (reloadActivePlugins(m_settings, m_path, &pluginsNotRead))
+            return true;
+        if (m_goPastLists)
+            return true;
+        if (error)
+            *error = pluginsNotRead;
+        return false;
     case Special::Kind:
         if (id == ConfigKey::IsSelectionScreen) {
             if (value != no) {
@@ -211,14 +248,27 @@ bool LineReader::applyKey(const Key &key, const QString &value, int lineNumber, 
 
 // The list files that travel with the configuration, taken from the front-end
 // folder when their path is relative. A list file that is there but cannot be read
-// is an error, as the configuration itself would be.
-bool readListFiles(ConfigSettings &settings, QString *error)
+// is an error, as the configuration itself would be, unless the caller takes the
+// messages of such lists (`listsNotRead`) and keeps their files as they are.
+bool readListFiles(ConfigSettings &settings, QString *error, QStringList *listsNotRead)
 {
-    if (!ReadGameListFile(settings, error))
+    QString why;
+    auto notRead = [&] {
+        if (!listsNotRead) {
+            if (error)
+                *error = why;
+            return false;
+        }
+        listsNotRead->append(why);
+        return true;
+    };
+    if (!ReadGameListFile(settings, &why) && !notRead())
         return false;
+    // A missing metadata list leaves the titles as they were.
     const QString metadata =
         metadataListPath(settings.text(ConfigKey::METADATADIR), settings.frontEndFolder());
-    return !QFileInfo::exists(metadata) || TextFile::read(metadata, &settings.metadataList, error);
+    return readListFile(metadata, settings.metadataList, settings.records.metadataList, true, &why) ||
+           notRead();
 }
 
 bool isWritten(const Key &key, const ConfigSettings &settings)
@@ -235,10 +285,10 @@ bool isWritten(const Key &key, const ConfigSettings &settings)
 
 bool ReadGameListFile(ConfigSettings &settings, QString *error)
 {
-    QStringList &list = settings.flag(ConfigKey::USEENHANCELIST) ? settings.multiEmuList : settings.gameList;
-    list.clear();
-    const QString gameList = settings.resolve(settings.text(ConfigKey::GAMELIST));
-    return !QFileInfo::exists(gameList) || TextFile::read(gameList, &list, error);
+    const bool multi = settings.flag(ConfigKey::USEENHANCELIST);
+    return readListFile(settings.resolve(settings.text(ConfigKey::GAMELIST)),
+                        multi ? settings.multiEmuList : settings.gameList,
+                        multi ? settings.records.multiEmuList : settings.records.gameList, false, error);
 }
 
 QString metadataListPath(const QString &metadataDir, const QString &frontEndFolder)
@@ -254,24 +304,35 @@ QString pluginListPath(const ConfigSettings &settings, const QString &configPath
         FrontEndPath::join(folder, FrontEndPath::fileNamePart(configPath) + QStringLiteral(".plugin.load")));
 }
 
-ConfigReadResult ReadConfigFile(const QString &path, ConfigSettings &settings, QString *error)
+ConfigReadResult ReadConfigFile(const QString &path, ConfigSettings &settings, QString *error,
+                                QStringList *listsNotRead)
 {
     settings.multiEmuList.clear();
     settings.setNumber(ConfigKey::LAYOUTORIENTATION, 2);
 
     const QString file = settings.resolve(path);
-    if (!QFileInfo::exists(file) || QFileInfo(file).isDir())
+    if (QFileInfo(file).isDir())
         return ConfigReadResult::Missing;
     QStringList lines;
-    if (!TextFile::read(file, &lines, error))
+    FileRecord record;
+    QString why;
+    // A link to a file that is not there is no missing configuration: it says so.
+    if (!TextFile::read(file, &lines, &why, nullptr, &record)) {
+        if (record.missing()) {
+            settings.records.configuration = record;
+            return ConfigReadResult::Missing;
+        }
+        if (error)
+            *error = why;
         return ConfigReadResult::Failed;
+    }
 
     settings.setKind(ConfigKind::RunWithEmulator);
     settings.setText(ConfigKey::ROMEXTENSION, QStringLiteral("ZIP"));
     settings.extraLines.clear();
     settings.extensions.clear();
 
-    LineReader reader(settings, path);
+    LineReader reader(settings, path, listsNotRead != nullptr);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (!reader.apply(lines.at(i), int(i + 1), error))
             return ConfigReadResult::Failed;
@@ -287,8 +348,11 @@ ConfigReadResult ReadConfigFile(const QString &path, ConfigSettings &settings, Q
     settings.setResolution(resolution);
 
     settings.path = path;
+    settings.records.configuration = record;
+    if (listsNotRead && !reader.pluginsNotRead.isEmpty())
+        listsNotRead->append(reader.pluginsNotRead);
     ConfigRules::deriveListNames(settings);
-    if (!readListFiles(settings, error))
+    if (!readListFiles(settings, error, listsNotRead))
         return ConfigReadResult::Failed;
     ConfigRules::deriveScreenSaverSource(settings);
     ConfigRules::applyScreenSaverRules(settings);
@@ -376,29 +440,67 @@ void prepareForWrite(const QString &path, ConfigSettings &settings)
         settings.setText(ConfigKey::ROMEXTENSION, QStringLiteral("pnp"));
 }
 
-bool WriteConfigFile(const QString &path, ConfigSettings &settings, QString *error, QStringList *written)
+DiskFile::SaveRules SaveChoice::rulesFor(const FileRecord &record) const
+{
+    DiskFile::SaveRules rules;
+    rules.overwrite = record.state == FileRecord::State::NotRead ? replaceUnread : overwriteChanged;
+    return rules;
+}
+
+bool keepsUnreadList(const FileRecord &record, const QString &path, const QStringList &lines,
+                     const QString &emptyLine)
+{
+    if (record.state != FileRecord::State::NotRead || QDir::cleanPath(record.path) != QDir::cleanPath(path))
+        return false;
+    return lines.isEmpty() || (!emptyLine.isEmpty() && lines == QStringList{emptyLine});
+}
+
+QList<FileToSave> configFilesToSave(const QString &path, ConfigSettings &next)
+{
+    QList<FileToSave> files{{next.resolve(path), configLines(next), &next.records.configuration}};
+    if (QFileInfo(next.resolve(next.text(ConfigKey::PLUGINDIR))).isDir()) {
+        const QString listFile = pluginListPath(next, path);
+        if (!keepsUnreadList(next.records.activePlugins, listFile, next.activePlugins))
+            files.append({listFile, next.activePlugins, &next.records.activePlugins});
+    }
+    return files;
+}
+
+bool WriteConfigFile(const QString &path, ConfigSettings &settings, QString *error, QStringList *written,
+                     const SaveChoice &choice)
 {
     ConfigSettings next = settings;
     prepareForWrite(path, next);
-    const QString file = next.resolve(path);
-    if (!TextFile::write(file, configLines(next), error))
+    const QList<FileToSave> files = configFilesToSave(path, next);
+    DiskFile::SaveBatch batch;
+    for (const FileToSave &file : files) {
+        DiskFile::SaveRules rules = choice.rulesFor(*file.record);
+        rules.stream = choice.stream && file.record == &next.records.configuration;
+        if (!TextFile::stage(batch, file.path, file.lines, error, file.record, rules))
+            return false;
+    }
+    QString why;
+    if (batch.commit(&why)) {
+        settings = next;
+        if (written) {
+            for (const FileToSave &file : files)
+                written->append(FrontEndPath::findCaseInsensitive(file.path));
+        }
+        return true;
+    }
+    // The files are put in place in order: the one the disk refused has its record
+    // say so, and the ones before it are saved.
+    if (files.first().record->refused != FileRecord::Refusal::None) {
+        if (error)
+            *error = why;
         return false;
+    }
     settings = next;
     if (written)
-        written->append(FrontEndPath::findCaseInsensitive(file));
-
-    if (QFileInfo(settings.resolve(settings.text(ConfigKey::PLUGINDIR))).isDir()) {
-        QString listError;
-        const QString listFile = pluginListPath(settings, path);
-        if (!TextFile::write(listFile, settings.activePlugins, &listError)) {
-            if (error)
-                *error = CommonMessages::text(CommonMessages::pluginListNotSaved).arg(listError);
-            return false;
-        }
-        if (written)
-            written->append(FrontEndPath::findCaseInsensitive(listFile));
-    }
-    return true;
+        written->append(FrontEndPath::findCaseInsensitive(files.first().path));
+    if (error)
+        *error = CommonMessages::text(CommonMessages::pluginListNotSaved).arg(why);
+    return false;
 }
 
 bool ReadStartupPointer(const QString &frontEndFolder, QString *path, QString *error)

@@ -2,6 +2,7 @@
 
 #include "common/arcadevga.h"
 #include "common/configkeys.h"
+#include "common/filerecord.h"
 
 #include <QList>
 #include <QString>
@@ -28,6 +29,18 @@ enum class ScreenSaverSource
     OwnFolder,
     RandomGame,
     Video
+};
+
+// What was read of the configuration file and of each list that travels with it,
+// each kept for the save that replaces that file: a list that could not be read, or
+// a file that another program changed since, is then never written over unasked.
+struct ConfigRecords
+{
+    FileRecord configuration;
+    FileRecord gameList;      // the file the game list was read from (or saved to)
+    FileRecord multiEmuList;  // the same for the multi-emulator list
+    FileRecord metadataList;  // FullList.txt of the metadata folder
+    FileRecord activePlugins; // the active plug-in list of the plug-in folder
 };
 
 // The settings of one configuration file: one value per key of the key table, the
@@ -78,6 +91,7 @@ public:
     QStringList multiEmuList;  // the GAMELIST file's entries when USEENHANCELIST is on
     QStringList metadataList;  // FullList.txt of the metadata folder
     QStringList activePlugins; // the configuration's active plug-ins, in order
+    ConfigRecords records;     // what was read of the files of the lines above
 
     // The *.emu files of the front-end folder that TRANSFILE may name.
     QStringList transFiles() const { return m_transFiles; }

@@ -96,7 +96,15 @@ bool GameListBuilder::refreshNonSelected(const QStringList &gameList, const Prog
 {
     if (m_romFiles.isEmpty())
         return false;
-    const QSet<QString> inGameList = keysOf(gameList);
+    // Which ROM files the game list names, looked up from the list's side: a list of
+    // millions of lines needs no index of its own, the ROM folder's is enough.
+    const QSet<QString> romKeys = keysOf(m_romFiles);
+    QSet<QString> inGameList;
+    for (const QString &entry : gameList) {
+        QString key = keyOf(entry);
+        if (romKeys.contains(key))
+            inGameList.insert(std::move(key));
+    }
     QSet<QString> present = keysOf(m_nonSelected);
     // A ROM file that is in the game list takes one entry of its name off this side.
     QHash<QString, int> toRemove;

@@ -59,6 +59,27 @@ SuiteMessages &catalog()
         {unsavedChanges, "The configuration has changes that were not saved. Save them before closing?",
          "La configuration a des changements qui n'ont pas été sauvegardés. Les sauvegarder avant de "
          "quitter ?"},
+        {unsavedBeforeOpen,
+         "The configuration has changes that were not saved. Save them before opening another configuration?",
+         "La configuration a des changements qui n'ont pas été sauvegardés. Les sauvegarder avant d'ouvrir "
+         "une autre configuration ?"},
+        {listsNotRead,
+         "These lists could not be read. ZorbitManager shows them empty and keeps their files as they are on "
+         "the disk: a save does not write them, unless you change them, and then it asks first.",
+         "Ces listes n'ont pas pu être lues. ZorbitManager les montre vides et garde leurs fichiers tels "
+         "quels sur le disque : une sauvegarde ne les écrit pas, sauf si vous les modifiez, et elle demande "
+         "alors avant."},
+        {replaceUnreadList,
+         "\"%1\" could not be read (%2). Replace it with the %3 lines of the list as you changed it? What "
+         "the file holds now is lost.",
+         "\"%1\" n'a pas pu être lu (%2). Le remplacer par les %3 lignes de la liste telle que vous l'avez "
+         "modifiée ? Ce que le fichier contient maintenant est perdu."},
+        {otherFilesChanged, "Changed too:", "Modifiés aussi :"},
+        {exclusionListChanged,
+         "\"%1\" was changed on the disk by another program since ZorbitManager saved it. Overwrite it with "
+         "the game list?",
+         "\"%1\" a été modifié sur le disque par un autre programme depuis que ZorbitManager l'a sauvegardé. "
+         "L'écraser avec la liste de jeux ?"},
         {mameNoCategory, "The category \"%1\" is not in \"%2\".",
          "La catégorie \"%1\" n'est pas dans \"%2\"."},
         {mameTitlesSummary, "Titles: %1 added, %2 kept, %3 replaced, %4 left out.",
@@ -106,6 +127,8 @@ SuiteMessages &catalog()
         {mameAdded, "%1 games added to the game list (%2 were there already).",
          "%1 jeux ajoutés à la liste de jeux (%2 y étaient déjà)."},
         {mameReplaceTitles, "Replace the titles there already", "Remplacer les titres existants"},
+        {mameReplaceTitlesAsk, "Replace the %1 titles there already by those of MAME's list?",
+         "Remplacer les %1 titres existants par ceux de la liste de MAME ?"},
         {mameFillTitles, "Fill the titles", "Remplir les titres"},
         {mameClose, "Close", "Fermer"},
         {mameRun, "Run MAME...", "Lancer MAME..."},

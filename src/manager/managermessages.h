@@ -32,6 +32,14 @@ inline constexpr QLatin1String savedBeforeError{"sSavedBeforeError"}; // heading
 inline constexpr QLatin1String notSaved{"sNotSaved"};                 // heading of a list
 // Closing the window with changes that were not saved.
 inline constexpr QLatin1String unsavedChanges{"sUnsavedChanges"};
+// Opening another configuration over changes that were not saved.
+inline constexpr QLatin1String unsavedBeforeOpen{"sUnsavedBeforeOpen"};
+// Lists of a configuration that could not be read, and a save that would replace one.
+inline constexpr QLatin1String listsNotRead{"sListsNotRead"};           // followed by the read errors
+inline constexpr QLatin1String replaceUnreadList{"sReplaceUnreadList"}; // file, why, lines
+// Files changed on the disk since they were read: after the first one, the others.
+inline constexpr QLatin1String otherFilesChanged{"sOtherFilesChanged"};
+inline constexpr QLatin1String exclusionListChanged{"sExclusionListChanged"}; // file
 // Game lists and titles from MAME's list.
 inline constexpr QLatin1String mameNoCategory{"sMameNoCategory"};
 inline constexpr QLatin1String mameTitlesSummary{"sMameTitlesSummary"};
@@ -74,6 +82,7 @@ inline constexpr QLatin1String mameReplace{"sMameReplace"};
 inline constexpr QLatin1String mameReplaceAsk{"sMameReplaceAsk"};
 inline constexpr QLatin1String mameAdded{"sMameAdded"};
 inline constexpr QLatin1String mameReplaceTitles{"sMameReplaceTitles"};
+inline constexpr QLatin1String mameReplaceTitlesAsk{"sMameReplaceTitlesAsk"}; // titles replaced
 inline constexpr QLatin1String mameFillTitles{"sMameFillTitles"};
 inline constexpr QLatin1String mameClose{"sMameClose"};
 inline constexpr QLatin1String mameRun{"sMameRun"};

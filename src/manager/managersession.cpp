@@ -63,9 +63,9 @@ bool ManagerSession::readStartupPointer(QString *error)
     return ReadStartupPointer(frontEndFolder(), &m_startupPath, error);
 }
 
-ConfigReadResult ManagerSession::readStartupConfiguration(QString *error)
+ConfigReadResult ManagerSession::readStartupConfiguration(QString *error, QStringList *listsNotRead)
 {
-    return open(m_startupPath, error);
+    return open(m_startupPath, error, listsNotRead);
 }
 
 void ManagerSession::finishStartup()
@@ -100,10 +100,15 @@ void ManagerSession::fillLedWizDir()
     noteChanged(ConfigKey::LEDWIZDIR);
 }
 
-ConfigReadResult ManagerSession::open(const QString &path, QString *error)
+ConfigReadResult ManagerSession::open(const QString &path, QString *error, QStringList *listsNotRead)
 {
     const QStringList before = watchedValues();
-    const ConfigReadResult result = ReadConfigFile(path, m_settings, error);
+    // A list that cannot be read never stops the read here: the window says so and
+    // its file is kept as it is.
+    QStringList notRead;
+    const ConfigReadResult result = ReadConfigFile(path, m_settings, error, &notRead);
+    if (listsNotRead)
+        *listsNotRead = notRead;
     if (result == ConfigReadResult::Missing)
         m_settings.path = path;
     // Reading empties the multi-emulator list, and a read to the end fills the list
@@ -117,29 +122,167 @@ ConfigReadResult ManagerSession::open(const QString &path, QString *error)
     return result;
 }
 
-bool ManagerSession::save(const QString &path, QString *error)
+bool ManagerSession::save(const QString &path, QString *error, const SaveChoice &choice, Refusals *refused)
 {
-    QStringList written;
-    QString why;
-    if (!WriteConfigFile(path, m_settings, &why, &written)) {
-        // Stopped at the configuration (nothing written) or at its plug-in list,
-        // which the message names.
-        if (error)
-            *error = written.isEmpty() ? why : why + savedAndNotSaved(written, sideLists());
-        return false;
+    return saveFiles(&path, m_metadataModified, true, error, choice, refused);
+}
+
+bool ManagerSession::saveLists(QString *error, const SaveChoice &choice, Refusals *refused)
+{
+    return saveFiles(nullptr, true, true, error, choice, refused);
+}
+
+bool ManagerSession::writeMetadataList(QString *error)
+{
+    return saveFiles(nullptr, true, false, error, {}, nullptr);
+}
+
+bool ManagerSession::writeGameList(QString *error)
+{
+    return saveFiles(nullptr, false, true, error, {}, nullptr);
+}
+
+bool ManagerSession::saveFiles(const QString *configPath, bool metadata, bool gameList, QString *error,
+                               const SaveChoice &choice, Refusals *refused)
+{
+    // Everything is made ready on a copy, which becomes the session's once saved.
+    ConfigSettings next = m_settings;
+    QList<FileToSave> files;
+    if (configPath) {
+        prepareForWrite(*configPath, next);
+        files = configFilesToSave(*configPath, next);
     }
-    const QList<SideList> sides = sideLists();
-    for (qsizetype i = 0; i < sides.size(); ++i) {
-        if (!(this->*sides.at(i).write)(&why)) {
-            // The front end reads the new configuration with the lists as they were:
-            // the user is told which files are new and which are not.
+    // Where the lists come in the save; -1 when they are not written.
+    qsizetype metadataAt = -1;
+    if (metadata) {
+        QStringList lines = next.metadataList;
+        // The front end takes an empty file for a missing one; this line keeps it a list.
+        MetadataList::markEmpty(lines);
+        const QString path = ::metadataListPath(next.text(ConfigKey::METADATADIR), frontEndFolder());
+        if (!keepsUnreadList(next.records.metadataList, path, lines, MetadataList::emptyListLine())) {
+            next.metadataList = lines;
+            metadataAt = files.size();
+            files.append({path, lines, &next.records.metadataList});
+        }
+    }
+    const bool multi = next.flag(ConfigKey::USEENHANCELIST);
+    QString gameListFile = listFile();
+    qsizetype gameListAt = -1;
+    if (gameList && next.flag(ConfigKey::UseGameList)) {
+        QStringList &list = multi ? next.multiEmuList : next.gameList;
+        FileRecord &record = multi ? next.records.multiEmuList : next.records.gameList;
+        const QString path = next.resolve(next.text(ConfigKey::GAMELIST));
+        // A list read from another file (GAMELIST was picked, typed or derived since)
+        // is never written over this one: the list of this file is read first, as the
+        // Game List tab reads it.
+        if (!gameListFile.isEmpty() && gameListFile != path) {
+            QStringList lines;
+            FileRecord read;
+            if (!TextFile::read(path, &lines, error, nullptr, &read) && !read.missing())
+                return false;
+            list = lines;
+            record = read;
+            gameListFile = path;
+        }
+        // An empty file would make the front end list every ROM; this line lists none.
+        const QString emptyLine = multi ? QString() : GameListBuilder::noFileLine();
+        if (!keepsUnreadList(record, path, list, emptyLine)) {
+            if (!multi)
+                GameListBuilder::markEmpty(list);
+            gameListAt = files.size();
+            files.append({path, list, &record});
+        }
+        gameListFile = path;
+    }
+
+    DiskFile::SaveBatch batch;
+    Refusals found;
+    QString firstRefusal;
+    for (const FileToSave &file : std::as_const(files)) {
+        QString why;
+        if (TextFile::stage(batch, file.path, file.lines, &why, file.record, choice.rulesFor(*file.record)))
+            continue;
+        const QString shown = QDir::toNativeSeparators(file.path);
+        switch (file.record->refused) {
+        case FileRecord::Refusal::ChangedOnDisk:
+            found.changed.append(shown);
+            break;
+        case FileRecord::Refusal::NotReadWhole:
+            found.unread.append(ManagerMessages::text(ManagerMessages::replaceUnreadList)
+                                    .arg(shown, file.record->reason)
+                                    .arg(file.lines.size()));
+            break;
+        default:
             if (error)
-                *error = why + savedAndNotSaved(written, sides.mid(i));
+                *error = why;
             return false;
         }
-        written.append(sides.at(i).path);
+        if (firstRefusal.isEmpty())
+            firstRefusal = why;
     }
-    markSaved();
+    if (!found.isEmpty()) {
+        if (refused)
+            *refused = found;
+        if (error)
+            *error = firstRefusal;
+        return false;
+    }
+    if (m_beforeCommit)
+        m_beforeCommit();
+
+    QString why;
+    const bool committed = batch.commit(&why);
+    // The files are put in place in order: the one the disk refused has its record say
+    // so; those before it are saved, it and those after it are not.
+    qsizetype saved = files.size();
+    for (qsizetype i = 0; !committed && i < files.size(); ++i) {
+        if (files.at(i).record->refused != FileRecord::Refusal::None) {
+            saved = i;
+            break;
+        }
+    }
+    if (saved == 0) {
+        if (error)
+            *error = why;
+        return false;
+    }
+    // A list left out of the save (one that could not be read, as that read left it)
+    // has nothing to save.
+    const bool metadataSaved = metadata && saved > metadataAt;
+    const bool gameListSaved = saved > gameListAt;
+    // The lists not saved keep what the user made of them.
+    if (!metadataSaved)
+        next.metadataList = m_settings.metadataList;
+    if (!gameListSaved) {
+        next.gameList = m_settings.gameList;
+        next.multiEmuList = m_settings.multiEmuList;
+        next.records.gameList = m_settings.records.gameList;
+        next.records.multiEmuList = m_settings.records.multiEmuList;
+        gameListFile = listFile();
+    }
+    if (!configPath) {
+        // Only the lists and what was read of them change.
+        m_settings.metadataList = next.metadataList;
+        m_settings.gameList = next.gameList;
+        m_settings.multiEmuList = next.multiEmuList;
+        m_settings.records = next.records;
+    } else {
+        m_settings = next;
+    }
+    if (metadataSaved)
+        m_metadataModified = false;
+    listFile() = gameListFile;
+    if (!committed) {
+        QStringList written;
+        QStringList notWritten;
+        for (qsizetype i = 0; i < files.size(); ++i)
+            (i < saved ? written : notWritten).append(files.at(i).path);
+        if (error)
+            *error = why + savedAndNotSaved(written, notWritten);
+        return false;
+    }
+    if (configPath)
+        markSaved();
     return true;
 }
 
@@ -153,38 +296,33 @@ void ManagerSession::markSaved()
     m_savedState = savedState();
 }
 
-QStringList ManagerSession::savedState() const
+ManagerSession::SavedState ManagerSession::savedState() const
 {
-    // Each part ends with a line no file line can be (a file line holds no NUL).
-    const QString end(QChar(0));
-    QStringList state = configLines(m_settings);
-    state << end << m_settings.activePlugins << end;
+    SavedState state;
+    state.configuration = configLines(m_settings);
+    state.activePlugins = m_settings.activePlugins;
     if (m_settings.flag(ConfigKey::UseGameList))
-        state << (m_settings.flag(ConfigKey::USEENHANCELIST) ? m_settings.multiEmuList : m_settings.gameList);
-    state << end;
+        state.gameList =
+            m_settings.flag(ConfigKey::USEENHANCELIST) ? m_settings.multiEmuList : m_settings.gameList;
     if (m_metadataModified)
-        state << m_settings.metadataList;
+        state.metadataList = m_settings.metadataList;
     return state;
 }
 
-QList<ManagerSession::SideList> ManagerSession::sideLists()
+QString ManagerSession::listsNotReadMessage(const QStringList &errors)
 {
-    QList<SideList> sides;
-    if (m_metadataModified)
-        sides.append({metadataListPath(), &ManagerSession::writeMetadataList});
-    if (m_settings.flag(ConfigKey::UseGameList))
-        sides.append({gameListFile(), &ManagerSession::writeGameList});
-    return sides;
+    return ManagerMessages::text(ManagerMessages::listsNotRead) + QStringLiteral("\n\n") +
+           errors.join(QLatin1Char('\n'));
 }
 
-QString ManagerSession::savedAndNotSaved(const QStringList &written, const QList<SideList> &notWritten)
+QString ManagerSession::savedAndNotSaved(const QStringList &written, const QStringList &notWritten)
 {
     QStringList saved;
     for (const QString &file : written)
         saved.append(QDir::toNativeSeparators(file));
     QStringList notSaved;
-    for (const SideList &side : notWritten)
-        notSaved.append(QDir::toNativeSeparators(side.path));
+    for (const QString &file : notWritten)
+        notSaved.append(QDir::toNativeSeparators(file));
     QString text = QStringLiteral("\n\n") + ManagerMessages::text(ManagerMessages::savedBeforeError) +
                    QLatin1Char('\n') + saved.join(QLatin1Char('\n'));
     if (!notSaved.isEmpty())
@@ -193,48 +331,9 @@ QString ManagerSession::savedAndNotSaved(const QStringList &written, const QList
     return text;
 }
 
-bool ManagerSession::writeMetadataList(QString *error)
-{
-    // The front end takes an empty file for a missing one; this line keeps it a list.
-    MetadataList::markEmpty(m_settings.metadataList);
-    if (!TextFile::write(metadataListPath(), m_settings.metadataList, error))
-        return false;
-    m_metadataModified = false;
-    return true;
-}
-
-bool ManagerSession::writeGameList(QString *error)
-{
-    if (!m_settings.flag(ConfigKey::UseGameList))
-        return true;
-    const QString path = gameListFile();
-    // A list read from another file (GAMELIST was picked, typed or derived since) is
-    // never written over this one: the list of this file is read first, as the Game
-    // List tab reads it.
-    if (!listFile().isEmpty() && listFile() != path) {
-        QStringList lines;
-        if (QFileInfo(path).isFile() && !TextFile::read(path, &lines, error))
-            return false;
-        list() = lines;
-        listFile() = path;
-    }
-    // An empty file would make the front end list every ROM; this line lists none.
-    if (!m_settings.flag(ConfigKey::USEENHANCELIST))
-        GameListBuilder::markEmpty(m_settings.gameList);
-    if (!TextFile::write(path, list(), error))
-        return false;
-    listFile() = path;
-    return true;
-}
-
 QString ManagerSession::gameListFile() const
 {
     return m_settings.resolve(m_settings.text(ConfigKey::GAMELIST));
-}
-
-QStringList &ManagerSession::list()
-{
-    return m_settings.flag(ConfigKey::USEENHANCELIST) ? m_settings.multiEmuList : m_settings.gameList;
 }
 
 QString &ManagerSession::listFile()
@@ -242,10 +341,15 @@ QString &ManagerSession::listFile()
     return m_settings.flag(ConfigKey::USEENHANCELIST) ? m_multiEmuListFile : m_gameListFile;
 }
 
-bool ManagerSession::saveExclusionList(QString *path, QString *error) const
+bool ManagerSession::saveExclusionList(QString *path, QString *error, bool overwrite, bool *changedOnDisk)
 {
     *path = m_settings.resolve(m_settings.text(ConfigKey::EXCLUDELIST));
-    return TextFile::write(*path, m_settings.gameList, error);
+    DiskFile::SaveRules rules;
+    rules.overwrite = overwrite;
+    const bool saved = TextFile::write(*path, m_settings.gameList, error, &m_exclusionList, rules);
+    if (changedOnDisk)
+        *changedOnDisk = m_exclusionList.refused == FileRecord::Refusal::ChangedOnDisk;
+    return saved;
 }
 
 bool ManagerSession::writeStartupPointer(QString *error) const
@@ -334,41 +438,67 @@ QStringList ManagerSession::romCodes() const
     return codes;
 }
 
-bool ManagerSession::reloadMetadataIfDue()
+bool ManagerSession::reloadMetadataIfDue(QString *error)
 {
-    if (!m_metadataReload)
+    if (!m_metadataReload || !readMetadataList(error))
         return false;
-    const QString path = metadataListPath();
-    QStringList lines;
-    if (!QFileInfo(path).isFile() || !TextFile::read(path, &lines))
-        return false;
-    m_settings.metadataList = lines;
     m_metadataReload = false;
     return true;
 }
 
-void ManagerSession::reloadMetadata()
+bool ManagerSession::reloadMetadata(QString *error)
 {
-    const QString path = metadataListPath();
-    QStringList lines;
-    if (QFileInfo(path).isFile() && TextFile::read(path, &lines))
-        m_settings.metadataList = lines;
     m_metadataModified = false;
+    return readMetadataList(error);
 }
 
-bool ManagerSession::reloadGameListIfDue()
+bool ManagerSession::readMetadataList(QString *error)
+{
+    QStringList lines;
+    FileRecord record;
+    QString why;
+    const bool read = TextFile::read(metadataListPath(), &lines, &why, nullptr, &record);
+    m_settings.records.metadataList = record;
+    if (read) {
+        m_settings.metadataList = lines;
+        return true;
+    }
+    // A missing list leaves the titles as they were; one that cannot be read is
+    // neither shown as another folder's nor written.
+    if (!record.missing()) {
+        m_settings.metadataList.clear();
+        if (error)
+            *error = why;
+    }
+    return false;
+}
+
+bool ManagerSession::reloadGameListIfDue(QString *error)
 {
     if (!m_settings.flag(ConfigKey::UseGameList) || !m_gameListReload)
         return false;
-    reloadGameList();
+    reloadGameList(error);
     return true;
 }
 
-void ManagerSession::reloadGameList()
+bool ManagerSession::reloadGameList(QString *error)
 {
-    ReadGameListFile(m_settings);
-    listFile() = gameListFile();
     m_gameListReload = false;
+    const bool multi = m_settings.flag(ConfigKey::USEENHANCELIST);
+    const FileRecord &record = multi ? m_settings.records.multiEmuList : m_settings.records.gameList;
+    const QStringList &list = multi ? m_settings.multiEmuList : m_settings.gameList;
+    const QString file = gameListFile();
+    // The list as it was read or saved, from a file that has not changed since, is
+    // what a read would give: reading millions of lines again would only hold them
+    // twice.
+    if (record.readWhole() && QDir::cleanPath(record.path) == QDir::cleanPath(file) &&
+        list == m_savedState.gameList && DiskFile::unchangedSince(record)) {
+        listFile() = file;
+        return true;
+    }
+    const bool read = ReadGameListFile(m_settings, error);
+    listFile() = file;
+    return read;
 }
 
 bool ManagerSession::purgeGeneratedLists(QString *error) const

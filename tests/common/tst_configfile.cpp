@@ -3,6 +3,9 @@
 #include "testsupport.h"
 
 #include <memory>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,6 +35,9 @@ private Q_SLOTS:
     void activePluginListReadAndWritten();
     void automaticListNames();
     void failedWriteChangesNothing();
+    void configurationAndPluginListTogetherOrNotAtAll_data();
+    void configurationAndPluginListTogetherOrNotAtAll();
+    void unreadPluginListIsKept();
     void startupPointer();
 
 private:
@@ -447,6 +453,74 @@ void TestConfigFile::failedWriteChangesNothing()
     QVERIFY(!error.isEmpty());
     QCOMPARE(settings.path, QStringLiteral("before.cfg"));
     QCOMPARE(settings.text(ConfigKey::GAMELIST), gameList);
+}
+
+void TestConfigFile::configurationAndPluginListTogetherOrNotAtAll_data()
+{
+    QTest::addColumn<QString>("inTheWay");
+    QTest::newRow("configuration") << "out.cfg";
+    QTest::newRow("plug-in list") << "PLUGINS/out.cfg.plugin.load";
+}
+
+// A save that cannot write one of the two files writes neither, and says nothing
+// was saved: the configuration never names plug-ins its list does not hold.
+void TestConfigFile::configurationAndPluginListTogetherOrNotAtAll()
+{
+    QFETCH(QString, inTheWay);
+    put(QStringLiteral("out.cfg"), "CONFIGNAME=Before\r\n");
+    put(QStringLiteral("PLUGINS/out.cfg.plugin.load"), "Before.zorplug\r\n");
+    QVERIFY(QFile::remove(file(inTheWay)));
+    QVERIFY(QDir().mkpath(file(inTheWay)));
+    ConfigSettings settings(m_dir->path());
+    settings.setText(ConfigKey::PLUGINDIR, QStringLiteral("PLUGINS"));
+    settings.activePlugins = {QStringLiteral("Lights.zorplug")};
+    settings.path = QStringLiteral("before.cfg");
+    QString error;
+    QStringList written;
+    QVERIFY(!WriteConfigFile(QStringLiteral("out.cfg"), settings, &error, &written));
+    QVERIFY2(error.contains(QFileInfo(inTheWay).fileName()), qPrintable(error));
+    QVERIFY2(!error.contains(QStringLiteral("was saved")), qPrintable(error));
+    QVERIFY(written.isEmpty());
+    QCOMPARE(settings.path, QStringLiteral("before.cfg"));
+    for (const QString &name : {QStringLiteral("out.cfg"), QStringLiteral("PLUGINS/out.cfg.plugin.load")}) {
+        if (name != inTheWay)
+            QVERIFY(TestSupport::readBytes(file(name)).contains("Before"));
+    }
+}
+
+// A plug-in list that could not be read stays as it is when the configuration is
+// saved, unless the user changed it and chose to replace it.
+void TestConfigFile::unreadPluginListIsKept()
+{
+    put(QStringLiteral("Mame.cfg"), "PLUGINDIR=PLUGINS\r\n");
+    // UTF-16, as an editor may save it.
+    put(QStringLiteral("PLUGINS/Mame.cfg.plugin.load"), QByteArray("\xFF\xFEL\0i\0g\0h\0t\0s\0", 14));
+    ConfigSettings settings(m_dir->path());
+    QString error;
+    // A command stops at it; a window goes on and is told.
+    QCOMPARE(ReadConfigFile(QStringLiteral("Mame.cfg"), settings, &error), ConfigReadResult::Failed);
+    QVERIFY2(error.contains(QStringLiteral("Mame.cfg.plugin.load")), qPrintable(error));
+    QStringList notRead;
+    QCOMPARE(ReadConfigFile(QStringLiteral("Mame.cfg"), settings, &error, &notRead), ConfigReadResult::Read);
+    QCOMPARE(notRead.size(), 1);
+    QVERIFY(settings.activePlugins.isEmpty());
+    const QByteArray list = TestSupport::readBytes(file(QStringLiteral("PLUGINS/Mame.cfg.plugin.load")));
+
+    QStringList written;
+    QVERIFY2(WriteConfigFile(QStringLiteral("Mame.cfg"), settings, &error, &written), qPrintable(error));
+    QCOMPARE(written, QStringList{file(QStringLiteral("Mame.cfg"))});
+    QCOMPARE(TestSupport::readBytes(file(QStringLiteral("PLUGINS/Mame.cfg.plugin.load"))), list);
+
+    settings.activePlugins = {QStringLiteral("Sound.zorplug")};
+    QVERIFY(!WriteConfigFile(QStringLiteral("Mame.cfg"), settings, &error));
+    QVERIFY2(error.contains(QStringLiteral("Mame.cfg.plugin.load")), qPrintable(error));
+    QCOMPARE(TestSupport::readBytes(file(QStringLiteral("PLUGINS/Mame.cfg.plugin.load"))), list);
+    SaveChoice choice;
+    choice.replaceUnread = true;
+    QVERIFY2(WriteConfigFile(QStringLiteral("Mame.cfg"), settings, &error, nullptr, choice),
+             qPrintable(error));
+    QCOMPARE(TestSupport::readBytes(file(QStringLiteral("PLUGINS/Mame.cfg.plugin.load"))),
+             QByteArray("Sound.zorplug\r\n"));
 }
 
 void TestConfigFile::startupPointer()

@@ -280,10 +280,26 @@ private Q_SLOTS:
         QVERIFY(control<QPushButton>("btSaveMeta")->isEnabled());
         QCOMPARE(rows(control<QListView>("ListBoxMd")), settings().metadataList);
 
+        // Replacing the user's titles asks first, with their count; Cancel is the default
+        // and keeps them.
         control<QCheckBox>("CheckBoxReplaceTitles", dialog)->click();
+        MessageBox::clearShownTexts();
+        MessageBox::setNextAnswer(MessageBox::Cancel);
+        click("ButtonMameFillTitles", dialog);
+        QCOMPARE(
+            MessageBox::shownTexts(),
+            QStringList{QStringLiteral("Remplacer les 1 titres existants par ceux de la liste de MAME ?")});
+        QCOMPARE(MessageBox::lastDefaultButton(), MessageBox::Cancel);
+        QVERIFY(settings().metadataList.contains(QStringLiteral("sf2\"My SF2\"")));
+        QVERIFY(
+            control<QLabel>("LabelMameSummary", dialog)->text().contains(QString::fromUtf8("0 remplacés")));
         click("ButtonMameFillTitles", dialog);
         QVERIFY(settings().metadataList.contains(
             QStringLiteral("sf2\"Street Fighter II: The World Warrior (World 910522)\"")));
+        // Nothing left to replace: nothing to ask.
+        MessageBox::clearShownTexts();
+        click("ButtonMameFillTitles", dialog);
+        QVERIFY(MessageBox::shownTexts().isEmpty());
     }
 };
 

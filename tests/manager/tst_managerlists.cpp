@@ -177,6 +177,7 @@ private Q_SLOTS:
         // Still ticked: a list read with another configuration shows sorted.
         writeLines(QStringLiteral("LISTS/menu.txt"), {QStringLiteral("b.cfg"), QStringLiteral("A.cfg")});
         FileDialog::setNextPath(path(QStringLiteral("selector.cfg")));
+        MessageBox::setNextAnswer(MessageBox::Discard); // the moves above
         click("ButtonConfigSecondaire");
         QCOMPARE(rows(gameList), (QStringList{QStringLiteral("A.cfg"), QStringLiteral("b.cfg")}));
     }
@@ -459,6 +460,7 @@ private Q_SLOTS:
         click("BitBtn4");
         QVERIFY(settings().multiEmuList.isEmpty());
         FileDialog::setNextPath(path(QStringLiteral("mixed.cfg")));
+        MessageBox::setNextAnswer(MessageBox::Discard); // the list emptied since the save
         click("ButtonConfigSecondaire");
         QCOMPARE(settings().multiEmuList, saved);
     }

@@ -7,8 +7,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 // The load / save cycle and the helpers of ZorbitManager, without a window.
 class TestManagerSession : public QObject
@@ -232,28 +234,204 @@ private Q_SLOTS:
         QCOMPARE(TestSupport::readBytes(path(QStringLiteral("LISTS/mame.txt"))), list);
     }
 
-    // A save that stops part-way names the files it wrote and the lists it did not:
-    // the front end would read the new configuration with the lists as they were.
-    void aSaveStoppedPartWayNamesWhatWasSaved_data()
+private:
+    // How a list of the configuration comes to be one that cannot be read.
+    enum class Unreadable
     {
-        QTest::addColumn<QString>("inTheWay");
-        QTest::addColumn<QStringList>("saved");
-        QTest::addColumn<QStringList>("notSaved");
-        const QString config = QStringLiteral("copy.cfg");
-        const QString plugins = QStringLiteral("PLUGINS/copy.cfg.plugin.load");
-        const QString metadata = QStringLiteral("METADATA/FullList.txt");
-        const QString games = QStringLiteral("LISTS/mame.txt");
-        QTest::newRow("plug-in list") << plugins << QStringList{config} << QStringList{metadata, games};
-        QTest::newRow("metadata list")
-            << metadata << QStringList{config, plugins} << QStringList{metadata, games};
-        QTest::newRow("game list") << games << QStringList{config, plugins, metadata} << QStringList{games};
+        OverSize,      // larger than any cabinet file
+        WideText,      // UTF-16, as an editor may save it
+        LinkToNothing, // a link to a drive that is not mounted
+        Fifo,
+    };
+
+    bool makeUnreadable(Unreadable how, const QString &file) const
+    {
+        QFile::remove(file);
+        switch (how) {
+        case Unreadable::OverSize: {
+            QFile big(file);
+            return big.open(QIODevice::WriteOnly) && big.write("pacman.zip\r\n") == 12 &&
+                   big.resize(TextFile::maxFileBytes + 1);
+        }
+        case Unreadable::WideText:
+            return TestSupport::writeBytes(file, QByteArray("\xFF\xFEp\0a\0c\0\r\0\n\0", 12));
+        case Unreadable::LinkToNothing:
+            return QFile::link(path(QStringLiteral("unmounted/")) + QFileInfo(file).fileName(), file);
+        case Unreadable::Fifo:
+            return ::mkfifo(QFile::encodeName(file).constData(), 0644) == 0;
+        }
+        return false;
     }
 
-    void aSaveStoppedPartWayNamesWhatWasSaved()
+    // What a file is on the disk, without reading it: any save changes it.
+    static QByteArray identity(const QString &file)
+    {
+        struct stat st
+        {
+        };
+        if (::lstat(QFile::encodeName(file).constData(), &st) != 0)
+            return "none";
+        return QByteArray::number(st.st_mode) + ' ' + QByteArray::number(quint64(st.st_ino)) + ' ' +
+               QByteArray::number(qint64(st.st_size)) + ' ' + QByteArray::number(qint64(st.st_mtim.tv_sec)) +
+               '.' + QByteArray::number(qint64(st.st_mtim.tv_nsec)) + ' ' +
+               QFile::encodeName(QFileInfo(file).symLinkTarget());
+    }
+
+    static QStringList &listOf(ManagerSession &session, const QString &list)
+    {
+        ConfigSettings &settings = session.settings();
+        if (list.startsWith(QLatin1String("LISTS")))
+            return settings.gameList;
+        return list.startsWith(QLatin1String("METADATA")) ? settings.metadataList : settings.activePlugins;
+    }
+
+    // The files a save of mame.cfg writes, in the order it puts them in place.
+    static QStringList savedFiles(const QString &config)
+    {
+        return {config, QStringLiteral("PLUGINS/%1.plugin.load").arg(config),
+                QStringLiteral("METADATA/FullList.txt"), QStringLiteral("LISTS/mame.txt")};
+    }
+
+    QMap<QString, QByteArray> identities(const QStringList &files) const
+    {
+        QMap<QString, QByteArray> found;
+        for (const QString &file : files)
+            found.insert(file, identity(path(file)));
+        return found;
+    }
+
+private Q_SLOTS:
+    void aListThatCannotBeReadIsNeverWritten_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("how");
+        QTest::addColumn<bool>("replaceable"); // a file the user may choose to replace
+        const std::pair<const char *, Unreadable> kinds[] = {
+            {"over the size limit", Unreadable::OverSize},
+            {"UTF-16", Unreadable::WideText},
+            {"link to a drive not mounted", Unreadable::LinkToNothing},
+            {"FIFO", Unreadable::Fifo},
+        };
+        for (const char *list : {"LISTS/mame.txt", "METADATA/FullList.txt", "PLUGINS/mame.cfg.plugin.load"}) {
+            for (const auto &[name, how] : kinds)
+                QTest::addRow("%s, %s", list, name)
+                    << QString::fromLatin1(list) << int(how)
+                    << (how == Unreadable::OverSize || how == Unreadable::WideText);
+        }
+    }
+
+    // The list is said to be unreadable when it is read, shown empty, and its file
+    // is left as it is by a save; changed on purpose, it is only replaced when the
+    // user says so, and nothing is written before that.
+    void aListThatCannotBeReadIsNeverWritten()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, how);
+        QFETCH(bool, replaceable);
+        const QString file = path(list);
+        const QString name = QFileInfo(file).fileName();
+        QVERIFY(makeUnreadable(Unreadable(how), file));
+        const QByteArray before = identity(file);
+
+        ManagerSession session(m_dir->path());
+        QString error;
+        QStringList notRead;
+        QCOMPARE(session.open(path(QStringLiteral("mame.cfg")), &error, &notRead), ConfigReadResult::Read);
+        QCOMPARE(notRead.size(), 1);
+        QVERIFY2(notRead.first().contains(name), qPrintable(notRead.first()));
+        QVERIFY(listOf(session, list).isEmpty());
+        QVERIFY(!session.hasUnsavedChanges());
+        // "Supprimer" without a line marks the titles as edited: still nothing to write.
+        session.setMetadataModified(true);
+        QVERIFY2(session.save(path(QStringLiteral("mame.cfg")), &error), qPrintable(error));
+        QCOMPARE(identity(file), before);
+        QVERIFY(!session.hasUnsavedChanges());
+
+        listOf(session, list).append(QStringLiteral("added"));
+        session.setMetadataModified(true);
+        session.settings().setText(ConfigKey::SNAPEXTENSION, QStringLiteral("JPG"));
+        const QMap<QString, QByteArray> saved = identities(savedFiles(QStringLiteral("mame.cfg")));
+        ManagerSession::Refusals refused;
+        QVERIFY(!session.save(path(QStringLiteral("mame.cfg")), &error, {}, &refused));
+        QCOMPARE(identities(savedFiles(QStringLiteral("mame.cfg"))), saved);
+        QVERIFY(refused.changed.isEmpty());
+        if (!replaceable) {
+            // A drive that is not there, a FIFO: nothing could take the list; the
+            // save says why instead of asking.
+            QVERIFY(refused.unread.isEmpty());
+            QVERIFY2(error.contains(name), qPrintable(error));
+            return;
+        }
+        QCOMPARE(refused.unread.size(), 1);
+        QVERIFY2(refused.unread.first().contains(name), qPrintable(refused.unread.first()));
+
+        SaveChoice choice;
+        choice.replaceUnread = true;
+        QVERIFY2(session.save(path(QStringLiteral("mame.cfg")), &error, choice, &refused), qPrintable(error));
+        QCOMPARE(lines(list), QStringList{QStringLiteral("added")});
+        QVERIFY(lines(QStringLiteral("mame.cfg")).contains(QStringLiteral("SNAPEXTENSION=JPG")));
+    }
+
+    void aFileChangedOnDiskStopsTheSave_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("outside"); // what another program writes there
+        QTest::addColumn<bool>("missingFirst");
+        QTest::newRow("configuration") << "mame.cfg" << QByteArray("CONFIGNAME=Theirs\r\n") << false;
+        QTest::newRow("game list") << "LISTS/mame.txt" << QByteArray("tron.zip\r\n") << false;
+        QTest::newRow("metadata list") << "METADATA/FullList.txt" << QByteArray("tron\"Tron\"\r\n") << false;
+        QTest::newRow("plug-in list")
+            << "PLUGINS/mame.cfg.plugin.load" << QByteArray("Sound.zorplug\r\n") << false;
+        QTest::newRow("plug-in list made since it was found missing")
+            << "PLUGINS/mame.cfg.plugin.load" << QByteArray("Sound.zorplug\r\n") << true;
+    }
+
+    // Another program changes a file between the read and the save: the save stops
+    // with nothing written and names it; the user's "overwrite" then writes them all.
+    void aFileChangedOnDiskStopsTheSave()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, outside);
+        QFETCH(bool, missingFirst);
+        if (missingFirst)
+            QVERIFY(QFile::remove(path(file)));
+        ManagerSession session(m_dir->path());
+        QString error;
+        QCOMPARE(session.open(path(QStringLiteral("mame.cfg")), &error), ConfigReadResult::Read);
+        session.settings().setText(ConfigKey::SNAPEXTENSION, QStringLiteral("JPG"));
+        session.setMetadataModified(true);
+        QVERIFY(TestSupport::writeBytes(path(file), outside));
+        const QMap<QString, QByteArray> before = identities(savedFiles(QStringLiteral("mame.cfg")));
+
+        ManagerSession::Refusals refused;
+        QVERIFY(!session.save(path(QStringLiteral("mame.cfg")), &error, {}, &refused));
+        QCOMPARE(refused.changed.size(), 1);
+        QVERIFY2(refused.changed.first().endsWith(QDir::toNativeSeparators(file)),
+                 qPrintable(refused.changed.first()));
+        QVERIFY(refused.unread.isEmpty());
+        QCOMPARE(identities(savedFiles(QStringLiteral("mame.cfg"))), before);
+
+        SaveChoice choice;
+        choice.overwriteChanged = true;
+        QVERIFY2(session.save(path(QStringLiteral("mame.cfg")), &error, choice), qPrintable(error));
+        QVERIFY(TestSupport::readBytes(path(file)) != outside);
+        QVERIFY(lines(QStringLiteral("mame.cfg")).contains(QStringLiteral("SNAPEXTENSION=JPG")));
+        // What was saved is what the next save compares with: it needs no answer.
+        QVERIFY2(session.save(path(QStringLiteral("mame.cfg")), &error), qPrintable(error));
+    }
+
+    // One file that cannot be written, wherever it comes in the save: nothing is
+    // written, and the session stays as it was.
+    void aFileThatCannotBeWrittenLeavesEveryFileAsItWas_data()
+    {
+        QTest::addColumn<QString>("inTheWay");
+        for (const QString &file : savedFiles(QStringLiteral("copy.cfg")))
+            QTest::newRow(qPrintable(file)) << file;
+    }
+
+    void aFileThatCannotBeWrittenLeavesEveryFileAsItWas()
     {
         QFETCH(QString, inTheWay);
-        QFETCH(QStringList, saved);
-        QFETCH(QStringList, notSaved);
         ManagerSession session(m_dir->path());
         QString error;
         QCOMPARE(session.open(path(QStringLiteral("mame.cfg")), &error), ConfigReadResult::Read);
@@ -263,24 +441,66 @@ private Q_SLOTS:
         // A folder where the file should go.
         QFile::remove(path(inTheWay));
         QVERIFY(QDir().mkpath(path(inTheWay)));
-        QMap<QString, QByteArray> before;
-        for (const QString &file : std::as_const(notSaved)) {
-            if (file != inTheWay)
-                before.insert(file, TestSupport::readBytes(path(file)));
-        }
+        const QMap<QString, QByteArray> before = identities(savedFiles(QStringLiteral("copy.cfg")));
 
         QVERIFY(!session.save(path(QStringLiteral("copy.cfg")), &error));
-        QStringList expected{QString(), QString(), ManagerMessages::text(ManagerMessages::savedBeforeError)};
-        for (const QString &file : std::as_const(saved)) {
-            QVERIFY2(QFileInfo(path(file)).isFile(), qPrintable(file));
-            expected.append(QDir::toNativeSeparators(path(file)));
+        QVERIFY2(error.contains(QFileInfo(inTheWay).fileName()), qPrintable(error));
+        QVERIFY2(!error.contains(ManagerMessages::text(ManagerMessages::savedBeforeError)),
+                 qPrintable(error));
+        QCOMPARE(identities(savedFiles(QStringLiteral("copy.cfg"))), before);
+        QCOMPARE(session.settings().path, path(QStringLiteral("mame.cfg")));
+        QVERIFY(session.metadataModified());
+    }
+
+    // The disk refuses a file once every file was written beside its target (rare):
+    // the files put in place before it are saved, and the message says which.
+    void aDiskThatRefusesPartWayNamesWhatWasSaved_data()
+    {
+        QTest::addColumn<int>("failing"); // in the order the save puts the files in place
+        const QStringList files = savedFiles(QStringLiteral("mame.cfg"));
+        for (int i = 0; i < files.size(); ++i)
+            QTest::newRow(qPrintable(files.at(i))) << i;
+    }
+
+    void aDiskThatRefusesPartWayNamesWhatWasSaved()
+    {
+        QFETCH(int, failing);
+        const QStringList files = savedFiles(QStringLiteral("mame.cfg"));
+        ManagerSession session(m_dir->path());
+        QString error;
+        QCOMPARE(session.open(path(QStringLiteral("mame.cfg")), &error), ConfigReadResult::Read);
+        session.settings().setText(ConfigKey::SNAPEXTENSION, QStringLiteral("JPG"));
+        session.settings().activePlugins = QStringList{QStringLiteral("Sound.zorplug")};
+        session.settings().gameList = QStringList{QStringLiteral("changed.zip")};
+        session.settings().metadataList = QStringList{QStringLiteral("changed\"Changed\"")};
+        session.setMetadataModified(true);
+        session.setBeforeCommit([&] {
+            QFile::remove(path(files.at(failing)));
+            QDir().mkpath(path(files.at(failing)));
+        });
+        const QMap<QString, QByteArray> before = identities(files);
+
+        QVERIFY(!session.save(path(QStringLiteral("mame.cfg")), &error));
+        const QStringList saved = files.mid(0, failing);
+        for (const QString &file : files.mid(failing + 1))
+            QCOMPARE(identity(path(file)), before.value(file));
+        for (const QString &file : saved)
+            QVERIFY2(identity(path(file)) != before.value(file), qPrintable(file));
+        if (saved.isEmpty()) {
+            QVERIFY2(!error.contains(ManagerMessages::text(ManagerMessages::savedBeforeError)),
+                     qPrintable(error));
+            QVERIFY(session.metadataModified());
+            return;
         }
+        QStringList expected{QString(), QString(), ManagerMessages::text(ManagerMessages::savedBeforeError)};
+        for (const QString &file : saved)
+            expected.append(QDir::toNativeSeparators(path(file)));
         expected.append(ManagerMessages::text(ManagerMessages::notSaved));
-        for (const QString &file : std::as_const(notSaved))
+        for (const QString &file : files.mid(failing))
             expected.append(QDir::toNativeSeparators(path(file)));
         QVERIFY2(error.endsWith(expected.join(QLatin1Char('\n'))), qPrintable(error));
-        for (auto it = before.cbegin(); it != before.cend(); ++it)
-            QCOMPARE(TestSupport::readBytes(path(it.key())), it.value());
+        // The titles are still to save when their list was not saved.
+        QCOMPARE(session.metadataModified(), failing <= 2);
     }
 
     void makePathsRelative_data()
@@ -389,14 +609,35 @@ private Q_SLOTS:
         QVERIFY(!session.gameListReloadDue());
         settings.setFlag(ConfigKey::USEENHANCELIST, false);
         settings.setText(ConfigKey::GAMELIST, QStringLiteral("LISTS\\gone.txt"));
-        session.reloadGameList();
+        QVERIFY(session.reloadGameList(&error));
         QVERIFY(settings.gameList.isEmpty());
+        // A link to a drive that is not mounted is no missing list: it is said, and
+        // the save leaves the link as it is.
+        settings.gameList = {QStringLiteral("stale.zip")};
+        QVERIFY(
+            QFile::link(path(QStringLiteral("unmounted/gone.txt")), path(QStringLiteral("LISTS/gone.txt"))));
+        QVERIFY(!session.reloadGameList(&error));
+        QVERIFY2(error.contains(QStringLiteral("gone.txt")), qPrintable(error));
+        QVERIFY(settings.gameList.isEmpty());
+        QVERIFY2(session.save(path(QStringLiteral("mame.cfg")), &error), qPrintable(error));
+        QCOMPARE(QFileInfo(path(QStringLiteral("LISTS/gone.txt"))).symLinkTarget(),
+                 path(QStringLiteral("unmounted/gone.txt")));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("unmounted"))));
 
         // The exclusion list is the game list as it stands, written at once.
         settings.gameList = {QStringLiteral("b.zip"), QStringLiteral("a.zip")};
         QString written;
         QVERIFY(session.saveExclusionList(&written, &error));
         QCOMPARE(written, path(QStringLiteral("LISTS/mame-exclude.txt")));
+        QCOMPARE(lines(QStringLiteral("LISTS/mame-exclude.txt")), settings.gameList);
+        // Changed by another program since: kept, unless the user overwrites it.
+        write(QStringLiteral("LISTS/mame-exclude.txt"), {QStringLiteral("theirs.zip")});
+        bool changed = false;
+        QVERIFY(!session.saveExclusionList(&written, &error, false, &changed));
+        QVERIFY(changed);
+        QCOMPARE(lines(QStringLiteral("LISTS/mame-exclude.txt")), QStringList{QStringLiteral("theirs.zip")});
+        QVERIFY(session.saveExclusionList(&written, &error, true, &changed));
+        QVERIFY(!changed);
         QCOMPARE(lines(QStringLiteral("LISTS/mame-exclude.txt")), settings.gameList);
         settings.setText(ConfigKey::EXCLUDELIST, QStringLiteral("NOFOLDER\\x.txt"));
         QVERIFY(!session.saveExclusionList(&written, &error));

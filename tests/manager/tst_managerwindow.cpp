@@ -14,7 +14,9 @@
 #include "common/ui/selectlanguage.h"
 #include "common/ui/translate.h"
 #include "manager/managerlanguage.h"
+#include "manager/managermessages.h"
 #include "manager/toolprograms.h"
+#include "manager/ui/cabinetcheckwindow.h"
 #include "manager/ui/settingsbinder.h"
 #include "manager/ui/storedcolor.h"
 #include "manager/ui/systemeditor.h"
@@ -38,6 +40,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 // ZorbitManager's main window on a copy of the demo cabinet: start-up, the bottom
 // buttons, tab access, the kind and screen-saver rules, the language files, the
@@ -209,6 +212,7 @@ private Q_SLOTS:
         QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("TabSheet6"));
 
         FileDialog::setNextPath(path(QStringLiteral("selector.cfg")));
+        MessageBox::setNextAnswer(MessageBox::Discard); // JPG
         control<QPushButton>(window.get(), "ButtonConfigSecondaire")->click();
         QCOMPARE(window->session().settings().path, native(QStringLiteral("selector.cfg")));
         QCOMPARE(control<QLabel>(window.get(), "LabelConfig")->text(),
@@ -218,6 +222,10 @@ private Q_SLOTS:
         QCOMPARE(control<QLabel>(window.get(), "Label1")->text(), QStringLiteral("Repertoire CONFIGS"));
         QVERIFY(control<QLineEdit>(window.get(), "EditROMExtension")->isHidden());
         QVERIFY(control<QLineEdit>(window.get(), "EditMAMEEXE")->isHidden());
+
+        // JPG was asked about (Discard).
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
+        MessageBox::clearShownTexts();
 
         // A read that stops keeps the current path and the active tab.
         writeLines(QStringLiteral("bad.cfg"), {QStringLiteral("FONTRATIO=abc")});
@@ -479,6 +487,168 @@ private Q_SLOTS:
                  saved);
     }
 
+    // Opening another configuration, with "Charger une config" or the cabinet
+    // check's "Ouvrir", over changes not saved asks as closing does.
+    void openingOverUnsavedChangesAsks_data()
+    {
+        QTest::addColumn<bool>("fromCheck");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("Charger une config, cancel") << false << int(MessageBox::Cancel) << false << false;
+        QTest::newRow("Charger une config, discard") << false << int(MessageBox::Discard) << true << false;
+        QTest::newRow("Charger une config, save") << false << int(MessageBox::Ok) << true << true;
+        QTest::newRow("cabinet check's Ouvrir, cancel") << true << int(MessageBox::Cancel) << false << false;
+        QTest::newRow("cabinet check's Ouvrir, save") << true << int(MessageBox::Ok) << true << true;
+    }
+
+    void openingOverUnsavedChangesAsks()
+    {
+        QFETCH(bool, fromCheck);
+        QFETCH(int, answer);
+        QFETCH(bool, opened);
+        QFETCH(bool, saved);
+        // A finding in neogeo.cfg, for the check to offer it.
+        QVERIFY(TestSupport::writeBytes(path(QStringLiteral("neogeo.cfg")),
+                                        TestSupport::readBytes(path(QStringLiteral("neogeo.cfg")))
+                                            .replace("MARQUEEDIR=MARQUEE", "MARQUEEDIR=GONE")));
+        const auto window = start();
+        QWidget *w = window.get();
+        control<QCheckBox>(w, "CheckBoxSHUTDOWN")->click();
+        MessageBox::clearShownTexts();
+        MessageBox::setNextAnswer(MessageBox::Answer(answer));
+        if (fromCheck) {
+            control<QPushButton>(w, "btCheckCabinet")->click();
+            auto *check = w->findChild<CabinetCheckWindow *>();
+            QVERIFY(check);
+            QTRY_VERIFY_WITH_TIMEOUT(!check->isChecking(), 20000);
+            auto *tree = control<QTreeWidget>(check, "TreeCheckFindings");
+            QTreeWidgetItem *finding = nullptr;
+            for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+                if (tree->topLevelItem(i)->text(0) == QLatin1String("neogeo.cfg"))
+                    finding = tree->topLevelItem(i)->child(0);
+            }
+            QVERIFY(finding);
+            tree->setCurrentItem(finding);
+            FileDialog::setNextPath(path(QStringLiteral("mame.cfg")));
+            control<QPushButton>(check, "ButtonCheckOpen")->click();
+        } else {
+            FileDialog::setNextPath(path(QStringLiteral("neogeo.cfg")));
+            FileDialog::setNextPath(path(QStringLiteral("mame.cfg")));
+            control<QPushButton>(w, "ButtonConfigSecondaire")->click();
+        }
+        QCOMPARE(MessageBox::shownTexts().value(0),
+                 QString::fromUtf8("La configuration a des changements qui n'ont pas été sauvegardés. Les "
+                                   "sauvegarder avant d'ouvrir une autre configuration ?"));
+        QCOMPARE(window->session().settings().path.endsWith(QLatin1String("neogeo.cfg")), opened);
+        QCOMPARE(TestSupport::readBytes(path(QStringLiteral("mame.cfg"))).contains("\r\nSHUTDOWN=YES\r\n"),
+                 saved);
+        // Cancel keeps the change being made.
+        QCOMPARE(window->session().hasUnsavedChanges(), !opened);
+    }
+
+    void aFileChangedOnDiskIsAskedAbout_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("snapExtension"); // in the window afterwards
+        QTest::addColumn<bool>("overwritten");
+        QTest::newRow("reload") << int(MessageBox::Reload) << "GIF" << false;
+        QTest::newRow("overwrite") << int(MessageBox::Ok) << "JPG" << true;
+        QTest::newRow("cancel") << int(MessageBox::Cancel) << "JPG" << false;
+    }
+
+    // Another program changed the configuration since it was read: the save asks
+    // whether to read it again, write over it or do nothing.
+    void aFileChangedOnDiskIsAskedAbout()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, snapExtension);
+        QFETCH(bool, overwritten);
+        const auto window = start();
+        control<QLineEdit>(window.get(), "EditSNAPExtension")->setText(QStringLiteral("JPG"));
+        const QByteArray theirs = TestSupport::readBytes(path(QStringLiteral("mame.cfg")))
+                                      .replace("SNAPEXTENSION=PNG", "SNAPEXTENSION=GIF");
+        QVERIFY(TestSupport::writeBytes(path(QStringLiteral("mame.cfg")), theirs));
+        MessageBox::clearShownTexts();
+        FileDialog::setNextPath(path(QStringLiteral("mame.cfg")));
+        MessageBox::setNextAnswer(MessageBox::Ok); // "Si les fichiers de configuration existent..."
+        MessageBox::setNextAnswer(MessageBox::Answer(answer));
+        control<QPushButton>(window.get(), "btSave")->click();
+        QCOMPARE(MessageBox::shownTexts().value(1),
+                 MessageBox::changedOnDiskText(path(QStringLiteral("mame.cfg"))));
+        QCOMPARE(MessageBox::lastDefaultButton(), MessageBox::Cancel);
+        QCOMPARE(MessageBox::shownTexts().size(), overwritten ? 3 : 2);
+        QCOMPARE(TestSupport::readBytes(path(QStringLiteral("mame.cfg"))) == theirs, !overwritten);
+        QCOMPARE(control<QLineEdit>(window.get(), "EditSNAPExtension")->text(), snapExtension);
+        QCOMPARE(window->session().settings().text(ConfigKey::SNAPEXTENSION), snapExtension);
+        // Reloaded or overwritten, nothing is left to save; cancelled, the change stays.
+        QCOMPARE(window->session().hasUnsavedChanges(), answer == int(MessageBox::Cancel));
+    }
+
+    void aGameListThatCannotBeReadIsKept_data()
+    {
+        QTest::addColumn<bool>("overSize"); // else a link to a drive that is not mounted
+        QTest::newRow("over the size limit") << true;
+        QTest::newRow("link to a drive not mounted") << false;
+    }
+
+    // The game list cannot be read at start-up: the manager says so, a save leaves
+    // its file as it is, and games added to it replace it only when the user says so.
+    void aGameListThatCannotBeReadIsKept()
+    {
+        QFETCH(bool, overSize);
+        const QString list = path(QStringLiteral("LISTS/mame.txt"));
+        QVERIFY(QFile::remove(list));
+        if (overSize) {
+            QFile big(list);
+            QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(TextFile::maxFileBytes + 1));
+        } else {
+            QVERIFY(QFile::link(path(QStringLiteral("unmounted/mame.txt")), list));
+        }
+        const QFileInfo before(list);
+        const auto window = start();
+        QWidget *w = window.get();
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
+        QVERIFY2(lastMessage().startsWith(ManagerMessages::text(ManagerMessages::listsNotRead)),
+                 qPrintable(lastMessage()));
+        QVERIFY2(lastMessage().contains(QStringLiteral("mame.txt")), qPrintable(lastMessage()));
+
+        MessageBox::clearShownTexts();
+        FileDialog::setNextPath(path(QStringLiteral("mame.cfg")));
+        control<QPushButton>(w, "btSave")->click();
+        QCOMPARE(lastMessage(), QStringLiteral("Ok!"));
+        QCOMPARE(QFileInfo(list).symLinkTarget(), before.symLinkTarget());
+        QCOMPARE(QFileInfo(list).size(), before.size());
+
+        // Games moved into the list: the save asks first, Cancel the default; a link
+        // to a drive that is not there cannot take them, and the save says so.
+        control<QCheckBox>(w, "CheckBox1")->click();
+        control<QTabWidget>(w, "PageControl1")->setCurrentWidget(control<QWidget>(w, "TabSheet5"));
+        control<QPushButton>(w, "ButtonToutGauche")->click();
+        QVERIFY(!window->session().settings().gameList.isEmpty());
+        MessageBox::clearShownTexts();
+        FileDialog::setNextPath(path(QStringLiteral("mame.cfg")));
+        MessageBox::setNextAnswer(MessageBox::Ok);
+        if (overSize)
+            MessageBox::setNextAnswer(MessageBox::Cancel);
+        control<QPushButton>(w, "btSave")->click();
+        QCOMPARE(MessageBox::shownTexts().size(), 2);
+        QVERIFY2(lastMessage().contains(QStringLiteral("mame.txt")), qPrintable(lastMessage()));
+        QCOMPARE(QFileInfo(list).symLinkTarget(), before.symLinkTarget());
+        QCOMPARE(QFileInfo(list).size(), before.size());
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("unmounted"))));
+        if (!overSize)
+            return;
+        QCOMPARE(MessageBox::lastDefaultButton(), MessageBox::Cancel);
+
+        // Replaced when the user says so.
+        MessageBox::clearShownTexts();
+        FileDialog::setNextPath(path(QStringLiteral("mame.cfg")));
+        control<QPushButton>(w, "btSave")->click();
+        QCOMPARE(lastMessage(), QStringLiteral("Ok!"));
+        QCOMPARE(TestSupport::readBytes(list).count("\r\n"), window->session().settings().gameList.size());
+    }
+
     void closingAsksNothingWithoutChanges()
     {
         const auto window = start();
@@ -518,6 +688,7 @@ private Q_SLOTS:
         writeLines(QStringLiteral("music.cfg"),
                    {QStringLiteral("ROMEXTENSION=OGG"), QStringLiteral("JukeBox=YES")});
         FileDialog::setNextPath(path(QStringLiteral("music.cfg")));
+        MessageBox::setNextAnswer(MessageBox::Discard); // the kinds chosen above
         control<QPushButton>(w, "ButtonConfigSecondaire")->click();
         QCOMPARE(control<QLineEdit>(w, "EditROMExtension")->text(), QStringLiteral("OGG"));
         QCOMPARE(control<QLabel>(w, "Label14")->text(), QStringLiteral("MUSIC Extension :"));
@@ -562,6 +733,7 @@ private Q_SLOTS:
         writeLines(QStringLiteral("random.cfg"),
                    {QStringLiteral("SCREENSAVER=NO"), QStringLiteral("AUTORUN=YES")});
         FileDialog::setNextPath(path(QStringLiteral("random.cfg")));
+        MessageBox::setNextAnswer(MessageBox::Discard); // the clicks above
         control<QPushButton>(w, "ButtonConfigSecondaire")->click();
         QVERIFY(!control<QRadioButton>(w, "RadioButtonRadomGame")->isEnabled());
         QVERIFY(control<QRadioButton>(w, "RadioButtonRadomGame")->isChecked());

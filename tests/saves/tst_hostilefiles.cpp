@@ -62,6 +62,24 @@ Outcome readConfiguration(const QString &folder)
     return outcome;
 }
 
+// Opens `mame.cfg` of the folder in ZorbitManager: a list that cannot be read does
+// not stop the read there, it is named and kept as it is, and counts as refused.
+Outcome openInManager(const QString &folder)
+{
+    Outcome outcome;
+    ManagerSession session(folder);
+    QStringList notRead;
+    outcome.read = session.open(folder + QStringLiteral("/mame.cfg"), &outcome.error, &notRead) ==
+                       ConfigReadResult::Read &&
+                   notRead.isEmpty();
+    if (!notRead.isEmpty())
+        outcome.error = notRead.join(QLatin1Char('\n'));
+    const ConfigSettings &settings = session.settings();
+    outcome.result =
+        joined(configLines(settings) + settings.gameList + settings.metadataList + settings.activePlugins);
+    return outcome;
+}
+
 void configuration(const QString &folder, const QByteArray &bytes)
 {
     TestSupport::writeBytes(folder + QStringLiteral("/mame.cfg"), bytes);
@@ -82,6 +100,13 @@ const QList<Reader> &readers()
         {"active plug-in list of a configuration", QStringLiteral("PLUGINS/mame.cfg.plugin.load"),
          "Lights.zorplug\r\nCoins.zorplug\r\n",
          [](const QString &folder) { configuration(folder, "PLUGINDIR=PLUGINS\r\n"); }, readConfiguration},
+        {"game list opened in ZorbitManager", QStringLiteral("GameList.txt"),
+         "pacman.zip\r\nmspacman.zip\r\n",
+         [](const QString &folder) { configuration(folder, "GAMELIST=GameList.txt\r\nUseGameList=YES\r\n"); },
+         openInManager},
+        {"active plug-in list opened in ZorbitManager", QStringLiteral("PLUGINS/mame.cfg.plugin.load"),
+         "Lights.zorplug\r\nCoins.zorplug\r\n",
+         [](const QString &folder) { configuration(folder, "PLUGINDIR=PLUGINS\r\n"); }, openInManager},
         {"start-up pointer", QStringLiteral("config.zorbit"), "ConfigName=mame.cfg\r\n", nullptr,
          [](const QString &folder) {
              Outcome outcome;

@@ -88,6 +88,26 @@ inline const QList<Writer> &writers()
              session->settings().gameList = filler(QStringLiteral("game"), sizeFor(large));
              return [=](QString *error) { return session->writeGameList(error); };
          }},
+        {"configuration with its lists (ZorbitManager's Save)",
+         [](const QString &folder, bool large) -> Save {
+             // Every file the save writes is there first, and read: the configuration, its
+             // plug-in list, the titles and the game list are saved together or not at all.
+             const QString path = folder + QStringLiteral("/mame.cfg");
+             TestSupport::writeBytes(
+                 path, "PLUGINDIR=PLUGINS\r\nMETADATADIR=METADATA\r\nGAMELIST=LISTS\\mame.txt\r\n"
+                       "UseGameList=YES\r\n");
+             previous(folder + QStringLiteral("/PLUGINS/mame.cfg.plugin.load"));
+             previous(folder + QStringLiteral("/METADATA/FullList.txt"));
+             previous(folder + QStringLiteral("/LISTS/mame.txt"));
+             auto session = std::make_shared<ManagerSession>(folder);
+             session->open(path, nullptr);
+             session->settings().extraLines = filler(QStringLiteral("PACMAN"), sizeFor(large));
+             session->settings().activePlugins = {QStringLiteral("Lights.zorplug")};
+             session->settings().metadataList = filler(QStringLiteral("code"), sizeFor(large));
+             session->settings().gameList = filler(QStringLiteral("game"), sizeFor(large));
+             session->setMetadataModified(true);
+             return [=](QString *error) { return session->save(path, error); };
+         }},
         {"exclusion list",
          [](const QString &folder, bool large) -> Save {
              previous(folder + QStringLiteral("/Exclude.txt"));

@@ -1,6 +1,7 @@
 #include "manager/ui/folderspage.h"
 
 #include "common/ui/filedialog.h"
+#include "common/ui/messagebox.h"
 #include "manager/managersession.h"
 #include "ui_folderspage.h"
 
@@ -80,8 +81,11 @@ void FoldersPage::ButtonMETADATADIRClick()
     if (!pickFolder(m_ui->EditMETADATADIR))
         return;
     // The list of the new folder replaces the one being edited.
-    m_context.session->reloadMetadata();
+    QString error;
+    m_context.session->reloadMetadata(&error);
     Q_EMIT settingsChanged();
+    if (!error.isEmpty())
+        MessageBox::warning(window(), ManagerSession::listsNotReadMessage({error}));
 }
 
 void FoldersPage::ButtonMAMEEXEClick()

@@ -80,8 +80,12 @@ void GameListPage::enter()
     m_builder.setRomFiles(GameListBuilder::listRomFiles(
         settings().resolve(settings().text(ConfigKey::ROMDIR)), settings().text(ConfigKey::ROMEXTENSION)));
     readCategory();
-    if (m_context.session->reloadGameListIfDue()) {
+    QString error;
+    if (m_context.session->reloadGameListIfDue(&error)) {
         showSettings();
+        // The list is empty and its file kept as it is: said before the ROMs show.
+        if (!error.isEmpty())
+            MessageBox::warning(window(), ManagerSession::listsNotReadMessage({error}));
         refreshNonSelected();
     }
 }
@@ -184,7 +188,18 @@ void GameListPage::ButtonSaveExcludeClick()
 {
     QString path;
     QString error;
-    if (!m_context.session->saveExclusionList(&path, &error)) {
+    bool changed = false;
+    bool saved = m_context.session->saveExclusionList(&path, &error, false, &changed);
+    if (!saved && changed) {
+        // Another program changed the list since it was saved here: overwritten only when asked.
+        if (!MessageBox::confirm(window(),
+                                 ManagerMessages::text(ManagerMessages::exclusionListChanged)
+                                     .arg(QDir::toNativeSeparators(path)),
+                                 MessageBox::Cancel))
+            return;
+        saved = m_context.session->saveExclusionList(&path, &error, true);
+    }
+    if (!saved) {
         MessageBox::error(window(), error);
         return;
     }

@@ -521,8 +521,15 @@ void MameListDialog::replaceGameList()
 
 void MameListDialog::fillTitles()
 {
+    QStringList titles = m_settings.metadataList;
     const MameLists::TitlesChange change =
-        MameLists::putTitles(m_settings.metadataList, m_machines, kept(), m_replaceTitles->isChecked());
+        MameLists::putTitles(titles, m_machines, kept(), m_replaceTitles->isChecked());
+    // The user's titles go at once: asked first, with their count, Cancel the default.
+    if (change.replaced > 0 &&
+        !MessageBox::confirm(this, text(ManagerMessages::mameReplaceTitlesAsk).arg(change.replaced),
+                             MessageBox::Cancel))
+        return;
+    m_settings.metadataList = titles;
     m_summary->setText(MameLists::titlesSummary(change));
     Q_EMIT applied();
 }

@@ -30,7 +30,7 @@ MetadataPage::MetadataPage(const ManagerContext &context, QWidget *parent)
     connect(m_ui->ButtonMdAdd, &QPushButton::clicked, this, &MetadataPage::ButtonMdAddClick);
     connect(m_ui->ButtonMdModifier, &QPushButton::clicked, this, &MetadataPage::ButtonMdModifierClick);
     connect(m_ui->ButtonMdDel, &QPushButton::clicked, this, &MetadataPage::ButtonMdDelClick);
-    connect(m_ui->btSaveMeta, &QPushButton::clicked, this, &MetadataPage::btSaveMetaClick);
+    connect(m_ui->btSaveMeta, &QPushButton::clicked, this, &MetadataPage::saveRequested);
     m_ui->ButtonMdFromMame->setText(ManagerMessages::text(ManagerMessages::mameTitlesButton));
     connect(m_ui->ButtonMdFromMame, &QPushButton::clicked, this, &MetadataPage::ButtonMdFromMameClick);
 }
@@ -100,14 +100,6 @@ void MetadataPage::ButtonMdDelClick()
         settings().metadataList.removeAt(row);
     // Also without a line to delete, as the front end's own tool always did.
     markModified();
-}
-
-void MetadataPage::btSaveMetaClick()
-{
-    QString error;
-    if (!m_context.session->writeMetadataList(&error) || !m_context.session->writeGameList(&error))
-        MessageBox::error(window(), error);
-    showSettings();
 }
 
 void MetadataPage::ButtonMdFromMameClick()

@@ -20,6 +20,11 @@ public:
 
     void showSettings() override;
 
+Q_SIGNALS:
+    // "Sauvegarder": the window saves the list (and the game list) and asks what a
+    // save asks.
+    void saveRequested();
+
 private:
     void ListBoxMdClick();
     void ButtonMdAddClick();
@@ -27,7 +32,6 @@ private:
     void ButtonMdDelClick();
     // "Titles from MAME list...": titles in bulk from MAME's list.
     void ButtonMdFromMameClick();
-    void btSaveMetaClick();
     // The line the two fields make; empty, after saying why, when the code cannot be stored.
     QString typedLine();
     void markModified();

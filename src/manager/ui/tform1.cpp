@@ -118,6 +118,7 @@ TForm1::TForm1(QWidget *parent)
     connect(m_folders, &FoldersPage::gameListDropped, this, &TForm1::gameListDropped);
     connect(m_ui->ButtonConfigSecondaire, &QPushButton::clicked, this, &TForm1::ButtonConfigSecondaireClick);
     connect(m_tools, &ToolsPage::openConfiguration, this, &TForm1::openConfiguration);
+    connect(m_metadata, &MetadataPage::saveRequested, this, &TForm1::saveLists);
     connect(m_ui->btSave, &QPushButton::clicked, this, &TForm1::btSaveClick);
     connect(m_ui->ButtonStartupConf, &QPushButton::clicked, this, &TForm1::ButtonStartupConfClick);
     connect(m_ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -161,11 +162,14 @@ void TForm1::FormShow()
     // One guarded group: the first step that fails ends it, with its message.
     QString error;
     bool ok = m_session.readStartupPointer(&error);
+    QStringList listsNotRead;
     if (ok) {
-        const ConfigReadResult result = m_session.readStartupConfiguration(&error);
+        const ConfigReadResult result = m_session.readStartupConfiguration(&error, &listsNotRead);
         afterRead(result);
         ok = result != ConfigReadResult::Failed;
     }
+    if (!listsNotRead.isEmpty())
+        MessageBox::warning(this, ManagerSession::listsNotReadMessage(listsNotRead));
     if (ok) {
         runLanguageStep(this, m_session.frontEndFolder(), ManagerLanguage::language().files,
                         languageTargets());
@@ -197,14 +201,26 @@ void TForm1::ButtonConfigSecondaireClick()
 
 void TForm1::openConfiguration(const QString &chosen)
 {
+    if (m_session.hasUnsavedChanges() &&
+        !MessageBox::saveOrDiscard(this, ManagerMessages::text(ManagerMessages::unsavedBeforeOpen),
+                                   [this] { return save(); }))
+        return;
+    readConfiguration(QDir::toNativeSeparators(chosen));
+}
+
+void TForm1::readConfiguration(const QString &path)
+{
     QString error;
-    const ConfigReadResult result = m_session.open(QDir::toNativeSeparators(chosen), &error);
+    QStringList listsNotRead;
+    const ConfigReadResult result = m_session.open(path, &error, &listsNotRead);
     afterRead(result);
     if (result == ConfigReadResult::Failed) {
         MessageBox::error(this, error);
         return;
     }
     m_ui->PageControl1->setCurrentWidget(m_general);
+    if (!listsNotRead.isEmpty())
+        MessageBox::warning(this, ManagerSession::listsNotReadMessage(listsNotRead));
 }
 
 void TForm1::btSaveClick()
@@ -225,19 +241,62 @@ bool TForm1::save()
         !MessageBox::confirm(this, m_messages.text(ManagerLanguage::saveMessage)))
         return false;
 
-    QString error;
-    bool saved = false;
-    {
-        const BusyCursor busy;
-        saved = m_session.save(path, &error);
-    }
-    refreshWindow();
-    if (!saved) {
+    if (!saveAsking([this, &path](const SaveChoice &choice, ManagerSession::Refusals *refused,
+                                  QString *error) { return m_session.save(path, error, choice, refused); }))
+        return false;
+    MessageBox::information(this, okMessage());
+    return true;
+}
+
+void TForm1::saveLists()
+{
+    saveAsking([this](const SaveChoice &choice, ManagerSession::Refusals *refused, QString *error) {
+        return m_session.saveLists(error, choice, refused);
+    });
+}
+
+bool TForm1::saveAsking(const SessionSave &save)
+{
+    SaveChoice choice;
+    for (;;) {
+        QString error;
+        ManagerSession::Refusals refused;
+        bool saved = false;
+        {
+            const BusyCursor busy;
+            saved = save(choice, &refused, &error);
+        }
+        refreshWindow();
+        if (saved)
+            return true;
+        if (!refused.unread.isEmpty() && !choice.replaceUnread) {
+            // A list that could not be read is only replaced when the user says so.
+            if (!MessageBox::confirm(this, refused.unread.join(QStringLiteral("\n\n")), MessageBox::Cancel))
+                return false;
+            choice.replaceUnread = true;
+            continue;
+        }
+        if (!refused.changed.isEmpty() && !choice.overwriteChanged) {
+            QString question = MessageBox::changedOnDiskText(refused.changed.first());
+            if (refused.changed.size() > 1)
+                question += QStringLiteral("\n\n") +
+                            ManagerMessages::text(ManagerMessages::otherFilesChanged) + QLatin1Char('\n') +
+                            refused.changed.mid(1).join(QLatin1Char('\n'));
+            switch (MessageBox::askAboutChange(this, question)) {
+            case MessageBox::Ok:
+                choice.overwriteChanged = true;
+                continue;
+            case MessageBox::Reload:
+                readConfiguration(m_session.settings().path);
+                return false;
+            case MessageBox::Cancel:
+            case MessageBox::Discard:
+                return false;
+            }
+        }
         MessageBox::error(this, error);
         return false;
     }
-    MessageBox::information(this, okMessage());
-    return true;
 }
 
 void TForm1::ButtonStartupConfClick()
@@ -275,9 +334,14 @@ void TForm1::PageControl1Change(int index)
     if (page == m_gameList) {
         m_gameList->enter();
     } else if (page == m_metadata && m_session.metadataReloadDue()) {
-        const BusyCursor busy;
-        if (m_session.reloadMetadataIfDue())
+        QString error;
+        {
+            const BusyCursor busy;
+            m_session.reloadMetadataIfDue(&error);
             m_metadata->showSettings();
+        }
+        if (!error.isEmpty())
+            MessageBox::warning(this, ManagerSession::listsNotReadMessage({error}));
     }
 }
 

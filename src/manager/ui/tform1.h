@@ -6,6 +6,7 @@
 #include "manager/ui/managercontext.h"
 #include "manager/windowrules.h"
 
+#include <functional>
 #include <memory>
 #include <QList>
 #include <QWidget>
@@ -63,10 +64,22 @@ protected:
 
 private:
     void ButtonConfigSecondaireClick();
+    // Another configuration over the current one: unsaved changes are asked about
+    // first (Save, Discard or Cancel), as closing asks.
     void openConfiguration(const QString &chosen);
+    // Reads `path` over the current settings and shows what the read found.
+    void readConfiguration(const QString &path);
     void btSaveClick();
     // Save: false when it was cancelled or failed.
     bool save();
+    // Runs a save of the session (Save, or the Meta Data tab's "Sauvegarder") and
+    // asks about what it refused: lists that could not be read and were changed
+    // (replace them?), files another program changed on the disk (reload,
+    // overwrite or cancel). False when nothing was saved; Reload reads the
+    // configuration again.
+    using SessionSave = std::function<bool(const SaveChoice &, ManagerSession::Refusals *, QString *)>;
+    bool saveAsking(const SessionSave &save);
+    void saveLists();
     void ButtonStartupConfClick();
     void Button1Click();
     void PageControl1Change(int index);
