@@ -92,6 +92,8 @@ int rewrite(Cli &cli, const CliCall &call)
     if (!warning.isEmpty())
         cli.error(QStringLiteral("%1 is an old-generation layout; %2 is written as a new-generation layout.")
                       .arg(in, out));
+    if (!document.boundedValues().isEmpty())
+        cli.error(QStringLiteral("note: ") + document.boundedValuesMessage());
     return Cli::Success;
 }
 
@@ -136,6 +138,7 @@ int checkJson(Cli &cli, const QString &in)
                        {QStringLiteral("warning"), warning}};
     const bool built = document.BuildObjectsFromLines(&error);
     report.insert(QStringLiteral("loads"), built);
+    report.insert(QStringLiteral("boundedValues"), QJsonArray::fromStringList(document.boundedValues()));
     report.insert(QStringLiteral("error"), built ? QString() : error);
     if (built)
         report.insert(QStringLiteral("objects"), objectsOf(document));
@@ -165,6 +168,8 @@ int check(Cli &cli, const CliCall &call)
         return fail(cli, error);
     }
     cli.print(QStringLiteral("Loads: yes"));
+    if (!document.boundedValues().isEmpty())
+        cli.print(QStringLiteral("Warning: ") + document.boundedValuesMessage());
     return Cli::Success;
 }
 
@@ -186,6 +191,8 @@ int render(Cli &cli, const CliCall &call)
     if (!warning.isEmpty())
         cli.error(
             QStringLiteral("note: %1 is an old-generation layout; it may not look as intended.").arg(layout));
+    if (!document.boundedValues().isEmpty())
+        cli.error(QStringLiteral("note: ") + document.boundedValuesMessage());
 
     LayoutRenderer renderer;
     renderer.setLayoutFolder(QFileInfo(layout).absolutePath());

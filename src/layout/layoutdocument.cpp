@@ -7,6 +7,7 @@
 #include "layout/fixedfiles.h"
 #include "layout/layoutattributes.h"
 #include "layout/layoutfile.h"
+#include "layout/layoutmessages.h"
 #include "layout/layoutobject.h"
 #include "layout/layoutslots.h"
 
@@ -116,6 +117,7 @@ void LayoutDocument::takeLoadedLines(const QStringList &lines, int generation)
 bool LayoutDocument::BuildObjectsFromLines(QString *error)
 {
     createObjects();
+    m_boundedValues.clear();
 
     // Thousands of lines, each naming one object and one attribute: names, keys and
     // numbers are read in place, and only a value kept as text is copied.
@@ -145,9 +147,19 @@ bool LayoutDocument::BuildObjectsFromLines(QString *error)
         };
 
         QString why;
-        auto number = [&](int *target) {
-            if (LayoutAttributes::toInteger(given, target, nullptr))
+        // A number enters the layout within the editor's limit (colours apart), so
+        // that no later sum of the canvas or of an edit can overflow; the user is
+        // told which values a save will write otherwise.
+        auto number = [&](int *target, bool bound) {
+            int read = 0;
+            if (LayoutAttributes::toInteger(given, &read, nullptr)) {
+                *target = bound ? LayoutAttributes::bounded(read) : read;
+                if (*target != read)
+                    m_boundedValues.append(
+                        QStringLiteral("%1=%2 (line %3)")
+                            .arg(ShownText::cut(head), ShownText::cut(given), QString::number(n + 1)));
                 return true;
+            }
             // The message shows the value as the layout read it.
             LayoutAttributes::toInteger(text(), target, &why);
             return false;
@@ -164,7 +176,7 @@ bool LayoutDocument::BuildObjectsFromLines(QString *error)
                 return true;
             previous = attribute;
             if (const auto member = std::get_if<int TLayoutObject::*>(&attribute->member))
-                return number(&(target.**member));
+                return number(&(target.**member), LayoutAttributes::isBounded(*attribute));
             // Switches as the tools write them, read at once; any other spelling by its rule.
             if (const auto member = std::get_if<bool TLayoutObject::*>(&attribute->member);
                 member && (given == u"0" || given == u"-1")) {
@@ -196,13 +208,13 @@ bool LayoutDocument::BuildObjectsFromLines(QString *error)
         }
 
         if (built && key == u"resolutionx")
-            built = number(&m_resolutionX);
+            built = number(&m_resolutionX, true);
         else if (built && key == u"resolutiony")
-            built = number(&m_resolutionY);
+            built = number(&m_resolutionY, true);
         else if (built && key == u"color")
-            built = number(&m_transparentColor);
+            built = number(&m_transparentColor, false);
         if (built && name == u"control")
-            built = number(&m_controlType);
+            built = number(&m_controlType, true);
 
         if (built && slot > LayoutSlots::BackgroundSlot && !background)
             built = apply(slot);
@@ -218,6 +230,20 @@ bool LayoutDocument::BuildObjectsFromLines(QString *error)
         object.transparentcolor = m_transparentColor;
     RebuildObjectList();
     return built;
+}
+
+QString LayoutDocument::boundedValuesMessage() const
+{
+    if (m_boundedValues.isEmpty())
+        return {};
+    constexpr qsizetype named = 5;
+    QStringList shown = m_boundedValues.mid(0, named);
+    if (m_boundedValues.size() > named)
+        shown.append(LayoutMessages::text(LayoutMessages::numbersMore).arg(m_boundedValues.size() - named));
+    return LayoutMessages::text(LayoutMessages::numbersBounded)
+        .arg(ShownText::cut(QDir::toNativeSeparators(m_loadedPath), 120),
+             QString::number(-LayoutAttributes::NumberLimit), QString::number(LayoutAttributes::NumberLimit),
+             shown.join(QStringLiteral(", ")));
 }
 
 QStringList LayoutDocument::layoutLines() const

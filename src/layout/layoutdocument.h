@@ -84,8 +84,15 @@ public:
 
     // Makes the 39 objects anew from the loaded lines, then gives each a layer of
     // its own. A value that does not convert stops the build with an error naming
-    // the line; the lines before it stay applied.
+    // the line; the lines before it stay applied. A number beyond what a layout
+    // can hold is brought within it (LayoutAttributes::NumberLimit) and named in
+    // boundedValues().
     bool BuildObjectsFromLines(QString *error);
+    // The settings of the last build whose numbers had to be brought within the
+    // limit, as "listtxt_font_sizey=-2147483648 (line 17)": a save writes them within it.
+    const QStringList &boundedValues() const { return m_boundedValues; }
+    // What the editor tells about them, naming the first few; empty when there are none.
+    QString boundedValuesMessage() const;
 
     // Writes the layout (always generation 2) to `target`. With cleaning on, files
     // of the target's folder that no object uses are then offered for deletion.
@@ -147,6 +154,7 @@ private:
     QStringList m_loadedLines;
     QString m_loadedPath; // for the messages of the build
     QStringList m_usedFiles;
+    QStringList m_boundedValues;
     QStringList m_objectList;
     LayoutScript::Sections m_script;
     bool m_scriptRead = false;

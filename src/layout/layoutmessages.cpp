@@ -15,6 +15,9 @@ const struct
     {noVideo, "There is no video %1 in the layout folder: nothing to delete."},
     {videoNotDeleted, "%1 could not be deleted (%2)."},
     {recentMissing, "%1 is no longer there: it is taken off the list of recent layouts."},
+    {numbersBounded, "%1 holds numbers beyond what a layout can hold (from %2 to %3): %4. They are "
+                     "brought within that range, and a save writes them so."},
+    {numbersMore, "and %1 more"},
     {noLayout, "No layout open"},
     {modified, "Modified"},
     {undo, "Undo %1"},

@@ -15,6 +15,8 @@ inline constexpr QLatin1String pictureTooLarge{"sLayoutPictureTooLarge"};       
 inline constexpr QLatin1String noVideo{"sLayoutNoVideo"};                       // file
 inline constexpr QLatin1String videoNotDeleted{"sLayoutVideoNotDeleted"};       // path, reason
 inline constexpr QLatin1String recentMissing{"sLayoutRecentMissing"};           // path
+inline constexpr QLatin1String numbersBounded{"sLayoutNumbersBounded"};         // file, from, to, values
+inline constexpr QLatin1String numbersMore{"sLayoutNumbersMore"};               // count
 // The status bar.
 inline constexpr QLatin1String noLayout{"sLayoutNoneOpen"};
 inline constexpr QLatin1String modified{"sLayoutModified"};

@@ -1,5 +1,6 @@
 #include "layout/layoutsession.h"
 
+#include "layout/layoutattributes.h"
 #include "layout/layoutmessages.h"
 #include "layout/layoutobject.h"
 #include "layout/layoutslots.h"
@@ -81,6 +82,8 @@ bool LayoutSession::load(const QString &path, QString *error, QString *warning)
     loaded->setLayoutFolder(QFileInfo(path).absolutePath());
     if (!loaded->LoadLayout(path, error, warning) || !loaded->BuildObjectsFromLines(error))
         return false;
+    if (const QString bounded = loaded->boundedValuesMessage(); warning && !bounded.isEmpty())
+        *warning = warning->isEmpty() ? bounded : *warning + QStringLiteral("\n\n") + bounded;
     for (int value : {loaded->resolutionX(), loaded->resolutionY()}) {
         const QString refusal = resolutionRefusal(value);
         if (!refusal.isEmpty()) {
@@ -216,7 +219,8 @@ bool LayoutSession::press(QPoint at)
     const TLayoutObject &object = m_document->object(m_current);
     m_dragging = true;
     m_resizing = zoneAt(at) == Zone::Border;
-    m_grab = at - QPoint(object.left, object.top);
+    m_grab = QPoint(LayoutAttributes::bounded(qint64(at.x()) - object.left),
+                    LayoutAttributes::bounded(qint64(at.y()) - object.top));
     const int slot = m_current;
     m_dragBefore = LayoutState::of(*m_document, std::span(&slot, 1), false, false);
     return true;
@@ -227,12 +231,15 @@ void LayoutSession::dragTo(QPoint at)
     if (!m_dragging || m_current < 0)
         return;
     TLayoutObject &object = m_document->object(m_current);
+    // A drag, like every edit, keeps the numbers within what a layout holds.
     if (m_resizing) {
-        object.width = std::max(SmallestSide, at.x() - object.left);
-        object.height = std::max(SmallestSide, at.y() - object.top);
+        object.width =
+            LayoutAttributes::bounded(std::max<qint64>(SmallestSide, qint64(at.x()) - object.left));
+        object.height =
+            LayoutAttributes::bounded(std::max<qint64>(SmallestSide, qint64(at.y()) - object.top));
     } else {
-        object.left = at.x() - m_grab.x();
-        object.top = at.y() - m_grab.y();
+        object.left = LayoutAttributes::bounded(qint64(at.x()) - m_grab.x());
+        object.top = LayoutAttributes::bounded(qint64(at.y()) - m_grab.y());
     }
 }
 
@@ -262,8 +269,8 @@ bool LayoutSession::nudge(int dx, int dy)
         stepText(LayoutMessages::stepMove, m_document->object(slot).name), std::span(&slot, 1), false, false,
         [&](QString *) {
             TLayoutObject &object = m_document->object(slot);
-            object.left += dx;
-            object.top += dy;
+            object.left = LayoutAttributes::bounded(qint64(object.left) + dx);
+            object.top = LayoutAttributes::bounded(qint64(object.top) + dy);
             return true;
         },
         nullptr, QStringLiteral("nudge %1").arg(slot));

@@ -60,7 +60,8 @@ public:
     // replaces the open layout only when all of that worked and its resolution can
     // be drawn; the names of the files in use carry over, and the previous preview
     // file goes. *warning gets the old-generation message for an old layout (also
-    // when the load then fails). Starts a new history.
+    // when the load then fails), and the message naming the numbers that were
+    // brought within what a layout holds. Starts a new history.
     bool load(const QString &path, QString *error, QString *warning = nullptr);
     // A new layout in `folder`: every object hidden. Starts a new history.
     bool newLayout(const QString &folder, int resolutionX, int resolutionY, QString *error);

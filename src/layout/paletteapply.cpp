@@ -13,7 +13,7 @@ bool convert(const QString &text, int *target, QString *error)
 {
     int value = 0;
     QString why;
-    if (!LayoutAttributes::toInteger(text.trimmed(), &value, &why)) {
+    if (!LayoutAttributes::toTypedInteger(text.trimmed(), &value, &why)) {
         if (error)
             *error = why + QLatin1Char('.');
         return false;

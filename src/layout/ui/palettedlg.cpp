@@ -25,7 +25,6 @@
 #include "layout/ui/trajectorypage.h"
 
 #include <algorithm>
-#include <limits>
 #include <QImage>
 #include <QLabel>
 #include <QScreen>
@@ -143,8 +142,9 @@ void TPalette::bind()
     QList<ControlBinder::Row> rows;
     for (const Binding &binding : PaletteBindings::all()) {
         ControlBinder::Row row{QString(binding.control), kindOf(binding.type), {}, binding.value};
+        // Every number a layout holds, and none beyond (see LayoutAttributes::NumberLimit).
         if (binding.type == Control::Number)
-            row.range = std::pair(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+            row.range = std::pair(-LayoutAttributes::NumberLimit, LayoutAttributes::NumberLimit);
         row.step = binding.step;
         if (!binding.key) {
             row.access = fieldAccess(&m_fields, binding.field);
