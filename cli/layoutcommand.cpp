@@ -1,4 +1,5 @@
 #include "cli.h"
+#include "common/diskfile.h"
 #include "common/textfile.h"
 #include "layout/layoutdocument.h"
 #include "layout/layoutfile.h"
@@ -87,7 +88,16 @@ int rewrite(Cli &cli, const CliCall &call)
     LayoutDocument document;
     QString warning;
     QString error;
-    if (!loadAndBuild(document, in, &warning, &error) || !document.WriteLayout(out, &error))
+    // A layout rewritten in place is a read-modify-write: no other writer of the
+    // suite saves in its folder meanwhile, and a change made since the read is
+    // refused rather than lost.
+    DiskFile::FolderLock lock;
+    if (!lock.lock(out, &error))
+        return fail(cli, error);
+    if (!loadAndBuild(document, in, &warning, &error))
+        return fail(cli, error);
+    FileRecord record = document.fileRecord();
+    if (!document.WriteLayout(out, &error, &record))
         return fail(cli, error);
     if (!warning.isEmpty())
         cli.error(QStringLiteral("%1 is an old-generation layout; %2 is written as a new-generation layout.")

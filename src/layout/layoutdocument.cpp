@@ -98,7 +98,7 @@ bool LayoutDocument::LoadLayout(const QString &path, QString *error, QString *wa
 {
     QStringList lines;
     int generation = 1;
-    if (!LayoutFile::readLines(path, &lines, &generation, error))
+    if (!LayoutFile::readLines(path, &lines, &generation, error, &m_record))
         return false;
     takeLoadedLines(lines, generation);
     m_loadedPath = path;
@@ -258,7 +258,8 @@ QStringList LayoutDocument::layoutLines() const
     return lines;
 }
 
-bool LayoutDocument::WriteLayout(const QString &target, QString *error)
+bool LayoutDocument::WriteLayout(const QString &target, QString *error, FileRecord *record,
+                                 const DiskFile::SaveRules &rules)
 {
     const QStringList lines = layoutLines();
     QStringList used;
@@ -275,7 +276,7 @@ bool LayoutDocument::WriteLayout(const QString &target, QString *error)
             m_usedFiles.append(file);
     }
 
-    if (!LayoutFile::writeLines(target, lines, error))
+    if (!LayoutFile::writeLines(target, lines, error, record, rules))
         return false;
     // Cleaning comes after the write, so that a layout that could not be saved
     // never loses a file.
@@ -403,16 +404,17 @@ QString LayoutDocument::cleanAndSaveQuestion() const
            QDir::toNativeSeparators(layoutFilePath()) + QLatin1Char('?');
 }
 
-bool LayoutDocument::Save(QString *error)
+bool LayoutDocument::Save(QString *error, const DiskFile::SaveRules &rules)
 {
-    return WriteLayout(layoutFilePath(), error);
+    return WriteLayout(layoutFilePath(), error, &m_record, rules);
 }
 
-bool LayoutDocument::CleanAndSave(const ConfirmDelete &confirm, QString *error)
+bool LayoutDocument::CleanAndSave(const ConfirmDelete &confirm, QString *error,
+                                  const DiskFile::SaveRules &rules)
 {
     m_cleaning = true;
     m_confirmDelete = confirm;
-    const bool saved = WriteLayout(layoutFilePath(), error);
+    const bool saved = WriteLayout(layoutFilePath(), error, &m_record, rules);
     m_cleaning = false;
     m_confirmDelete = nullptr;
     return saved;

@@ -1,5 +1,6 @@
 #include "layout/layoutsession.h"
 
+#include "common/textfile.h"
 #include "layout/layoutattributes.h"
 #include "layout/layoutmessages.h"
 #include "layout/layoutobject.h"
@@ -108,6 +109,12 @@ bool LayoutSession::newLayout(const QString &folder, int resolutionX, int resolu
     }
     auto made = std::make_unique<LayoutDocument>();
     made->setLayoutFolder(folder);
+    // What the folder holds as layout.cfg now is what a save of the new layout
+    // replaces: a file that appears there meanwhile is asked about.
+    FileRecord found;
+    QByteArray bytes;
+    TextFile::readBytes(made->layoutFilePath(), &bytes, nullptr, TextFile::maxFileBytes, &found);
+    made->setFileRecord(found);
     made->setResolutionX(resolutionX);
     made->setResolutionY(resolutionY);
     made->CreateNewObjects();
@@ -115,18 +122,22 @@ bool LayoutSession::newLayout(const QString &folder, int resolutionX, int resolu
     return true;
 }
 
-bool LayoutSession::save(QString *error)
+bool LayoutSession::save(QString *error, bool overwrite)
 {
-    if (!m_document->Save(error))
+    DiskFile::SaveRules rules;
+    rules.overwrite = overwrite;
+    if (!m_document->Save(error, rules))
         return false;
     m_history.markClean();
     Q_EMIT historyChanged();
     return true;
 }
 
-bool LayoutSession::cleanAndSave(const LayoutDocument::ConfirmDelete &confirm, QString *error)
+bool LayoutSession::cleanAndSave(const LayoutDocument::ConfirmDelete &confirm, QString *error, bool overwrite)
 {
-    if (!m_document->CleanAndSave(confirm, error))
+    DiskFile::SaveRules rules;
+    rules.overwrite = overwrite;
+    if (!m_document->CleanAndSave(confirm, error, rules))
         return false;
     m_history.markClean();
     Q_EMIT historyChanged();

@@ -66,9 +66,14 @@ public:
     // A new layout in `folder`: every object hidden. Starts a new history.
     bool newLayout(const QString &folder, int resolutionX, int resolutionY, QString *error);
 
-    // Save and Clean and Save; after either, the layout is the one in its file.
-    bool save(QString *error);
-    bool cleanAndSave(const LayoutDocument::ConfirmDelete &confirm, QString *error);
+    // Save and Clean and Save; after either, the layout is the one in its file. A
+    // layout.cfg that changed on the disk since it was read (another Scenewright,
+    // an editor) is not written over unless `overwrite` is set: the save fails, and
+    // saveRefusal() says ChangedOnDisk, for the window to ask.
+    bool save(QString *error, bool overwrite = false);
+    bool cleanAndSave(const LayoutDocument::ConfirmDelete &confirm, QString *error, bool overwrite = false);
+    // Why the last save was refused (FileRecord::Refusal::None when it was not).
+    FileRecord::Refusal saveRefusal() const { return m_document->fileRecord().refused; }
     bool preview(LayoutPreview::Orientation orientation, QString *error);
     // The layout differs from its file (a new layout, until it is saved, does not
     // count: it has no file to differ from until then, and nothing in it yet).

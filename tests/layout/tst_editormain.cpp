@@ -86,6 +86,8 @@ private Q_SLOTS:
     void askBeforeLosingChanges_data();
     void askBeforeLosingChanges();
     void noQuestionOnceChangesAreUndone();
+    void twoWindowsSaveOneLayout_data();
+    void twoWindowsSaveOneLayout();
     void statusBarShowsPathAndModifiedMark();
     void editMenuNamesTheStep();
     void undoAndRedoDrawAsAFullRedraw_data();
@@ -792,6 +794,58 @@ void TestEditorMain::askBeforeLosingChanges()
     }
     // Modified until saved, or replaced by another layout.
     QCOMPARE(m_window->session().isModified(), !saved && !(goesOn && gesture != QLatin1String("close")));
+}
+
+void TestEditorMain::twoWindowsSaveOneLayout_data()
+{
+    // The first window saves its change; the second then saves its own, and is asked.
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("firstInFile");  // the first window's change is in the file
+    QTest::addColumn<bool>("secondInFile"); // the second window's
+    QTest::addColumn<bool>("secondShowsFirst");
+    QTest::addColumn<bool>("secondModified");
+    QTest::newRow("overwrite") << int(MessageBox::Ok) << false << true << false << false;
+    QTest::newRow("reload") << int(MessageBox::Reload) << true << false << true << false;
+    QTest::newRow("cancel") << int(MessageBox::Cancel) << true << false << false << true;
+}
+
+void TestEditorMain::twoWindowsSaveOneLayout()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, firstInFile);
+    QFETCH(bool, secondInFile);
+    QFETCH(bool, secondShowsFirst);
+    QFETCH(bool, secondModified);
+    const int firstShown = image1Slot + 3; // both hidden in the demo
+    const int secondShown = image1Slot + 4;
+    load(layoutFile());
+    TEditorMain second(m_temp->path());
+    QVERIFY(second.openLayout(layoutFile()));
+
+    objectItem(firstShown)->trigger();
+    action("Save1")->trigger();
+    second.session().setShown(secondShown, true);
+    MessageBox::clearShownTexts();
+    MessageBox::setNextAnswer(MessageBox::Ok); // "Save ...?"
+    MessageBox::setNextAnswer(MessageBox::Answer(answer));
+    second.findChild<QAction *>(QStringLiteral("Save1"))->trigger();
+
+    const QStringList asked = MessageBox::shownTexts();
+    QCOMPARE(asked.value(1), MessageBox::changedOnDiskText(QDir::toNativeSeparators(layoutFile())));
+    QCOMPARE(MessageBox::lastDefaultButton(), MessageBox::Cancel);
+    QCOMPARE(asked.contains(QStringLiteral("Done!")), answer == MessageBox::Ok);
+    LayoutDocument inFile;
+    QString error;
+    QVERIFY(inFile.LoadLayout(layoutFile(), &error) && inFile.BuildObjectsFromLines(&error));
+    QCOMPARE(inFile.object(firstShown).visible, firstInFile);
+    QCOMPARE(inFile.object(secondShown).visible, secondInFile);
+    QCOMPARE(second.document().object(firstShown).visible, secondShowsFirst);
+    QCOMPARE(second.session().isModified(), secondModified);
+    // The second window closes without a word only when nothing of it is left unsaved.
+    MessageBox::clearShownTexts();
+    MessageBox::setNextAnswer(MessageBox::Discard);
+    second.close();
+    QCOMPARE(MessageBox::shownTexts().size(), secondModified ? 1 : 0);
 }
 
 void TestEditorMain::noQuestionOnceChangesAreUndone()

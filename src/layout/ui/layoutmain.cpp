@@ -764,18 +764,44 @@ bool TEditorMain::maybeSave()
         return true;
     const QString question = LayoutMessages::text(LayoutMessages::saveChanges)
                                  .arg(ShownText::cut(QDir::toNativeSeparators(m_session->filePath()), 120));
-    return MessageBox::saveOrDiscard(this, question, [this] { return saveNow(); });
+    // A layout read again from its changed file leaves nothing unsaved either.
+    return MessageBox::saveOrDiscard(this, question,
+                                     [this] { return saveLayout() != SaveOutcome::NotSaved; });
 }
 
-bool TEditorMain::saveNow()
+TEditorMain::SaveOutcome TEditorMain::saveLayout(bool clean)
 {
-    QString error;
-    if (!m_session->save(&error)) {
-        MessageBox::error(this, error);
-        return false;
+    // Enter never deletes: keeping the file is the default answer.
+    const auto confirmDelete = [this](const QString &question) {
+        return MessageBox::confirm(this, question, MessageBox::Cancel);
+    };
+    bool overwrite = false;
+    for (;;) {
+        QString error;
+        const bool saved = clean ? m_session->cleanAndSave(confirmDelete, &error, overwrite)
+                                 : m_session->save(&error, overwrite);
+        if (saved) {
+            RecentLayouts::add(m_session->filePath());
+            return SaveOutcome::Saved;
+        }
+        if (overwrite || m_session->saveRefusal() != FileRecord::Refusal::ChangedOnDisk) {
+            MessageBox::error(this, error);
+            return SaveOutcome::NotSaved;
+        }
+        // Another program (or another Scenewright) saved the layout since it was read.
+        const QString path = m_session->filePath();
+        switch (
+            MessageBox::askAboutChange(this, MessageBox::changedOnDiskText(QDir::toNativeSeparators(path)))) {
+        case MessageBox::Ok:
+            overwrite = true;
+            break;
+        case MessageBox::Reload:
+            return openLayout(path) ? SaveOutcome::Reloaded : SaveOutcome::NotSaved;
+        case MessageBox::Cancel:
+        case MessageBox::Discard:
+            return SaveOutcome::NotSaved;
+        }
     }
-    RecentLayouts::add(m_session->filePath());
-    return true;
 }
 
 void TEditorMain::showHistory()
@@ -850,7 +876,8 @@ void TEditorMain::showScript()
 
 void TEditorMain::btSaveClick()
 {
-    if (layoutOpen() && MessageBox::confirm(this, m_session->document().saveQuestion()) && saveNow())
+    if (layoutOpen() && MessageBox::confirm(this, m_session->document().saveQuestion()) &&
+        saveLayout() == SaveOutcome::Saved)
         MessageBox::information(this, QStringLiteral("Done!"));
 }
 
@@ -858,14 +885,7 @@ void TEditorMain::CleanAndSaveClick()
 {
     if (!MessageBox::confirm(this, m_session->document().cleanAndSaveQuestion()))
         return;
-    QString error;
-    // Enter never deletes: keeping the file is the default answer.
-    if (!m_session->cleanAndSave(
-            [this](const QString &question) {
-                return MessageBox::confirm(this, question, MessageBox::Cancel);
-            },
-            &error))
-        MessageBox::error(this, error);
+    saveLayout(true);
     repaintObjectList();
     RedrawDesign();
 }

@@ -135,7 +135,18 @@ private:
     // Before unsaved changes are closed or replaced: Save, Discard or Cancel.
     // False when the user cancels or the save fails: nothing is replaced then.
     bool maybeSave();
-    bool saveNow();
+    // How a save ended: saved; or the file had changed on the disk and the user
+    // chose to read it again, dropping the changes; or not saved (refused, failed
+    // or cancelled; the window has said why).
+    enum class SaveOutcome
+    {
+        Saved,
+        Reloaded,
+        NotSaved,
+    };
+    // Save (or Clean and Save) of the open layout. When layout.cfg changed on the
+    // disk since it was read, asks Reload, Overwrite or Cancel first.
+    SaveOutcome saveLayout(bool clean = false);
     void showHistory();
     void redrawWithin(const QRegion &damage);
     void fillRecentMenu();
