@@ -114,6 +114,16 @@ void LayoutDocument::takeLoadedLines(const QStringList &lines, int generation)
     m_generation = generation;
 }
 
+void LayoutDocument::readScript()
+{
+    m_scriptRead = LayoutScript::read(m_layoutFolder, &m_script);
+}
+
+bool LayoutDocument::fileBytes(QByteArray *bytes, QString *error) const
+{
+    return LayoutFile::encode(layoutLines(), bytes, error, layoutFilePath());
+}
+
 bool LayoutDocument::BuildObjectsFromLines(QString *error)
 {
     createObjects();

@@ -89,6 +89,10 @@ public:
     // Takes the lines of a layout file, unscrambled, as LoadLayout takes a file's,
     // without its folder's script.
     void takeLoadedLines(const QStringList &lines, int generation);
+    // Reads the layout folder's Zorbit.vbs, as LoadLayout does.
+    void readScript();
+    // The bytes Save would write for the layout; false when a value cannot be written.
+    bool fileBytes(QByteArray *bytes, QString *error) const;
 
     // Makes the 39 objects anew from the loaded lines, then gives each a layer of
     // its own. A value that does not convert stops the build with an error naming

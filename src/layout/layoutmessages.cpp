@@ -40,6 +40,17 @@ const struct
     {stepFont, "Font"},
     {stepColor, "Font color"},
     {stepProperties, "Properties"},
+    {stepFile, "Import"},
+    {folderFileChanged, "changed on the disk since Scenewright wrote it, so it is left as it is"},
+    {folderNotPutBack, "These files of the layout folder were not put back:\n%1"},
+    {fileThere, "The layout folder already holds a file named %1, and it is not the one chosen.\n\n"
+                "Replace it (Undo, or closing without saving, puts it back until the layout is saved), "
+                "keep both (the chosen file is copied as %2), or cancel?"},
+    {fixedFileThere, "The layout folder already holds %1, and it is not the file chosen. Replace it? Undo, "
+                     "or closing without saving, puts it back until the layout is saved."},
+    {buttonReplace, "Replace"},
+    {buttonKeepBoth, "Keep both"},
+    {buttonCancel, "Cancel"},
 };
 
 } // namespace

@@ -42,6 +42,15 @@ inline constexpr QLatin1String stepTrajectory{"sLayoutStepTrajectory"};
 inline constexpr QLatin1String stepFont{"sLayoutStepFont"};
 inline constexpr QLatin1String stepColor{"sLayoutStepColor"};
 inline constexpr QLatin1String stepProperties{"sLayoutStepProperties"};
+inline constexpr QLatin1String stepFile{"sLayoutStepFile"}; // a file of fixed name brought in
+// The layout folder.
+inline constexpr QLatin1String folderFileChanged{"sLayoutFolderFileChanged"};
+inline constexpr QLatin1String folderNotPutBack{"sLayoutFolderNotPutBack"}; // lines
+inline constexpr QLatin1String fileThere{"sLayoutFileThere"};               // name, free name
+inline constexpr QLatin1String fixedFileThere{"sLayoutFixedFileThere"};     // name
+inline constexpr QLatin1String buttonReplace{"sLayoutButtonReplace"};
+inline constexpr QLatin1String buttonKeepBoth{"sLayoutButtonKeepBoth"};
+inline constexpr QLatin1String buttonCancel{"sLayoutButtonCancel"};
 
 // The text of `key`; empty for a key Scenewright does not have.
 QString text(QLatin1String key);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/recoverystore.h"
 #include "layout/layoutdocument.h"
 #include "layout/layouthistory.h"
 #include "layout/layoutpreview.h"
@@ -129,6 +130,40 @@ public:
     // selected object (a picture, a mask, a trajectory).
     void setFile(QString TLayoutObject::*member, const QString &name);
 
+    // What the layout folder holds under a name, against a file to bring in.
+    enum class FileThere
+    {
+        None,      // no file of that name (in any case)
+        Same,      // that very file, or one with the same bytes
+        Different, // another file: bringing the new one in replaces it
+    };
+    FileThere fileThere(const QString &source, const QString &name) const;
+    // The first name like `name` that no file of the layout folder has:
+    // "background-2.png", "background-3.png"...
+    QString freeName(const QString &name) const;
+    // Copies `source` into the layout folder as `name` (a bare name the front end
+    // can look up) and, when `member` is given, names it in that attribute of the
+    // selected object: one step. The file that had that name is kept for the step's
+    // undo, and is put back when the layout is closed or replaced without saving
+    // (see discardFolderChanges); a save makes the new file the layout's own.
+    bool bringFile(const QString &source, const QString &name, QString TLayoutObject::*member,
+                   QString *error);
+    // The unsaved work is dropped: every file of the layout folder this session
+    // changed since the layout was opened or saved is put back as it was then
+    // (where the disk still holds what the session left there).
+    void discardFolderChanges();
+    // What the last undo, redo or discard could not put back in the layout folder,
+    // one line a file; taking them empties the list.
+    QStringList takeFolderProblems();
+
+    // The unsaved work as a recovery copy for the store, for `tool` working in the
+    // front-end folder `cabinet`; nothing when everything is saved.
+    std::optional<RecoveryEntry> unsavedWork(const QString &tool, const QString &cabinet) const;
+    // Opens the layout of a recovery copy, as unsaved work: its objects as they were
+    // (the history starts anew), its file's record as it was read, and the files the
+    // work had replaced still to put back should it be discarded.
+    bool restore(const RecoveryEntry &entry, QString *error, QString *warning = nullptr);
+
     // The properties dialog: its changes show at once and make one step when it closes.
     void beginProperties();
     void setProperties(const LayoutSettings &settings);
@@ -192,4 +227,17 @@ private:
 
     bool m_recording = false;
     QStringList m_trajectoryPoints;
+
+    // A file of the layout folder the session changed since the layout was opened
+    // or saved: what it held then, and what the session left there last.
+    struct ChangedFile
+    {
+        FolderFile original;
+        std::optional<QByteArray> left;
+    };
+    std::vector<ChangedFile> m_changedFiles;
+    QStringList m_folderProblems;
+    void fileLeft(const FolderFile &original, const std::optional<QByteArray> &left);
+    void filesSettled(const std::vector<FolderFile> &files);
+    void filesSaved();
 };

@@ -1,3 +1,4 @@
+#include "common/ui/choicequestion.h"
 #include "common/ui/colorchooser.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
@@ -77,6 +78,8 @@ private Q_SLOTS:
     void layerButtons();
     void defineImage();
     void defineImageRefusesNameOutsideWindows1252();
+    void pictureOfANameTheFolderHas_data();
+    void pictureOfANameTheFolderHas();
     void saveAndCleanAndSave();
     void propertiesDialog();
     void soundButtons();
@@ -153,6 +156,8 @@ void TestEditorMain::init()
 
     MessageBox::setAutoAnswer(true);
     MessageBox::clearShownTexts();
+    ChoiceQuestion::setAutoAnswer(true);
+    ChoiceQuestion::clearShownTexts();
     FileDialog::setAutoAnswer(true);
     ColorChooser::setAutoAnswer(true);
     m_window = std::make_unique<TEditorMain>(m_temp->path());
@@ -546,6 +551,112 @@ void TestEditorMain::defineImage()
     control<QToolButton>("btImageSelection")->click();
     QCOMPARE(document().object(textListSlot).selectionfilename, QStringLiteral("Green.png"));
     QVERIFY(MessageBox::shownTexts().isEmpty());
+}
+
+void TestEditorMain::pictureOfANameTheFolderHas_data()
+{
+    // A picture called background.png, not the layout's own, is chosen for the
+    // background; then the user undoes, closes without saving, or saves.
+    QTest::addColumn<int>("answer"); // Replace, Keep both or Cancel; -1: no question
+    QTest::addColumn<bool>("sameBytes");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<bool>("ownAfter");             // background.png holds the layout's own picture
+    QTest::addColumn<bool>("secondAfter");          // background-2.png is there
+    QTest::addColumn<QString>("pictureAfterwards"); // the background's picture in the layout
+    enum
+    {
+        Replace,
+        KeepBoth,
+        Cancel,
+    };
+    const QString own = QStringLiteral("background.png");
+    const QString second = QStringLiteral("background-2.png");
+    QTest::newRow("replace") << int(Replace) << false << QString() << false << false << own;
+    QTest::newRow("replace, undo") << int(Replace) << false << QStringLiteral("undo") << true << false << own;
+    QTest::newRow("replace, undo, redo")
+        << int(Replace) << false << QStringLiteral("redo") << false << false << own;
+    QTest::newRow("replace, close without saving")
+        << int(Replace) << false << QStringLiteral("discard") << true << false << own;
+    QTest::newRow("replace, load another without saving")
+        << int(Replace) << false << QStringLiteral("load") << true << false << own;
+    QTest::newRow("replace, save, close")
+        << int(Replace) << false << QStringLiteral("save") << false << false << own;
+    QTest::newRow("keep both") << int(KeepBoth) << false << QString() << true << true << second;
+    QTest::newRow("keep both, undo") << int(KeepBoth) << false << QStringLiteral("undo") << true << false
+                                     << own;
+    QTest::newRow("keep both, close without saving")
+        << int(KeepBoth) << false << QStringLiteral("discard") << true << false << own;
+    QTest::newRow("cancel") << int(Cancel) << false << QString() << true << false << own;
+    QTest::newRow("the same picture: nothing to ask") << -1 << true << QString() << true << false << own;
+}
+
+void TestEditorMain::pictureOfANameTheFolderHas()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, sameBytes);
+    QFETCH(QString, then);
+    QFETCH(bool, ownAfter);
+    QFETCH(bool, secondAfter);
+    QFETCH(QString, pictureAfterwards);
+    const QString own = layoutFolder() + QStringLiteral("/background.png");
+    const QString second = layoutFolder() + QStringLiteral("/background-2.png");
+    const QByteArray ownBytes = TestSupport::readBytes(own);
+    const QString chosen = m_temp->filePath(QStringLiteral("Pictures/background.png"));
+    QVERIFY(QDir().mkpath(m_temp->filePath(QStringLiteral("Pictures"))));
+    if (sameBytes) {
+        QVERIFY(QFile::copy(own, chosen));
+    } else {
+        QImage picture(10, 10, QImage::Format_RGB32);
+        picture.fill(qRgb(0, 200, 0));
+        QVERIFY(picture.save(chosen));
+    }
+    const QByteArray chosenBytes = TestSupport::readBytes(chosen);
+    const QString other = m_temp->filePath(QStringLiteral("Other"));
+    QVERIFY(TestSupport::copyFolder(layoutFolder(), other));
+    load(layoutFile());
+
+    objectList()->setCurrentRow(document().object(backgroundSlot).layer);
+    ChoiceQuestion::clearShownTexts();
+    if (answer >= 0)
+        ChoiceQuestion::setNextAnswer(answer);
+    FileDialog::setNextPath(chosen);
+    control<QToolButton>("btImage")->click();
+    QCOMPARE(ChoiceQuestion::shownTexts().size(), answer >= 0 ? 1 : 0);
+    if (answer >= 0) {
+        QVERIFY(ChoiceQuestion::shownTexts().value(0).contains(QLatin1String("background-2.png")));
+        QCOMPARE(ChoiceQuestion::lastDefault(), 1); // Enter keeps both: nothing is lost
+    }
+
+    MessageBox::clearShownTexts();
+    if (then == QLatin1String("undo") || then == QLatin1String("redo")) {
+        action("Undo1")->trigger();
+        if (then == QLatin1String("redo"))
+            action("Redo1")->trigger();
+    } else if (then == QLatin1String("discard")) {
+        MessageBox::setNextAnswer(MessageBox::Discard);
+        m_window->close();
+    } else if (then == QLatin1String("load")) {
+        MessageBox::setNextAnswer(MessageBox::Discard);
+        load(other + QStringLiteral("/layout.cfg"));
+    } else if (then == QLatin1String("save")) {
+        action("Save1")->trigger();
+        // Saved: the picture is the layout's own, and Undo now leaves it.
+        action("Undo1")->trigger();
+        m_window->close();
+    }
+    QCOMPARE(TestSupport::readBytes(own) == ownBytes, ownAfter);
+    QCOMPARE(TestSupport::readBytes(own) == chosenBytes, !ownAfter || sameBytes);
+    QCOMPARE(QFile::exists(second), secondAfter);
+    if (secondAfter)
+        QCOMPARE(TestSupport::readBytes(second), chosenBytes);
+    if (then != QLatin1String("load") && then != QLatin1String("discard") && then != QLatin1String("save"))
+        QCOMPARE(document().object(backgroundSlot).imagefilename, pictureAfterwards);
+    // The canvas shows the picture the folder holds now.
+    if ((answer == 0 || answer == 1) &&
+        (then.isEmpty() || then == QLatin1String("undo") || then == QLatin1String("redo")))
+        QCOMPARE(m_window->canvas()->image(), fullRedraw());
+    QVERIFY2(!MessageBox::shownTexts().join(QLatin1Char(' ')).contains(QLatin1String("not put back")),
+             qPrintable(MessageBox::shownTexts().join(QLatin1Char(' '))));
 }
 
 void TestEditorMain::defineImageRefusesNameOutsideWindows1252()

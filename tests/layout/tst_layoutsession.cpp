@@ -54,6 +54,7 @@ private Q_SLOTS:
     void layoutThatCannotBeDrawnIsRefused();
     void loadErrorShowsControlCharactersEscaped();
     void saveOverAFileChangedOnDisk_data();
+    void undoLeavesAPictureSomeoneElseChanged();
     void saveOverAFileChangedOnDisk();
 
 private:
@@ -433,6 +434,30 @@ void TestLayoutSession::saveOverAFileChangedOnDisk()
     QVERIFY(!m_session->isModified());
     m_session->setShown(snapSlot, !object(snapSlot).visible);
     QVERIFY2(m_session->save(&error), qPrintable(error));
+}
+
+void TestLayoutSession::undoLeavesAPictureSomeoneElseChanged()
+{
+    const QString own = layoutFolder() + QStringLiteral("/background.png");
+    const QString chosen = m_temp->filePath(QStringLiteral("background.png"));
+    QVERIFY(TestSupport::writeBytes(chosen, "the new picture"));
+    m_session->select(backgroundSlot);
+    QCOMPARE(m_session->fileThere(chosen, QStringLiteral("background.png")),
+             LayoutSession::FileThere::Different);
+    QCOMPARE(m_session->freeName(QStringLiteral("background.png")), QStringLiteral("background-2.png"));
+    QString error;
+    QVERIFY2(
+        m_session->bringFile(chosen, QStringLiteral("background.png"), &TLayoutObject::imagefilename, &error),
+        qPrintable(error));
+    QCOMPARE(TestSupport::readBytes(own), QByteArray("the new picture"));
+    // Another program paints over the picture: neither Undo nor a discard writes over its work.
+    QVERIFY(TestSupport::writeBytes(own, "painted since"));
+    QVERIFY(m_session->undo());
+    QCOMPARE(TestSupport::readBytes(own), QByteArray("painted since"));
+    QCOMPARE(m_session->takeFolderProblems().size(), 1);
+    m_session->discardFolderChanges();
+    QCOMPARE(TestSupport::readBytes(own), QByteArray("painted since"));
+    QVERIFY(m_session->takeFolderProblems().size() == 1);
 }
 
 QTEST_GUILESS_MAIN(TestLayoutSession)

@@ -506,6 +506,9 @@ void TEditorMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // Changes not saved leave the layout folder as the layout's file knows it.
+    m_session->discardFolderChanges();
+    showFolderProblems();
     // The front end had its time to read the preview copy.
     m_session->document().removePreviewFile();
     m_palette->close();
@@ -634,8 +637,11 @@ void TEditorMain::layoutChanged(const LayoutState &before)
     // an edit, its undo and its redo show within a frame on a layout of large
     // pictures.
     m_renderer.setLayoutFolder(m_session->document().layoutFolder());
-    const std::optional<QRegion> damage =
-        canvas == m_canvas->image().size() ? m_renderer.damage(before, m_session->document()) : std::nullopt;
+    // A file of the folder that changed under its name (a picture replaced, or put
+    // back) shows wherever it is used.
+    const std::optional<QRegion> damage = canvas == m_canvas->image().size() && before.files.empty()
+                                              ? m_renderer.damage(before, m_session->document())
+                                              : std::nullopt;
     if (!damage)
         RedrawDesign();
     else if (!damage->isEmpty())
@@ -683,6 +689,7 @@ void TEditorMain::btNewClick()
     QString error;
     if (!m_session->newLayout(folder, m_newLayoutDlg->resolutionX(), m_newLayoutDlg->resolutionY(), &error))
         MessageBox::error(this, error);
+    showFolderProblems();
 }
 
 void TEditorMain::btLoadClick()
@@ -702,6 +709,7 @@ bool TEditorMain::openLayout(const QString &path)
     QString error;
     QString warning;
     const bool loaded = m_session->load(path, &error, &warning);
+    showFolderProblems();
     if (!warning.isEmpty())
         MessageBox::warning(this, warning);
     if (!loaded) {
@@ -823,11 +831,21 @@ void TEditorMain::showHistory()
 void TEditorMain::UndoClick()
 {
     m_session->undo();
+    showFolderProblems();
 }
 
 void TEditorMain::RedoClick()
 {
     m_session->redo();
+    showFolderProblems();
+}
+
+void TEditorMain::showFolderProblems()
+{
+    const QStringList problems = m_session->takeFolderProblems();
+    if (!problems.isEmpty())
+        MessageBox::warning(this, LayoutMessages::text(LayoutMessages::folderNotPutBack)
+                                      .arg(ShownText::cut(problems.join(QLatin1Char('\n')), 2000)));
 }
 
 void TEditorMain::HideSelectedClick()
@@ -916,10 +934,7 @@ void TEditorMain::defineImage(QString TLayoutObject::*member)
 {
     if (!m_session->current())
         return;
-    const QString name =
-        LayoutFileChooser::copyIn(this, m_session->document().layoutFolder(), pictureFilter());
-    if (!name.isEmpty())
-        m_session->setFile(member, name);
+    LayoutFileChooser::bringIn(this, *m_session, pictureFilter(), member);
 }
 
 void TEditorMain::PreviewClick(LayoutPreview::Orientation orientation)

@@ -148,6 +148,8 @@ private:
     // disk since it was read, asks Reload, Overwrite or Cancel first.
     SaveOutcome saveLayout(bool clean = false);
     void showHistory();
+    // What an undo, a redo or a discard could not put back in the layout folder.
+    void showFolderProblems();
     void redrawWithin(const QRegion &damage);
     void fillRecentMenu();
     void enableLayoutControls();

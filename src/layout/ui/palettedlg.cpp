@@ -275,10 +275,8 @@ void TPalette::chooseFile(QString TLayoutObject::*member, const QString &filter,
 {
     if (!object())
         return;
-    const QString name = LayoutFileChooser::copyIn(this, folder(), filter);
-    if (name.isEmpty())
+    if (LayoutFileChooser::bringIn(this, *m_session, filter, member).isEmpty())
         return;
-    m_session->setFile(member, name);
     FillPalette();
     showTab(tab);
 }
