@@ -51,6 +51,9 @@ const struct
     {buttonReplace, "Replace"},
     {buttonKeepBoth, "Keep both"},
     {buttonCancel, "Cancel"},
+    {buttonApply, "Apply"},
+    {buttonDiscard, "Discard"},
+    {propertiesNotApplied, "The resolution or the control type was changed and not applied. Apply it?"},
 };
 
 } // namespace

@@ -51,6 +51,9 @@ inline constexpr QLatin1String fixedFileThere{"sLayoutFixedFileThere"};     // n
 inline constexpr QLatin1String buttonReplace{"sLayoutButtonReplace"};
 inline constexpr QLatin1String buttonKeepBoth{"sLayoutButtonKeepBoth"};
 inline constexpr QLatin1String buttonCancel{"sLayoutButtonCancel"};
+inline constexpr QLatin1String buttonApply{"sLayoutButtonApply"};
+inline constexpr QLatin1String buttonDiscard{"sLayoutButtonDiscard"};
+inline constexpr QLatin1String propertiesNotApplied{"sLayoutPropertiesNotApplied"};
 
 // The text of `key`; empty for a key Scenewright does not have.
 QString text(QLatin1String key);

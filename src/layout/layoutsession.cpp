@@ -176,8 +176,15 @@ bool LayoutSession::preview(LayoutPreview::Orientation orientation, QString *err
     return m_document->Preview(orientation, m_startFolder, error);
 }
 
+bool LayoutSession::mayLeaveFor(int slot)
+{
+    return slot == m_current || m_current < 0 || !m_leaveCheck || m_leaveCheck();
+}
+
 void LayoutSession::select(int slot)
 {
+    if (!mayLeaveFor(slot))
+        return;
     if (TLayoutObject *previous = m_current < 0 ? nullptr : &m_document->object(m_current))
         previous->selected = false;
     m_current = slot;
@@ -190,7 +197,7 @@ void LayoutSession::select(int slot)
 
 bool LayoutSession::selectRow(int row)
 {
-    if (row == m_listIndex || !m_open)
+    if (row == m_listIndex || !m_open || !mayLeaveFor(-1))
         return false;
     m_listIndex = row;
     m_current = -1;
@@ -250,7 +257,7 @@ bool LayoutSession::press(QPoint at)
     if (zoneAt(at) == Zone::Outside) {
         // Elsewhere, the press takes the object the designer sees there.
         const int slot = topmostAt(at);
-        if (slot < 0)
+        if (slot < 0 || !mayLeaveFor(slot))
             return false;
         select(slot);
     }
@@ -316,6 +323,8 @@ bool LayoutSession::nudge(int dx, int dy)
 
 void LayoutSession::setShown(int slot, bool visible)
 {
+    if (!mayLeaveFor(slot))
+        return;
     const std::vector<int> touched = shownSlots(slot);
     record(stepText(visible ? LayoutMessages::stepShow : LayoutMessages::stepHide,
                     m_document->object(slot).name),

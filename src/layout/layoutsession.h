@@ -87,6 +87,10 @@ public:
     int listIndex() const { return m_listIndex; }
     // Makes the object of the slot the current, selected one.
     void select(int slot);
+    // Asked before another object (or none) becomes the selected one: the Tools
+    // window applies what the user typed for the object it leaves. False keeps the
+    // selection as it is (what was typed did not apply; the window has said why).
+    void setLeaveCheck(std::function<bool()> check) { m_leaveCheck = std::move(check); }
     // A click on a row of the object list: the visible object on that row becomes
     // current, or none. False, and nothing changes, for the row already chosen.
     bool selectRow(int row);
@@ -216,6 +220,9 @@ private:
 
     int m_current = -1;
     bool m_selectionActive = false;
+    std::function<bool()> m_leaveCheck;
+    // Whether the selection may move on to `slot` (see setLeaveCheck).
+    bool mayLeaveFor(int slot);
     int m_listIndex = -1;
 
     bool m_dragging = false;

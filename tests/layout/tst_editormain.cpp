@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -82,6 +83,8 @@ private Q_SLOTS:
     void pictureOfANameTheFolderHas();
     void saveAndCleanAndSave();
     void propertiesDialog();
+    void propertiesTypedAndNotApplied_data();
+    void propertiesTypedAndNotApplied();
     void soundButtons();
     void previewWithoutFrontEnd();
     void helpShowsOneText();
@@ -749,8 +752,11 @@ void TestEditorMain::propertiesDialog()
             dialog.findChild<QRadioButton *>(QStringLiteral("RadioUpDown"))->setChecked(true);
             ColorChooser::setNextColor(QColor(0, 0, 255));
             dialog.findChild<QPushButton *>(QStringLiteral("ButtonColor"))->click();
-            // Closed without Apply: the colour changed at once, the rest did not.
+            // Closed without Apply, and the typed values discarded: the colour changed
+            // at once, the rest did not.
+            ChoiceQuestion::setNextAnswer(1);
             dialog.findChild<QPushButton *>(QStringLiteral("ButtonClose"))->click();
+            QCOMPARE(ChoiceQuestion::shownTexts().size(), 1);
         }
     });
     control<QToolButton>("btProperties")->click();
@@ -763,6 +769,57 @@ void TestEditorMain::propertiesDialog()
     QCOMPARE(document().controlType(), 2);
     for (int slot = 0; slot < LayoutSlots::Count; ++slot)
         QCOMPARE(document().object(slot).transparentcolor, 0xFF0000);
+}
+
+void TestEditorMain::propertiesTypedAndNotApplied_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<int>("answer"); // Apply, Discard or Cancel to the question on closing
+    QTest::addColumn<int>("resolutionX");
+    QTest::newRow("Enter applies") << QStringLiteral("enter") << -1 << 800;
+    QTest::newRow("Close, apply") << QStringLiteral("close") << 0 << 800;
+    QTest::newRow("Close, discard") << QStringLiteral("close") << 1 << 640;
+    QTest::newRow("Escape, apply") << QStringLiteral("escape") << 0 << 800;
+    QTest::newRow("Close, cancel, then close again") << QStringLiteral("close") << 2 << 640;
+}
+
+void TestEditorMain::propertiesTypedAndNotApplied()
+{
+    QFETCH(QString, then);
+    QFETCH(int, answer);
+    QFETCH(int, resolutionX);
+    makeNew(m_temp->filePath(QStringLiteral("Fresh")));
+    TPropertyDlg::setTestDriver([&](TPropertyDlg &dialog) {
+        auto *tabs = dialog.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        tabs->setCurrentIndex(0);
+        dialog.show();
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        auto *spin = dialog.findChild<QSpinBox *>(QStringLiteral("SpinEditResoX"));
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, QStringLiteral("800"));
+        QVERIFY(dialog.hasPendingValues());
+        if (answer >= 0)
+            ChoiceQuestion::setNextAnswer(answer);
+        if (then == QLatin1String("enter"))
+            QTest::keyClick(spin, Qt::Key_Return);
+        else if (then == QLatin1String("escape"))
+            QTest::keyClick(spin, Qt::Key_Escape);
+        else
+            dialog.findChild<QPushButton *>(QStringLiteral("ButtonClose"))->click();
+        QCOMPARE(ChoiceQuestion::shownTexts().size(), answer >= 0 ? 1 : 0);
+        // Cancel keeps the dialog open with what was typed.
+        QCOMPARE(finished.count(), answer == 2 || then == QLatin1String("enter") ? 0 : 1);
+        if (answer == 2) {
+            QCOMPARE(spin->value(), 800);
+            ChoiceQuestion::setNextAnswer(1);
+            dialog.findChild<QPushButton *>(QStringLiteral("ButtonClose"))->click();
+        }
+        dialog.hide();
+    });
+    control<QToolButton>("btProperties")->click();
+    QCOMPARE(document().resolutionX(), resolutionX);
+    QCOMPARE(m_window->session().isModified(), resolutionX != 640);
 }
 
 void TestEditorMain::soundButtons()

@@ -768,13 +768,17 @@ void TEditorMain::fillRecentMenu()
 
 bool TEditorMain::maybeSave()
 {
-    if (!m_session->isModified())
+    // Values typed in the Tools window and not applied are unsaved work too: Save
+    // applies them first.
+    const bool typed = m_palette->hasPendingValues();
+    if (!m_session->isModified() && !typed)
         return true;
     const QString question = LayoutMessages::text(LayoutMessages::saveChanges)
                                  .arg(ShownText::cut(QDir::toNativeSeparators(m_session->filePath()), 120));
     // A layout read again from its changed file leaves nothing unsaved either.
-    return MessageBox::saveOrDiscard(this, question,
-                                     [this] { return saveLayout() != SaveOutcome::NotSaved; });
+    return MessageBox::saveOrDiscard(this, question, [this, typed] {
+        return (!typed || m_palette->applyPending()) && saveLayout() != SaveOutcome::NotSaved;
+    });
 }
 
 TEditorMain::SaveOutcome TEditorMain::saveLayout(bool clean)

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QTabWidget>
@@ -196,6 +197,10 @@ QStringList TPalette::missingControls() const
 void TPalette::setSession(LayoutSession *session)
 {
     m_session = session;
+    // Another object, or none, is about to be selected: what was typed for this one
+    // is applied rather than dropped.
+    if (m_session)
+        m_session->setLeaveCheck([this] { return applyPending(); });
 }
 
 void TPalette::setListEditor(TListEditorDlg *listEditor)
@@ -296,6 +301,7 @@ void TPalette::FillPalette()
     for (PalettePage *page : std::as_const(m_pages))
         page->fill(*selected);
     m_filling = false;
+    m_shown = m_fields;
     showFields();
 }
 
@@ -312,10 +318,10 @@ void TPalette::objectChanged()
     // group keep what the user typed.
     m_filling = true;
     const PaletteFields now = PaletteApply::fieldsOf(*selected);
-    m_fields.x = now.x;
-    m_fields.y = now.y;
-    m_fields.w = now.w;
-    m_fields.h = now.h;
+    m_fields.x = m_shown.x = now.x;
+    m_fields.y = m_shown.y = now.y;
+    m_fields.w = m_shown.w = now.w;
+    m_fields.h = m_shown.h = now.h;
     m_binder->refresh();
     for (PalettePage *page : std::as_const(m_pages))
         page->follow(*selected);
@@ -340,10 +346,10 @@ void TPalette::showFields()
 void TPalette::showGeometry(const TLayoutObject &shown)
 {
     const PaletteFields now = PaletteApply::fieldsOf(shown);
-    m_fields.x = now.x;
-    m_fields.y = now.y;
-    m_fields.w = now.w;
-    m_fields.h = now.h;
+    m_fields.x = m_shown.x = now.x;
+    m_fields.y = m_shown.y = now.y;
+    m_fields.w = m_shown.w = now.w;
+    m_fields.h = m_shown.h = now.h;
     const bool filling = m_filling;
     m_filling = true;
     m_binder->refresh();
@@ -411,10 +417,10 @@ QPoint TPalette::placeBeside(const QRect &mainFrame, QSize size, const QRect &av
     return {x, y};
 }
 
-void TPalette::Apply()
+bool TPalette::Apply(bool showErrors)
 {
     if (!object())
-        return;
+        return true;
     for (PalettePage *page : std::as_const(m_pages))
         page->beforeApply();
     QString error;
@@ -424,31 +430,88 @@ void TPalette::Apply()
     m_filling = true;
     const bool applied = m_session->apply(m_fields, &error);
     m_filling = filling;
-    if (!applied)
+    if (applied)
+        PaletteApply::copyGroup(PaletteApply::FieldGroup::General, m_fields, m_shown);
+    else if (showErrors)
         MessageBox::error(this, error);
+    return applied;
 }
 
-void TPalette::ApplyScrollText()
+bool TPalette::ApplyScrollText()
 {
     if (!object())
-        return;
+        return true;
     change(LayoutMessages::text(LayoutMessages::stepApply), [this](TLayoutObject &edited, QString *) {
         PaletteApply::applyScrollText(edited, m_fields);
         return true;
     });
+    PaletteApply::copyGroup(PaletteApply::FieldGroup::ScrollText, m_fields, m_shown);
+    return true;
 }
 
-void TPalette::ApplyReflection()
+bool TPalette::ApplyReflection(bool showErrors)
 {
     if (!object())
-        return;
+        return true;
     QString error;
-    if (!change(
-            LayoutMessages::text(LayoutMessages::stepApply),
-            [this](TLayoutObject &edited, QString *why) {
-                return PaletteApply::applySource(edited, m_fields.sourceX, m_fields.sourceY, m_fields.sourceW,
-                                                 m_fields.sourceH, why);
-            },
-            &error))
+    const bool applied = change(
+        LayoutMessages::text(LayoutMessages::stepApply),
+        [this](TLayoutObject &edited, QString *why) {
+            return PaletteApply::applySource(edited, m_fields.sourceX, m_fields.sourceY, m_fields.sourceW,
+                                             m_fields.sourceH, why);
+        },
+        &error);
+    if (applied)
+        PaletteApply::copyGroup(PaletteApply::FieldGroup::Source, m_fields, m_shown);
+    else if (showErrors)
         MessageBox::error(this, error);
+    return applied;
+}
+
+bool TPalette::hasPendingValues() const
+{
+    if (!object())
+        return false;
+    for (PaletteApply::FieldGroup group : PaletteApply::fieldGroups) {
+        if (PaletteApply::differ(group, m_fields, m_shown))
+            return true;
+    }
+    return false;
+}
+
+bool TPalette::applyPending(bool showErrors)
+{
+    if (!object())
+        return true;
+    bool applied = true;
+    if (PaletteApply::differ(PaletteApply::FieldGroup::General, m_fields, m_shown))
+        applied = Apply(showErrors) && applied;
+    if (PaletteApply::differ(PaletteApply::FieldGroup::ScrollText, m_fields, m_shown))
+        applied = ApplyScrollText() && applied;
+    if (PaletteApply::differ(PaletteApply::FieldGroup::Source, m_fields, m_shown))
+        applied = ApplyReflection(showErrors) && applied;
+    return applied;
+}
+
+void TPalette::settleAlpha()
+{
+    m_shown.alpha = m_fields.alpha;
+}
+
+void TPalette::keyPressEvent(QKeyEvent *event)
+{
+    // Keys that the field with the focus leaves alone (a memo keeps Enter for its lines).
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        applyPending();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        FillPalette();
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
