@@ -53,7 +53,15 @@ const struct
     {buttonCancel, "Cancel"},
     {buttonApply, "Apply"},
     {buttonDiscard, "Discard"},
-    {propertiesNotApplied, "The resolution or the control type was changed and not applied. Apply it?"},
+    {recoveryOffer,
+     "Scenewright was ended (the session closed) with unsaved changes to %1, kept on %2.\n\n"
+     "Restore them (the layout opens with the changes, not saved yet), discard them, or decide "
+     "later?"},
+    {recoveryNotDiscarded, "The kept changes could not be discarded: %1"},
+    {buttonRestore, "Restore"},
+    {buttonLater, "Later"},
+    {propertiesNotApplied,
+     "The resolution or the control type was changed and not applied. Apply the change?"},
 };
 
 } // namespace

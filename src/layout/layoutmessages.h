@@ -54,6 +54,11 @@ inline constexpr QLatin1String buttonCancel{"sLayoutButtonCancel"};
 inline constexpr QLatin1String buttonApply{"sLayoutButtonApply"};
 inline constexpr QLatin1String buttonDiscard{"sLayoutButtonDiscard"};
 inline constexpr QLatin1String propertiesNotApplied{"sLayoutPropertiesNotApplied"};
+// A recovery copy of unsaved work, offered at start.
+inline constexpr QLatin1String recoveryOffer{"sLayoutRecoveryOffer"};               // path, time
+inline constexpr QLatin1String recoveryNotDiscarded{"sLayoutRecoveryNotDiscarded"}; // reason
+inline constexpr QLatin1String buttonRestore{"sLayoutButtonRestore"};
+inline constexpr QLatin1String buttonLater{"sLayoutButtonLater"};
 
 // The text of `key`; empty for a key Scenewright does not have.
 QString text(QLatin1String key);

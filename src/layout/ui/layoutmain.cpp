@@ -5,6 +5,7 @@
 #include "common/showntext.h"
 #include "common/suitetools.h"
 #include "common/textfile.h"
+#include "common/ui/choicequestion.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
 #include "layout/layoutdocument.h"
@@ -37,6 +38,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -731,6 +733,60 @@ void TEditorMain::openFile(const QString &path)
     }
     if (maybeSave())
         openLayout(layout);
+}
+
+std::optional<RecoveryEntry> TEditorMain::unsavedWork()
+{
+    // Nobody is there to read a message: what does not convert stays out.
+    m_palette->applyPending(false);
+    return m_session->unsavedWork(SuiteTools::program(SuiteTools::Tool::Scenewright),
+                                  RecoveryStore::cabinetOf(m_startFolder));
+}
+
+bool TEditorMain::offerRecovery()
+{
+    const QList<RecoveryEntry> entries = RecoveryStore::entries(
+        SuiteTools::program(SuiteTools::Tool::Scenewright), RecoveryStore::cabinetOf(m_startFolder));
+    enum
+    {
+        Restore,
+        Discard,
+        Later,
+    };
+    for (const RecoveryEntry &entry : entries) {
+        const QString question =
+            LayoutMessages::text(LayoutMessages::recoveryOffer)
+                .arg(ShownText::cut(QDir::toNativeSeparators(entry.document), 120),
+                     QLocale().toString(entry.saved.toLocalTime(), QLocale::ShortFormat));
+        // Restoring loses nothing: it is what Enter answers; Escape leaves the copy for later.
+        const int answer = ChoiceQuestion::ask(this, question,
+                                               {LayoutMessages::text(LayoutMessages::buttonRestore),
+                                                LayoutMessages::text(LayoutMessages::buttonDiscard),
+                                                LayoutMessages::text(LayoutMessages::buttonLater)},
+                                               Restore, Later);
+        QString error;
+        if (answer == Discard) {
+            if (!RecoveryStore::discard(entry, &error))
+                MessageBox::error(this,
+                                  LayoutMessages::text(LayoutMessages::recoveryNotDiscarded).arg(error));
+            continue;
+        }
+        if (answer != Restore)
+            continue;
+        QString warning;
+        if (!m_session->restore(entry, &error, &warning)) {
+            MessageBox::error(this, error);
+            continue;
+        }
+        showFolderProblems();
+        if (!warning.isEmpty())
+            MessageBox::warning(this, warning);
+        showScript();
+        // The work is open again: a new logout makes a new copy.
+        RecoveryStore::remove(entry, &error);
+        return true;
+    }
+    return false;
 }
 
 void TEditorMain::openStartupLayout()

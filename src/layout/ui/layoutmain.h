@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/recoverystore.h"
 #include "layout/layoutpreview.h"
 #include "layout/layoutsession.h"
 #include "layout/render/layoutrenderer.h"
@@ -106,6 +107,16 @@ public:
     // Opens a file another tool asked for (the manager's cabinet check): a layout,
     // or for a trajectory the layout of its folder. Unsaved work is asked about first.
     void openFile(const QString &path);
+
+    // The unsaved work as a recovery copy (values typed in the Tools window are
+    // applied first, without a word); nothing when everything is saved. What a
+    // logout keeps (see RecoveryOnSignal).
+    std::optional<RecoveryEntry> unsavedWork();
+    // At start: the recovery copies of unsaved work on this cabinet, newest first.
+    // Restore opens the layout from the copy, as unsaved work; Discard removes the
+    // copy and puts back the files the work had replaced; Later keeps it for the
+    // next start. True when a copy was restored.
+    bool offerRecovery();
 
     // Edit menu and keys.
     void UndoClick();
