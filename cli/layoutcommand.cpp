@@ -1,4 +1,5 @@
 #include "cli.h"
+#include "common/diskfile.h"
 #include "common/textfile.h"
 #include "layout/layoutdocument.h"
 #include "layout/layoutfile.h"
@@ -87,11 +88,22 @@ int rewrite(Cli &cli, const CliCall &call)
     LayoutDocument document;
     QString warning;
     QString error;
-    if (!loadAndBuild(document, in, &warning, &error) || !document.WriteLayout(out, &error))
+    // A layout rewritten in place is a read-modify-write: no other writer of the
+    // suite saves in its folder meanwhile, and a change made since the read is
+    // refused rather than lost.
+    DiskFile::FolderLock lock;
+    if (!lock.lock(out, &error))
+        return fail(cli, error);
+    if (!loadAndBuild(document, in, &warning, &error))
+        return fail(cli, error);
+    FileRecord record = document.fileRecord();
+    if (!document.WriteLayout(out, &error, &record))
         return fail(cli, error);
     if (!warning.isEmpty())
         cli.error(QStringLiteral("%1 is an old-generation layout; %2 is written as a new-generation layout.")
                       .arg(in, out));
+    if (!document.boundedValues().isEmpty())
+        cli.error(QStringLiteral("note: ") + document.boundedValuesMessage());
     return Cli::Success;
 }
 
@@ -136,6 +148,7 @@ int checkJson(Cli &cli, const QString &in)
                        {QStringLiteral("warning"), warning}};
     const bool built = document.BuildObjectsFromLines(&error);
     report.insert(QStringLiteral("loads"), built);
+    report.insert(QStringLiteral("boundedValues"), QJsonArray::fromStringList(document.boundedValues()));
     report.insert(QStringLiteral("error"), built ? QString() : error);
     if (built)
         report.insert(QStringLiteral("objects"), objectsOf(document));
@@ -165,6 +178,8 @@ int check(Cli &cli, const CliCall &call)
         return fail(cli, error);
     }
     cli.print(QStringLiteral("Loads: yes"));
+    if (!document.boundedValues().isEmpty())
+        cli.print(QStringLiteral("Warning: ") + document.boundedValuesMessage());
     return Cli::Success;
 }
 
@@ -186,6 +201,8 @@ int render(Cli &cli, const CliCall &call)
     if (!warning.isEmpty())
         cli.error(
             QStringLiteral("note: %1 is an old-generation layout; it may not look as intended.").arg(layout));
+    if (!document.boundedValues().isEmpty())
+        cli.error(QStringLiteral("note: ") + document.boundedValuesMessage());
 
     LayoutRenderer renderer;
     renderer.setLayoutFolder(QFileInfo(layout).absolutePath());

@@ -229,7 +229,8 @@ bool setValue(TLayoutObject &object, const LayoutAttribute &attribute, const QSt
                 }
                 return toSwitch(value, &target, error);
             } else if constexpr (std::is_same_v<V, int>) {
-                return toInteger(value, &target, error);
+                return isBounded(attribute) ? toBoundedInteger(value, &target, error)
+                                            : toInteger(value, &target, error);
             } else {
                 // a to z only: other capitals (of µ, ƒ) lie outside Windows-1252, and a
                 // value the file held must always save again.
@@ -250,6 +251,45 @@ bool toInteger(QStringView text, int *value, QString *error)
     if (error)
         *error = WholeNumber::notValid(ShownText::cut(text));
     return false;
+}
+
+int bounded(qint64 value)
+{
+    return int(std::clamp(value, -qint64(NumberLimit), qint64(NumberLimit)));
+}
+
+bool isBounded(const LayoutAttribute &attribute)
+{
+    return attribute.type == AttributeType::Int;
+}
+
+bool toBoundedInteger(QStringView text, int *value, QString *error, bool *clamped)
+{
+    int read = 0;
+    if (!toInteger(text, &read, error))
+        return false;
+    *value = bounded(read);
+    if (clamped)
+        *clamped = *value != read;
+    return true;
+}
+
+bool toTypedInteger(QStringView text, int *value, QString *error)
+{
+    int read = 0;
+    if (!toInteger(text, &read, error))
+        return false;
+    if (read != bounded(read)) {
+        if (error)
+            *error = QCoreApplication::translate("LayoutAttributes", "%1 lies outside what a layout can hold "
+                                                                     "(from %2 to %3)")
+                         .arg(read)
+                         .arg(-NumberLimit)
+                         .arg(NumberLimit);
+        return false;
+    }
+    *value = read;
+    return true;
 }
 
 } // namespace LayoutAttributes

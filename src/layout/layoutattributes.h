@@ -80,4 +80,27 @@ bool setValue(TLayoutObject &object, const LayoutAttribute &attribute, const QSt
 // the reason when it is none.
 bool toInteger(QStringView text, int *value, QString *error);
 
+// Every whole number of a layout but a colour lies within ±NumberLimit once it is in
+// the editor: a number read from a file is brought within it, a number typed beyond
+// it is refused, a drag stops at it. The limit is far beyond any screen, count or
+// time a layout uses, and small enough that the sums of a few such numbers that
+// drawing and editing make (an edge plus a size plus an offset) stay within 32 bits;
+// products are made in 64 bits.
+constexpr int NumberLimit = 1 << 20;
+
+// `value` brought within ±NumberLimit.
+int bounded(qint64 value);
+
+// Whether the attribute's numbers are held within NumberLimit: every whole number
+// but the colours, which are bit patterns the editor never adds to.
+bool isBounded(const LayoutAttribute &attribute);
+
+// toInteger, brought within ±NumberLimit; *clamped (when given) tells whether the
+// value had to be.
+bool toBoundedInteger(QStringView text, int *value, QString *error, bool *clamped = nullptr);
+
+// A number the user typed: toInteger, and refused with the reason when it lies
+// beyond ±NumberLimit.
+bool toTypedInteger(QStringView text, int *value, QString *error);
+
 } // namespace LayoutAttributes

@@ -7,6 +7,7 @@
 #include "layout/fixedfiles.h"
 #include "layout/layoutattributes.h"
 #include "layout/layoutfile.h"
+#include "layout/layoutmessages.h"
 #include "layout/layoutobject.h"
 #include "layout/layoutslots.h"
 
@@ -97,7 +98,7 @@ bool LayoutDocument::LoadLayout(const QString &path, QString *error, QString *wa
 {
     QStringList lines;
     int generation = 1;
-    if (!LayoutFile::readLines(path, &lines, &generation, error))
+    if (!LayoutFile::readLines(path, &lines, &generation, error, &m_record))
         return false;
     takeLoadedLines(lines, generation);
     m_loadedPath = path;
@@ -113,9 +114,20 @@ void LayoutDocument::takeLoadedLines(const QStringList &lines, int generation)
     m_generation = generation;
 }
 
+void LayoutDocument::readScript()
+{
+    m_scriptRead = LayoutScript::read(m_layoutFolder, &m_script);
+}
+
+bool LayoutDocument::fileBytes(QByteArray *bytes, QString *error) const
+{
+    return LayoutFile::encode(layoutLines(), bytes, error, layoutFilePath());
+}
+
 bool LayoutDocument::BuildObjectsFromLines(QString *error)
 {
     createObjects();
+    m_boundedValues.clear();
 
     // Thousands of lines, each naming one object and one attribute: names, keys and
     // numbers are read in place, and only a value kept as text is copied.
@@ -145,9 +157,19 @@ bool LayoutDocument::BuildObjectsFromLines(QString *error)
         };
 
         QString why;
-        auto number = [&](int *target) {
-            if (LayoutAttributes::toInteger(given, target, nullptr))
+        // A number enters the layout within the editor's limit (colours apart), so
+        // that no later sum of the canvas or of an edit can overflow; the user is
+        // told which values a save will write otherwise.
+        auto number = [&](int *target, bool bound) {
+            int read = 0;
+            if (LayoutAttributes::toInteger(given, &read, nullptr)) {
+                *target = bound ? LayoutAttributes::bounded(read) : read;
+                if (*target != read)
+                    m_boundedValues.append(
+                        QStringLiteral("%1=%2 (line %3)")
+                            .arg(ShownText::cut(head), ShownText::cut(given), QString::number(n + 1)));
                 return true;
+            }
             // The message shows the value as the layout read it.
             LayoutAttributes::toInteger(text(), target, &why);
             return false;
@@ -164,7 +186,7 @@ bool LayoutDocument::BuildObjectsFromLines(QString *error)
                 return true;
             previous = attribute;
             if (const auto member = std::get_if<int TLayoutObject::*>(&attribute->member))
-                return number(&(target.**member));
+                return number(&(target.**member), LayoutAttributes::isBounded(*attribute));
             // Switches as the tools write them, read at once; any other spelling by its rule.
             if (const auto member = std::get_if<bool TLayoutObject::*>(&attribute->member);
                 member && (given == u"0" || given == u"-1")) {
@@ -196,13 +218,13 @@ bool LayoutDocument::BuildObjectsFromLines(QString *error)
         }
 
         if (built && key == u"resolutionx")
-            built = number(&m_resolutionX);
+            built = number(&m_resolutionX, true);
         else if (built && key == u"resolutiony")
-            built = number(&m_resolutionY);
+            built = number(&m_resolutionY, true);
         else if (built && key == u"color")
-            built = number(&m_transparentColor);
+            built = number(&m_transparentColor, false);
         if (built && name == u"control")
-            built = number(&m_controlType);
+            built = number(&m_controlType, true);
 
         if (built && slot > LayoutSlots::BackgroundSlot && !background)
             built = apply(slot);
@@ -220,6 +242,20 @@ bool LayoutDocument::BuildObjectsFromLines(QString *error)
     return built;
 }
 
+QString LayoutDocument::boundedValuesMessage() const
+{
+    if (m_boundedValues.isEmpty())
+        return {};
+    constexpr qsizetype named = 5;
+    QStringList shown = m_boundedValues.mid(0, named);
+    if (m_boundedValues.size() > named)
+        shown.append(LayoutMessages::text(LayoutMessages::numbersMore).arg(m_boundedValues.size() - named));
+    return LayoutMessages::text(LayoutMessages::numbersBounded)
+        .arg(ShownText::cut(QDir::toNativeSeparators(m_loadedPath), 120),
+             QString::number(-LayoutAttributes::NumberLimit), QString::number(LayoutAttributes::NumberLimit),
+             shown.join(QStringLiteral(", ")));
+}
+
 QStringList LayoutDocument::layoutLines() const
 {
     QStringList lines{LayoutFile::tagLine(), QStringLiteral("RESOLUTIONX=%1").arg(m_resolutionX),
@@ -232,7 +268,8 @@ QStringList LayoutDocument::layoutLines() const
     return lines;
 }
 
-bool LayoutDocument::WriteLayout(const QString &target, QString *error)
+bool LayoutDocument::WriteLayout(const QString &target, QString *error, FileRecord *record,
+                                 const DiskFile::SaveRules &rules)
 {
     const QStringList lines = layoutLines();
     QStringList used;
@@ -249,7 +286,7 @@ bool LayoutDocument::WriteLayout(const QString &target, QString *error)
             m_usedFiles.append(file);
     }
 
-    if (!LayoutFile::writeLines(target, lines, error))
+    if (!LayoutFile::writeLines(target, lines, error, record, rules))
         return false;
     // Cleaning comes after the write, so that a layout that could not be saved
     // never loses a file.
@@ -377,16 +414,17 @@ QString LayoutDocument::cleanAndSaveQuestion() const
            QDir::toNativeSeparators(layoutFilePath()) + QLatin1Char('?');
 }
 
-bool LayoutDocument::Save(QString *error)
+bool LayoutDocument::Save(QString *error, const DiskFile::SaveRules &rules)
 {
-    return WriteLayout(layoutFilePath(), error);
+    return WriteLayout(layoutFilePath(), error, &m_record, rules);
 }
 
-bool LayoutDocument::CleanAndSave(const ConfirmDelete &confirm, QString *error)
+bool LayoutDocument::CleanAndSave(const ConfirmDelete &confirm, QString *error,
+                                  const DiskFile::SaveRules &rules)
 {
     m_cleaning = true;
     m_confirmDelete = confirm;
-    const bool saved = WriteLayout(layoutFilePath(), error);
+    const bool saved = WriteLayout(layoutFilePath(), error, &m_record, rules);
     m_cleaning = false;
     m_confirmDelete = nullptr;
     return saved;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/diskfile.h"
+#include "common/filerecord.h"
 #include "layout/layoutpreview.h"
 #include "layout/layoutscript.h"
 
@@ -77,19 +79,38 @@ public:
     // Reads the file into the loaded lines, sets the generation and reads the
     // folder's Zorbit.vbs. For an old-generation file *warning gets
     // oldGenerationMessage(). Objects are not touched: BuildObjectsFromLines.
+    // The file's record is kept for Save.
     bool LoadLayout(const QString &path, QString *error, QString *warning = nullptr);
+    // What was read of <layout folder>/layout.cfg (or found there for a new layout):
+    // Save and Clean and Save name it, so that a file changed on the disk since is
+    // not written over without the user's word. After a save it describes the file saved.
+    const FileRecord &fileRecord() const { return m_record; }
+    void setFileRecord(const FileRecord &record) { m_record = record; }
     // Takes the lines of a layout file, unscrambled, as LoadLayout takes a file's,
     // without its folder's script.
     void takeLoadedLines(const QStringList &lines, int generation);
+    // Reads the layout folder's Zorbit.vbs, as LoadLayout does.
+    void readScript();
+    // The bytes Save would write for the layout; false when a value cannot be written.
+    bool fileBytes(QByteArray *bytes, QString *error) const;
 
     // Makes the 39 objects anew from the loaded lines, then gives each a layer of
     // its own. A value that does not convert stops the build with an error naming
-    // the line; the lines before it stay applied.
+    // the line; the lines before it stay applied. A number beyond what a layout
+    // can hold is brought within it (LayoutAttributes::NumberLimit) and named in
+    // boundedValues().
     bool BuildObjectsFromLines(QString *error);
+    // The settings of the last build whose numbers had to be brought within the
+    // limit, as "listtxt_font_sizey=-2147483648 (line 17)": a save writes them within it.
+    const QStringList &boundedValues() const { return m_boundedValues; }
+    // What the editor tells about them, naming the first few; empty when there are none.
+    QString boundedValuesMessage() const;
 
     // Writes the layout (always generation 2) to `target`. With cleaning on, files
     // of the target's folder that no object uses are then offered for deletion.
-    bool WriteLayout(const QString &target, QString *error);
+    // `record` and `rules` go to the file layer (see LayoutFile::writeLines).
+    bool WriteLayout(const QString &target, QString *error, FileRecord *record = nullptr,
+                     const DiskFile::SaveRules &rules = {});
     // The lines WriteLayout writes, unscrambled.
     QStringList layoutLines() const;
 
@@ -123,8 +144,11 @@ public:
     // window asks first.
     QString saveQuestion() const;
     QString cleanAndSaveQuestion() const;
-    bool Save(QString *error);
-    bool CleanAndSave(const ConfirmDelete &confirm, QString *error);
+    // Each names the file's record: a layout.cfg changed on the disk since it was
+    // read is refused (fileRecord().refused is ChangedOnDisk) unless `rules` say to
+    // overwrite it, and nothing is cleaned then.
+    bool Save(QString *error, const DiskFile::SaveRules &rules = {});
+    bool CleanAndSave(const ConfirmDelete &confirm, QString *error, const DiskFile::SaveRules &rules = {});
 
     // Writes <layout folder>/tmplayout.cfg and starts the front end of
     // `startFolder` on it. The file stays for the front end to read; the next
@@ -146,7 +170,9 @@ private:
     QString m_layoutFolder;
     QStringList m_loadedLines;
     QString m_loadedPath; // for the messages of the build
+    FileRecord m_record;
     QStringList m_usedFiles;
+    QStringList m_boundedValues;
     QStringList m_objectList;
     LayoutScript::Sections m_script;
     bool m_scriptRead = false;

@@ -65,10 +65,10 @@ QByteArray DeCrypte(QByteArray line, int lineNumber, int generation)
     return shifted(std::move(line), 256 - shiftOf(lineNumber, generation));
 }
 
-bool readLines(const QString &path, QStringList *lines, int *generation, QString *error)
+bool readLines(const QString &path, QStringList *lines, int *generation, QString *error, FileRecord *record)
 {
     QByteArray bytes;
-    if (!TextFile::readBytes(path, &bytes, error))
+    if (!TextFile::readBytes(path, &bytes, error, TextFile::maxFileBytes, record))
         return false;
     *lines = decodeLines(bytes, generation);
     return true;
@@ -135,12 +135,13 @@ bool encode(const QStringList &lines, QByteArray *bytes, QString *error, const Q
     return true;
 }
 
-bool writeLines(const QString &path, const QStringList &lines, QString *error)
+bool writeLines(const QString &path, const QStringList &lines, QString *error, FileRecord *record,
+                const DiskFile::SaveRules &rules)
 {
     QByteArray bytes;
     if (!encode(lines, &bytes, error, path))
         return false;
-    return TextFile::writeBytes(path, bytes, error);
+    return TextFile::writeBytes(path, bytes, error, record, rules);
 }
 
 } // namespace LayoutFile

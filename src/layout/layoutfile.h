@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/diskfile.h"
+#include "common/filerecord.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -28,8 +31,10 @@ QByteArray DeCrypte(QByteArray line, int lineNumber, int generation);
 
 // Reads layout.cfg (found without regard to case) and unscrambles it as the front
 // end does: lines after a tag line are unscrambled by the tag's generation; a file
-// without a tag is generation 1 and plain text.
-bool readLines(const QString &path, QStringList *lines, int *generation, QString *error);
+// without a tag is generation 1 and plain text. *record, when given, keeps what was
+// read, for the save that will replace the file.
+bool readLines(const QString &path, QStringList *lines, int *generation, QString *error,
+               FileRecord *record = nullptr);
 // The same, for the bytes of such a file.
 QStringList decodeLines(const QByteArray &bytes, int *generation);
 
@@ -40,6 +45,9 @@ QStringList decodeLines(const QByteArray &bytes, int *generation);
 bool encode(const QStringList &lines, QByteArray *bytes, QString *error, const QString &fileName = {});
 
 // encode, then writes the file whole; nothing is written when a line is refused.
-bool writeLines(const QString &path, const QStringList &lines, QString *error);
+// `record` names what was read of the file: a file changed on the disk since is
+// refused (record->refused says so), unless the rules say to overwrite it.
+bool writeLines(const QString &path, const QStringList &lines, QString *error, FileRecord *record = nullptr,
+                const DiskFile::SaveRules &rules = {});
 
 } // namespace LayoutFile

@@ -1,6 +1,13 @@
 #include "layout/layouthistory.h"
 
+#include "common/frontendpath.h"
+#include "common/textfile.h"
 #include "layout/layoutattributes.h"
+#include "layout/layoutmessages.h"
+
+#include <algorithm>
+#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -16,7 +23,46 @@ bool sameObject(const TLayoutObject &a, const TLayoutObject &b)
            a.itemalphas == b.itemalphas;
 }
 
+// What the folder holds as `name` now: its bytes, none when there is no such
+// file; false when it cannot be read.
+bool currentFile(const QString &path, std::optional<QByteArray> *bytes)
+{
+    QByteArray read;
+    FileRecord record;
+    if (TextFile::readBytes(path, &read, nullptr, TextFile::maxFileBytes, &record)) {
+        *bytes = std::move(read);
+        return true;
+    }
+    *bytes = std::nullopt;
+    return record.missing();
+}
+
 } // namespace
+
+void putFolderFiles(const QString &folder, const std::vector<FolderFile> &from,
+                    const std::vector<FolderFile> &to, QStringList *problems)
+{
+    for (const FolderFile &wanted : to) {
+        const auto expected = std::find_if(from.cbegin(), from.cend(),
+                                           [&](const FolderFile &file) { return file.name == wanted.name; });
+        const QString path = FrontEndPath::findCaseInsensitive(FrontEndPath::join(folder, wanted.name));
+        std::optional<QByteArray> now;
+        const bool readable = currentFile(path, &now);
+        if (readable && now == wanted.bytes)
+            continue;
+        QString error;
+        if (!readable || expected == from.cend() || now != expected->bytes) {
+            error = LayoutMessages::text(LayoutMessages::folderFileChanged);
+        } else if (wanted.bytes) {
+            if (TextFile::writeBytes(path, *wanted.bytes, &error))
+                error.clear();
+        } else if (!QFile::remove(path)) {
+            error = QFile(path).errorString();
+        }
+        if (!error.isEmpty() && problems)
+            problems->append(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), error));
+    }
+}
 
 LayoutState LayoutState::of(const LayoutDocument &document, std::span<const int> touched, bool withSettings,
                             bool withObjectList)
@@ -51,7 +97,8 @@ void LayoutState::restore(LayoutDocument &document) const
 
 bool operator==(const LayoutState &a, const LayoutState &b)
 {
-    if (a.settings != b.settings || a.objectList != b.objectList || a.objects.size() != b.objects.size())
+    if (a.settings != b.settings || a.objectList != b.objectList || a.objects.size() != b.objects.size() ||
+        a.files != b.files)
         return false;
     for (size_t i = 0; i < a.objects.size(); ++i) {
         if (a.objects[i].first != b.objects[i].first || !sameObject(a.objects[i].second, b.objects[i].second))
@@ -94,24 +141,34 @@ QString LayoutHistory::redoText() const
     return canRedo() ? m_steps[size_t(m_index)].text : QString();
 }
 
-const LayoutHistory::Step *LayoutHistory::undo(LayoutDocument &document)
+const LayoutHistory::Step *LayoutHistory::undo(LayoutDocument &document, QStringList *problems)
 {
     if (!canUndo())
         return nullptr;
     const Step &step = m_steps[size_t(--m_index)];
     step.before.restore(document);
+    putFolderFiles(document.layoutFolder(), step.after.files, step.before.files, problems);
     m_mergeOpen = false;
     return &step;
 }
 
-const LayoutHistory::Step *LayoutHistory::redo(LayoutDocument &document)
+const LayoutHistory::Step *LayoutHistory::redo(LayoutDocument &document, QStringList *problems)
 {
     if (!canRedo())
         return nullptr;
     const Step &step = m_steps[size_t(m_index++)];
     step.after.restore(document);
+    putFolderFiles(document.layoutFolder(), step.before.files, step.after.files, problems);
     m_mergeOpen = false;
     return &step;
+}
+
+void LayoutHistory::forgetFiles()
+{
+    for (Step &step : m_steps) {
+        step.before.files.clear();
+        step.after.files.clear();
+    }
 }
 
 void LayoutHistory::clear()

@@ -10,14 +10,32 @@
 #include <utility>
 #include <vector>
 
+// A file of the layout folder as one moment saw it: a picture brought in over
+// another of the same name is put back by an undo, or when the layout is closed
+// without saving.
+struct FolderFile
+{
+    QString name;                    // bare name in the layout folder
+    std::optional<QByteArray> bytes; // none: there was no such file
+
+    friend bool operator==(const FolderFile &, const FolderFile &) = default;
+};
+
+// Puts each file of `to` into `folder` (writes its bytes, or removes it when it was
+// not there), where the disk still holds what `from` says of it; a file changed
+// since by someone else stays as it is and is named in *problems.
+void putFolderFiles(const QString &folder, const std::vector<FolderFile> &from,
+                    const std::vector<FolderFile> &to, QStringList *problems);
+
 // The parts of a layout that one edit touched, as they were at one moment: the
-// objects of some touched, and the layout-wide settings and the object list when the
-// edit may change them.
+// objects of some touched, the layout-wide settings and the object list when the
+// edit may change them, and the files of the layout folder it changed.
 struct LayoutState
 {
     std::vector<std::pair<int, TLayoutObject>> objects; // slot, object
     std::optional<LayoutSettings> settings;
     std::optional<QStringList> objectList;
+    std::vector<FolderFile> files;
 
     static LayoutState of(const LayoutDocument &document, std::span<const int> touched, bool withSettings,
                           bool withObjectList);
@@ -60,14 +78,21 @@ public:
     const Step *nextUndo() const { return canUndo() ? &m_steps[size_t(m_index - 1)] : nullptr; }
     const Step *nextRedo() const { return canRedo() ? &m_steps[size_t(m_index)] : nullptr; }
     // Puts the document back as before the last step done (after the next step
-    // undone) and returns that step; null when there is none.
-    const Step *undo(LayoutDocument &document);
-    const Step *redo(LayoutDocument &document);
+    // undone) and returns that step; null when there is none. The files of the
+    // layout folder the step changed go back too (see putFolderFiles).
+    const Step *undo(LayoutDocument &document, QStringList *problems = nullptr);
+    const Step *redo(LayoutDocument &document, QStringList *problems = nullptr);
+    // The steps forget the files of the layout folder: a save (or closing) makes
+    // the files as they are the layout's own.
+    void forgetFiles();
 
     // A new history: nothing to undo, and the layout as it is counts as saved.
     void clear();
     // The layout as it is now is the one in its file.
     void markClean();
+    // The layout as it is now is not the one in its file, and no undo leads there
+    // (unsaved work restored from a recovery copy).
+    void markUnsaved() { m_clean = -1; }
     bool isClean() const { return m_clean == m_index; }
     int count() const { return int(m_steps.size()); }
 

@@ -15,6 +15,8 @@ inline constexpr QLatin1String pictureTooLarge{"sLayoutPictureTooLarge"};       
 inline constexpr QLatin1String noVideo{"sLayoutNoVideo"};                       // file
 inline constexpr QLatin1String videoNotDeleted{"sLayoutVideoNotDeleted"};       // path, reason
 inline constexpr QLatin1String recentMissing{"sLayoutRecentMissing"};           // path
+inline constexpr QLatin1String numbersBounded{"sLayoutNumbersBounded"};         // file, from, to, values
+inline constexpr QLatin1String numbersMore{"sLayoutNumbersMore"};               // count
 // The status bar.
 inline constexpr QLatin1String noLayout{"sLayoutNoneOpen"};
 inline constexpr QLatin1String modified{"sLayoutModified"};
@@ -40,6 +42,23 @@ inline constexpr QLatin1String stepTrajectory{"sLayoutStepTrajectory"};
 inline constexpr QLatin1String stepFont{"sLayoutStepFont"};
 inline constexpr QLatin1String stepColor{"sLayoutStepColor"};
 inline constexpr QLatin1String stepProperties{"sLayoutStepProperties"};
+inline constexpr QLatin1String stepFile{"sLayoutStepFile"}; // a file of fixed name brought in
+// The layout folder.
+inline constexpr QLatin1String folderFileChanged{"sLayoutFolderFileChanged"};
+inline constexpr QLatin1String folderNotPutBack{"sLayoutFolderNotPutBack"}; // lines
+inline constexpr QLatin1String fileThere{"sLayoutFileThere"};               // name, free name
+inline constexpr QLatin1String fixedFileThere{"sLayoutFixedFileThere"};     // name
+inline constexpr QLatin1String buttonReplace{"sLayoutButtonReplace"};
+inline constexpr QLatin1String buttonKeepBoth{"sLayoutButtonKeepBoth"};
+inline constexpr QLatin1String buttonCancel{"sLayoutButtonCancel"};
+inline constexpr QLatin1String buttonApply{"sLayoutButtonApply"};
+inline constexpr QLatin1String buttonDiscard{"sLayoutButtonDiscard"};
+inline constexpr QLatin1String propertiesNotApplied{"sLayoutPropertiesNotApplied"};
+// A recovery copy of unsaved work, offered at start.
+inline constexpr QLatin1String recoveryOffer{"sLayoutRecoveryOffer"};               // path, time
+inline constexpr QLatin1String recoveryNotDiscarded{"sLayoutRecoveryNotDiscarded"}; // reason
+inline constexpr QLatin1String buttonRestore{"sLayoutButtonRestore"};
+inline constexpr QLatin1String buttonLater{"sLayoutButtonLater"};
 
 // The text of `key`; empty for a key Scenewright does not have.
 QString text(QLatin1String key);

@@ -30,10 +30,15 @@ QStringList entryParts(const QString &entry, int count)
     return parts;
 }
 
-bool toIntegers(const QStringList &parts, qsizetype count, int *values, QString *error)
+// The numbers of one entry, each brought within the layout's limit but the one at
+// `colour` (a colour is a bit pattern), so that the tables hold only numbers the
+// canvas can add up; the list's text keeps what the file holds.
+bool toIntegers(const QStringList &parts, qsizetype count, int *values, QString *error, qsizetype colour = -1)
 {
     for (qsizetype i = 0; i < count; ++i) {
-        if (!LayoutAttributes::toInteger(parts.at(i), &values[i], error))
+        const bool read = i == colour ? LayoutAttributes::toInteger(parts.at(i), &values[i], error)
+                                      : LayoutAttributes::toBoundedInteger(parts.at(i), &values[i], error);
+        if (!read)
             return false;
     }
     return true;
@@ -140,21 +145,20 @@ bool TLayoutObject::ParseDynamicOffset(QString *error)
 {
     return parseEntries(dynamicoffset, QLatin1Char(','), "dynamicoffset", error,
                         [this](const QString &entry, int index, QString *why) {
-                            return LayoutAttributes::toInteger(entry, &offsets[index], why);
+                            return LayoutAttributes::toBoundedInteger(entry, &offsets[index], why);
                         });
 }
 
 bool TLayoutObject::ParseListItemsPositions(QString *error)
 {
-    return parseEntries(
-        listitemspositions, QLatin1Char(';'), "listitemspositions", error,
-        [this](const QString &entry, int index, QString *why) {
-            int v[4];
-            if (!toIntegers(entryParts(entry, 4), 4, v, why))
-                return false;
-            itemrects[index] = {v[0], v[1], int(qint64(v[0]) + v[2]), int(qint64(v[1]) + v[3])};
-            return true;
-        });
+    return parseEntries(listitemspositions, QLatin1Char(';'), "listitemspositions", error,
+                        [this](const QString &entry, int index, QString *why) {
+                            int v[4];
+                            if (!toIntegers(entryParts(entry, 4), 4, v, why))
+                                return false;
+                            itemrects[index] = {v[0], v[1], v[0] + v[2], v[1] + v[3]};
+                            return true;
+                        });
 }
 
 bool TLayoutObject::ParseListFontDefinitions(QString *error)
@@ -163,7 +167,7 @@ bool TLayoutObject::ParseListFontDefinitions(QString *error)
                         [this](const QString &entry, int index, QString *why) {
                             const QStringList parts = entryParts(entry, 4);
                             int v[3];
-                            if (!toIntegers(parts, 3, v, why))
+                            if (!toIntegers(parts, 3, v, why, 2))
                                 return false;
                             itemfonts[index] = {v[0], v[1], v[2], parts.at(3)};
                             return true;

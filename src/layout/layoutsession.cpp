@@ -1,5 +1,12 @@
 #include "layout/layoutsession.h"
 
+#include "common/commonmessages.h"
+#include "common/frontendpath.h"
+#include "common/safename.h"
+#include "common/showntext.h"
+#include "common/textfile.h"
+#include "layout/layoutattributes.h"
+#include "layout/layoutfile.h"
 #include "layout/layoutmessages.h"
 #include "layout/layoutobject.h"
 #include "layout/layoutslots.h"
@@ -8,7 +15,10 @@
 
 #include <array>
 #include <numeric>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
+#include <utility>
 
 namespace {
 
@@ -32,6 +42,20 @@ std::vector<int> shownSlots(int slot)
             touched.push_back(other);
     }
     return touched;
+}
+
+// The step that names a file in `member`.
+QLatin1String stepOf(QString TLayoutObject::*member)
+{
+    if (member == &TLayoutObject::imagefilename)
+        return LayoutMessages::stepPicture;
+    if (member == &TLayoutObject::selectionfilename)
+        return LayoutMessages::stepSelectionPicture;
+    if (member == &TLayoutObject::imagemaskfilename)
+        return LayoutMessages::stepImageMask;
+    if (member == &TLayoutObject::selectionmaskfilename)
+        return LayoutMessages::stepSelectionMask;
+    return LayoutMessages::stepTrajectory;
 }
 
 } // namespace
@@ -62,6 +86,9 @@ const TLayoutObject *LayoutSession::current() const
 
 void LayoutSession::replace(std::unique_ptr<LayoutDocument> document)
 {
+    // The work of the layout replaced was not saved (or it would have no files left
+    // to put back): its folder goes back to what the layout's file knows.
+    discardFolderChanges();
     document->rememberUsedFiles(m_document->usedFiles());
     m_document->removePreviewFile();
     m_document = std::move(document);
@@ -81,6 +108,8 @@ bool LayoutSession::load(const QString &path, QString *error, QString *warning)
     loaded->setLayoutFolder(QFileInfo(path).absolutePath());
     if (!loaded->LoadLayout(path, error, warning) || !loaded->BuildObjectsFromLines(error))
         return false;
+    if (const QString bounded = loaded->boundedValuesMessage(); warning && !bounded.isEmpty())
+        *warning = warning->isEmpty() ? bounded : *warning + QStringLiteral("\n\n") + bounded;
     for (int value : {loaded->resolutionX(), loaded->resolutionY()}) {
         const QString refusal = resolutionRefusal(value);
         if (!refusal.isEmpty()) {
@@ -105,6 +134,12 @@ bool LayoutSession::newLayout(const QString &folder, int resolutionX, int resolu
     }
     auto made = std::make_unique<LayoutDocument>();
     made->setLayoutFolder(folder);
+    // What the folder holds as layout.cfg now is what a save of the new layout
+    // replaces: a file that appears there meanwhile is asked about.
+    FileRecord found;
+    QByteArray bytes;
+    TextFile::readBytes(made->layoutFilePath(), &bytes, nullptr, TextFile::maxFileBytes, &found);
+    made->setFileRecord(found);
     made->setResolutionX(resolutionX);
     made->setResolutionY(resolutionY);
     made->CreateNewObjects();
@@ -112,19 +147,25 @@ bool LayoutSession::newLayout(const QString &folder, int resolutionX, int resolu
     return true;
 }
 
-bool LayoutSession::save(QString *error)
+bool LayoutSession::save(QString *error, bool overwrite)
 {
-    if (!m_document->Save(error))
+    DiskFile::SaveRules rules;
+    rules.overwrite = overwrite;
+    if (!m_document->Save(error, rules))
         return false;
+    filesSaved();
     m_history.markClean();
     Q_EMIT historyChanged();
     return true;
 }
 
-bool LayoutSession::cleanAndSave(const LayoutDocument::ConfirmDelete &confirm, QString *error)
+bool LayoutSession::cleanAndSave(const LayoutDocument::ConfirmDelete &confirm, QString *error, bool overwrite)
 {
-    if (!m_document->CleanAndSave(confirm, error))
+    DiskFile::SaveRules rules;
+    rules.overwrite = overwrite;
+    if (!m_document->CleanAndSave(confirm, error, rules))
         return false;
+    filesSaved();
     m_history.markClean();
     Q_EMIT historyChanged();
     return true;
@@ -135,8 +176,15 @@ bool LayoutSession::preview(LayoutPreview::Orientation orientation, QString *err
     return m_document->Preview(orientation, m_startFolder, error);
 }
 
+bool LayoutSession::mayLeaveFor(int slot)
+{
+    return slot == m_current || m_current < 0 || !m_leaveCheck || m_leaveCheck();
+}
+
 void LayoutSession::select(int slot)
 {
+    if (!mayLeaveFor(slot))
+        return;
     if (TLayoutObject *previous = m_current < 0 ? nullptr : &m_document->object(m_current))
         previous->selected = false;
     m_current = slot;
@@ -149,7 +197,7 @@ void LayoutSession::select(int slot)
 
 bool LayoutSession::selectRow(int row)
 {
-    if (row == m_listIndex || !m_open)
+    if (row == m_listIndex || !m_open || !mayLeaveFor(-1))
         return false;
     m_listIndex = row;
     m_current = -1;
@@ -209,14 +257,15 @@ bool LayoutSession::press(QPoint at)
     if (zoneAt(at) == Zone::Outside) {
         // Elsewhere, the press takes the object the designer sees there.
         const int slot = topmostAt(at);
-        if (slot < 0)
+        if (slot < 0 || !mayLeaveFor(slot))
             return false;
         select(slot);
     }
     const TLayoutObject &object = m_document->object(m_current);
     m_dragging = true;
     m_resizing = zoneAt(at) == Zone::Border;
-    m_grab = at - QPoint(object.left, object.top);
+    m_grab = QPoint(LayoutAttributes::bounded(qint64(at.x()) - object.left),
+                    LayoutAttributes::bounded(qint64(at.y()) - object.top));
     const int slot = m_current;
     m_dragBefore = LayoutState::of(*m_document, std::span(&slot, 1), false, false);
     return true;
@@ -227,12 +276,15 @@ void LayoutSession::dragTo(QPoint at)
     if (!m_dragging || m_current < 0)
         return;
     TLayoutObject &object = m_document->object(m_current);
+    // A drag, like every edit, keeps the numbers within what a layout holds.
     if (m_resizing) {
-        object.width = std::max(SmallestSide, at.x() - object.left);
-        object.height = std::max(SmallestSide, at.y() - object.top);
+        object.width =
+            LayoutAttributes::bounded(std::max<qint64>(SmallestSide, qint64(at.x()) - object.left));
+        object.height =
+            LayoutAttributes::bounded(std::max<qint64>(SmallestSide, qint64(at.y()) - object.top));
     } else {
-        object.left = at.x() - m_grab.x();
-        object.top = at.y() - m_grab.y();
+        object.left = LayoutAttributes::bounded(qint64(at.x()) - m_grab.x());
+        object.top = LayoutAttributes::bounded(qint64(at.y()) - m_grab.y());
     }
 }
 
@@ -262,8 +314,8 @@ bool LayoutSession::nudge(int dx, int dy)
         stepText(LayoutMessages::stepMove, m_document->object(slot).name), std::span(&slot, 1), false, false,
         [&](QString *) {
             TLayoutObject &object = m_document->object(slot);
-            object.left += dx;
-            object.top += dy;
+            object.left = LayoutAttributes::bounded(qint64(object.left) + dx);
+            object.top = LayoutAttributes::bounded(qint64(object.top) + dy);
             return true;
         },
         nullptr, QStringLiteral("nudge %1").arg(slot));
@@ -271,6 +323,8 @@ bool LayoutSession::nudge(int dx, int dy)
 
 void LayoutSession::setShown(int slot, bool visible)
 {
+    if (!mayLeaveFor(slot))
+        return;
     const std::vector<int> touched = shownSlots(slot);
     record(stepText(visible ? LayoutMessages::stepShow : LayoutMessages::stepHide,
                     m_document->object(slot).name),
@@ -332,16 +386,7 @@ bool LayoutSession::apply(const PaletteFields &fields, QString *error)
 
 void LayoutSession::setFile(QString TLayoutObject::*member, const QString &name)
 {
-    QLatin1String step = LayoutMessages::stepTrajectory;
-    if (member == &TLayoutObject::imagefilename)
-        step = LayoutMessages::stepPicture;
-    else if (member == &TLayoutObject::selectionfilename)
-        step = LayoutMessages::stepSelectionPicture;
-    else if (member == &TLayoutObject::imagemaskfilename)
-        step = LayoutMessages::stepImageMask;
-    else if (member == &TLayoutObject::selectionmaskfilename)
-        step = LayoutMessages::stepSelectionMask;
-    changeCurrent(LayoutMessages::text(step), [&](TLayoutObject &object, QString *) {
+    changeCurrent(LayoutMessages::text(stepOf(member)), [&](TLayoutObject &object, QString *) {
         object.*member = name;
         return true;
     });
@@ -392,9 +437,10 @@ bool LayoutSession::record(const QString &text, std::span<const int> touched, bo
 
 bool LayoutSession::undo()
 {
-    const LayoutHistory::Step *step = m_dragging ? nullptr : m_history.undo(*m_document);
+    const LayoutHistory::Step *step = m_dragging ? nullptr : m_history.undo(*m_document, &m_folderProblems);
     if (!step)
         return false;
+    filesSettled(step->before.files);
     followCurrentRow();
     Q_EMIT changed(step->after);
     Q_EMIT restored();
@@ -403,9 +449,10 @@ bool LayoutSession::undo()
 
 bool LayoutSession::redo()
 {
-    const LayoutHistory::Step *step = m_dragging ? nullptr : m_history.redo(*m_document);
+    const LayoutHistory::Step *step = m_dragging ? nullptr : m_history.redo(*m_document, &m_folderProblems);
     if (!step)
         return false;
+    filesSettled(step->after.files);
     followCurrentRow();
     Q_EMIT changed(step->before);
     Q_EMIT restored();
@@ -436,4 +483,218 @@ void LayoutSession::addTrajectoryPoint(QPoint at)
 {
     if (m_recording)
         m_trajectoryPoints.append(Trajectory::drawnPoint(at.x(), at.y()));
+}
+
+namespace {
+
+// The file of the layout folder called `name` in any case, and what it holds (none
+// when there is none); false when it is there but cannot be read.
+bool folderFile(const QString &folder, const QString &name, QString *path, std::optional<QByteArray> *bytes,
+                FileRecord *record = nullptr, QString *error = nullptr)
+{
+    *path = FrontEndPath::findCaseInsensitive(FrontEndPath::join(folder, name));
+    QByteArray read;
+    FileRecord seen;
+    const bool whole = TextFile::readBytes(*path, &read, error, TextFile::maxFileBytes, &seen);
+    *bytes = whole ? std::optional<QByteArray>(std::move(read)) : std::nullopt;
+    if (record)
+        *record = seen;
+    return whole || seen.missing();
+}
+
+} // namespace
+
+LayoutSession::FileThere LayoutSession::fileThere(const QString &source, const QString &name) const
+{
+    if (!SafeName::isSafe(name))
+        return FileThere::None; // refused when brought in
+    QString path;
+    std::optional<QByteArray> there;
+    const bool readable = folderFile(m_document->layoutFolder(), name, &path, &there);
+    if (readable && !there)
+        return FileThere::None;
+    if (!there)
+        return FileThere::Different; // there, but not readable: never written over unasked
+    if (QFileInfo(source).canonicalFilePath() == QFileInfo(path).canonicalFilePath())
+        return FileThere::Same;
+    QByteArray chosen;
+    if (TextFile::readBytes(source, &chosen, nullptr) && chosen == *there)
+        return FileThere::Same;
+    return FileThere::Different;
+}
+
+QString LayoutSession::freeName(const QString &name) const
+{
+    const QFileInfo parts(name);
+    const QString stem = parts.completeBaseName();
+    const QString suffix = parts.suffix().isEmpty() ? QString() : QLatin1Char('.') + parts.suffix();
+    for (int n = 2;; ++n) {
+        const QString candidate = QStringLiteral("%1-%2%3").arg(stem).arg(n).arg(suffix);
+        const QString path =
+            FrontEndPath::findCaseInsensitive(FrontEndPath::join(m_document->layoutFolder(), candidate));
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+            return candidate;
+    }
+}
+
+bool LayoutSession::bringFile(const QString &source, const QString &name, QString TLayoutObject::*member,
+                              QString *error)
+{
+    const QString folder = m_document->layoutFolder();
+    QString why;
+    if (!SafeName::isSafe(name, &why)) {
+        if (error)
+            *error = CommonMessages::text(CommonMessages::copyNameRefused)
+                         .arg(ShownText::cut(name), QDir::toNativeSeparators(folder), why);
+        return false;
+    }
+    QByteArray bytes;
+    if (!TextFile::readBytes(source, &bytes, &why)) {
+        if (error)
+            *error = CommonMessages::text(CommonMessages::copyNotRead).arg(why);
+        return false;
+    }
+    QString path;
+    std::optional<QByteArray> there;
+    FileRecord record;
+    if (!folderFile(folder, name, &path, &there, &record, error))
+        return false; // a file of that name that cannot be read is never written over
+    // The name as the folder spells it, for the front end finds it in any case.
+    const FolderFile before{there ? QFileInfo(path).fileName() : name, there};
+    if (there != bytes && !TextFile::writeBytes(path, bytes, error, &record))
+        return false;
+    const FolderFile after{before.name, bytes};
+    fileLeft(before, after.bytes);
+
+    const int slot = member ? m_current : -1;
+    const std::vector<int> touched = slot >= 0 ? std::vector<int>{slot} : std::vector<int>{};
+    LayoutState was = LayoutState::of(*m_document, touched, false, false);
+    if (slot >= 0)
+        m_document->object(slot).*member = name;
+    LayoutState now = LayoutState::of(*m_document, touched, false, false);
+    if (before.bytes != after.bytes) {
+        was.files.push_back(before);
+        now.files.push_back(after);
+    }
+    if (!(was == now)) {
+        QLatin1String step = LayoutMessages::stepFile;
+        if (member)
+            step = stepOf(member);
+        const QString object = slot >= 0 ? m_document->object(slot).name : before.name;
+        m_history.push({stepText(step, object), {}, was, std::move(now)});
+    }
+    Q_EMIT changed(was);
+    return true;
+}
+
+void LayoutSession::fileLeft(const FolderFile &original, const std::optional<QByteArray> &left)
+{
+    for (ChangedFile &changed : m_changedFiles) {
+        if (changed.original.name.compare(original.name, Qt::CaseInsensitive) == 0) {
+            changed.left = left;
+            return;
+        }
+    }
+    m_changedFiles.push_back({original, left});
+}
+
+void LayoutSession::filesSettled(const std::vector<FolderFile> &files)
+{
+    // An undo or a redo put these files back: they are what the session left
+    // there last. A file someone else changed meanwhile was left alone, and stays
+    // theirs: no discard writes over it either.
+    for (const FolderFile &file : files) {
+        QString path;
+        std::optional<QByteArray> now;
+        if (!folderFile(m_document->layoutFolder(), file.name, &path, &now) || now != file.bytes)
+            continue;
+        for (ChangedFile &changed : m_changedFiles) {
+            if (changed.original.name.compare(file.name, Qt::CaseInsensitive) == 0)
+                changed.left = now;
+        }
+    }
+}
+
+void LayoutSession::filesSaved()
+{
+    m_changedFiles.clear();
+    m_history.forgetFiles();
+}
+
+void LayoutSession::discardFolderChanges()
+{
+    std::vector<FolderFile> left;
+    std::vector<FolderFile> originals;
+    for (const ChangedFile &changed : std::as_const(m_changedFiles)) {
+        left.push_back({changed.original.name, changed.left});
+        originals.push_back(changed.original);
+    }
+    putFolderFiles(m_document->layoutFolder(), left, originals, &m_folderProblems);
+    m_changedFiles.clear();
+    m_history.forgetFiles();
+}
+
+QStringList LayoutSession::takeFolderProblems()
+{
+    return std::exchange(m_folderProblems, {});
+}
+
+std::optional<RecoveryEntry> LayoutSession::unsavedWork(const QString &tool, const QString &cabinet) const
+{
+    if (!isModified())
+        return std::nullopt;
+    RecoveryEntry entry;
+    QString error;
+    if (!m_document->fileBytes(&entry.bytes, &error))
+        return std::nullopt; // a layout that cannot be written cannot be kept either
+    entry.tool = tool;
+    entry.cabinet = cabinet;
+    entry.document = m_document->layoutFilePath();
+    entry.saved = QDateTime::currentDateTimeUtc();
+    entry.base = m_document->fileRecord();
+    for (const ChangedFile &changed : m_changedFiles) {
+        RecoveryEntry::File file;
+        file.path = FrontEndPath::join(m_document->layoutFolder(), changed.original.name);
+        file.existed = changed.original.bytes.has_value();
+        file.bytes = changed.original.bytes.value_or(QByteArray());
+        if (changed.left)
+            file.leftHash = QCryptographicHash::hash(*changed.left, QCryptographicHash::Sha1);
+        entry.replaced.append(file);
+    }
+    return entry;
+}
+
+bool LayoutSession::restore(const RecoveryEntry &entry, QString *error, QString *warning)
+{
+    auto restored = std::make_unique<LayoutDocument>();
+    restored->setLayoutFolder(QFileInfo(entry.document).absolutePath());
+    int generation = 2;
+    restored->takeLoadedLines(LayoutFile::decodeLines(entry.bytes, &generation), generation);
+    restored->readScript();
+    if (!restored->BuildObjectsFromLines(error))
+        return false;
+    for (int value : {restored->resolutionX(), restored->resolutionY()}) {
+        const QString refusal = resolutionRefusal(value);
+        if (!refusal.isEmpty()) {
+            if (error)
+                *error = refusal;
+            return false;
+        }
+    }
+    if (warning)
+        *warning = restored->boundedValuesMessage();
+    restored->setFileRecord(RecoveryStore::recordFor(entry));
+    replace(std::move(restored));
+    // The files the work had replaced are still to put back, should it be discarded.
+    for (const RecoveryEntry::File &file : entry.replaced) {
+        const FolderFile original{QFileInfo(file.path).fileName(),
+                                  file.existed ? std::optional<QByteArray>(file.bytes) : std::nullopt};
+        QString path;
+        std::optional<QByteArray> now;
+        folderFile(m_document->layoutFolder(), original.name, &path, &now);
+        m_changedFiles.push_back({original, now});
+    }
+    m_history.markUnsaved();
+    Q_EMIT historyChanged();
+    return true;
 }

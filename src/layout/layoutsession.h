@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/recoverystore.h"
 #include "layout/layoutdocument.h"
 #include "layout/layouthistory.h"
 #include "layout/layoutpreview.h"
@@ -60,14 +61,20 @@ public:
     // replaces the open layout only when all of that worked and its resolution can
     // be drawn; the names of the files in use carry over, and the previous preview
     // file goes. *warning gets the old-generation message for an old layout (also
-    // when the load then fails). Starts a new history.
+    // when the load then fails), and the message naming the numbers that were
+    // brought within what a layout holds. Starts a new history.
     bool load(const QString &path, QString *error, QString *warning = nullptr);
     // A new layout in `folder`: every object hidden. Starts a new history.
     bool newLayout(const QString &folder, int resolutionX, int resolutionY, QString *error);
 
-    // Save and Clean and Save; after either, the layout is the one in its file.
-    bool save(QString *error);
-    bool cleanAndSave(const LayoutDocument::ConfirmDelete &confirm, QString *error);
+    // Save and Clean and Save; after either, the layout is the one in its file. A
+    // layout.cfg that changed on the disk since it was read (another Scenewright,
+    // an editor) is not written over unless `overwrite` is set: the save fails, and
+    // saveRefusal() says ChangedOnDisk, for the window to ask.
+    bool save(QString *error, bool overwrite = false);
+    bool cleanAndSave(const LayoutDocument::ConfirmDelete &confirm, QString *error, bool overwrite = false);
+    // Why the last save was refused (FileRecord::Refusal::None when it was not).
+    FileRecord::Refusal saveRefusal() const { return m_document->fileRecord().refused; }
     bool preview(LayoutPreview::Orientation orientation, QString *error);
     // The layout differs from its file (a new layout, until it is saved, does not
     // count: it has no file to differ from until then, and nothing in it yet).
@@ -80,6 +87,10 @@ public:
     int listIndex() const { return m_listIndex; }
     // Makes the object of the slot the current, selected one.
     void select(int slot);
+    // Asked before another object (or none) becomes the selected one: the Tools
+    // window applies what the user typed for the object it leaves. False keeps the
+    // selection as it is (what was typed did not apply; the window has said why).
+    void setLeaveCheck(std::function<bool()> check) { m_leaveCheck = std::move(check); }
     // A click on a row of the object list: the visible object on that row becomes
     // current, or none. False, and nothing changes, for the row already chosen.
     bool selectRow(int row);
@@ -122,6 +133,40 @@ public:
     // A file copied into the layout folder and named by an attribute of the
     // selected object (a picture, a mask, a trajectory).
     void setFile(QString TLayoutObject::*member, const QString &name);
+
+    // What the layout folder holds under a name, against a file to bring in.
+    enum class FileThere
+    {
+        None,      // no file of that name (in any case)
+        Same,      // that very file, or one with the same bytes
+        Different, // another file: bringing the new one in replaces it
+    };
+    FileThere fileThere(const QString &source, const QString &name) const;
+    // The first name like `name` that no file of the layout folder has:
+    // "background-2.png", "background-3.png"...
+    QString freeName(const QString &name) const;
+    // Copies `source` into the layout folder as `name` (a bare name the front end
+    // can look up) and, when `member` is given, names it in that attribute of the
+    // selected object: one step. The file that had that name is kept for the step's
+    // undo, and is put back when the layout is closed or replaced without saving
+    // (see discardFolderChanges); a save makes the new file the layout's own.
+    bool bringFile(const QString &source, const QString &name, QString TLayoutObject::*member,
+                   QString *error);
+    // The unsaved work is dropped: every file of the layout folder this session
+    // changed since the layout was opened or saved is put back as it was then
+    // (where the disk still holds what the session left there).
+    void discardFolderChanges();
+    // What the last undo, redo or discard could not put back in the layout folder,
+    // one line a file; taking them empties the list.
+    QStringList takeFolderProblems();
+
+    // The unsaved work as a recovery copy for the store, for `tool` working in the
+    // front-end folder `cabinet`; nothing when everything is saved.
+    std::optional<RecoveryEntry> unsavedWork(const QString &tool, const QString &cabinet) const;
+    // Opens the layout of a recovery copy, as unsaved work: its objects as they were
+    // (the history starts anew), its file's record as it was read, and the files the
+    // work had replaced still to put back should it be discarded.
+    bool restore(const RecoveryEntry &entry, QString *error, QString *warning = nullptr);
 
     // The properties dialog: its changes show at once and make one step when it closes.
     void beginProperties();
@@ -175,6 +220,9 @@ private:
 
     int m_current = -1;
     bool m_selectionActive = false;
+    std::function<bool()> m_leaveCheck;
+    // Whether the selection may move on to `slot` (see setLeaveCheck).
+    bool mayLeaveFor(int slot);
     int m_listIndex = -1;
 
     bool m_dragging = false;
@@ -186,4 +234,17 @@ private:
 
     bool m_recording = false;
     QStringList m_trajectoryPoints;
+
+    // A file of the layout folder the session changed since the layout was opened
+    // or saved: what it held then, and what the session left there last.
+    struct ChangedFile
+    {
+        FolderFile original;
+        std::optional<QByteArray> left;
+    };
+    std::vector<ChangedFile> m_changedFiles;
+    QStringList m_folderProblems;
+    void fileLeft(const FolderFile &original, const std::optional<QByteArray> &left);
+    void filesSettled(const std::vector<FolderFile> &files);
+    void filesSaved();
 };

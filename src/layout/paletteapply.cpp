@@ -4,6 +4,8 @@
 #include "layout/layoutobject.h"
 
 #include <algorithm>
+#include <variant>
+#include <vector>
 
 namespace PaletteApply {
 
@@ -13,7 +15,7 @@ bool convert(const QString &text, int *target, QString *error)
 {
     int value = 0;
     QString why;
-    if (!LayoutAttributes::toInteger(text.trimmed(), &value, &why)) {
+    if (!LayoutAttributes::toTypedInteger(text.trimmed(), &value, &why)) {
         if (error)
             *error = why + QLatin1Char('.');
         return false;
@@ -49,7 +51,67 @@ int tableCount(int count)
     return std::clamp(count, 0, TLayoutObject::TableSize);
 }
 
+using FieldMember = std::variant<int PaletteFields::*, bool PaletteFields::*, QString PaletteFields::*,
+                                 QStringList PaletteFields::*>;
+
+// The fields of each Apply button, in one place.
+const std::vector<FieldMember> &membersOf(FieldGroup group)
+{
+    using F = PaletteFields;
+    static const std::vector<FieldMember> general{
+        &F::nbItems,
+        &F::x,
+        &F::y,
+        &F::w,
+        &F::h,
+        &F::text,
+        &F::selectionPos,
+        &F::fixSelection,
+        &F::offset,
+        &F::includeOffset,
+        &F::includeHorizontalOffset,
+        &F::selectionForeground,
+        &F::dynamicOffset,
+        &F::useImageMask,
+        &F::useSelectionMask,
+        &F::positions,
+        &F::freeMode,
+        &F::speed,
+        &F::scroll,
+        &F::alpha,
+        &F::alphaSelection,
+        &F::textAlign,
+    };
+    static const std::vector<FieldMember> scrollText{
+        &F::charsByRow, &F::bitmapFontWidth, &F::bitmapFontHeight, &F::textScrollSpeed, &F::scrollText};
+    static const std::vector<FieldMember> source{&F::sourceX, &F::sourceY, &F::sourceW, &F::sourceH};
+    switch (group) {
+    case FieldGroup::General:
+        return general;
+    case FieldGroup::ScrollText:
+        return scrollText;
+    case FieldGroup::Source:
+        break;
+    }
+    return source;
+}
+
 } // namespace
+
+bool differ(FieldGroup group, const PaletteFields &typed, const PaletteFields &shown)
+{
+    for (const FieldMember &member : membersOf(group)) {
+        if (std::visit([&](auto field) { return typed.*field != shown.*field; }, member))
+            return true;
+    }
+    return false;
+}
+
+void copyGroup(FieldGroup group, const PaletteFields &from, PaletteFields &to)
+{
+    for (const FieldMember &member : membersOf(group))
+        std::visit([&](auto field) { to.*field = from.*field; }, member);
+}
 
 bool apply(TLayoutObject &object, const PaletteFields &fields, QString *error)
 {

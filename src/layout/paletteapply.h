@@ -53,6 +53,24 @@ struct PaletteFields
 // The rules of the "Tools" window that change the current object.
 namespace PaletteApply {
 
+// The fields one Apply button writes: the Apply group of "General", "Effects",
+// "Mask" and "List Editor", the "Scroll Text" tab's own, the "Reflection" tab's own.
+// (Gradual Alpha and the per-item Alpha box change the object at once as well, and
+// the item chooser is no value of the object: neither counts as typed.)
+enum class FieldGroup
+{
+    General,
+    ScrollText,
+    Source,
+};
+inline constexpr FieldGroup fieldGroups[] = {FieldGroup::General, FieldGroup::ScrollText, FieldGroup::Source};
+
+// Whether a field of `group` holds something else in `typed` than in `shown`: a
+// value the user typed and did not apply.
+bool differ(FieldGroup group, const PaletteFields &typed, const PaletteFields &shown);
+// Copies the fields of `group` from `from` into `to`.
+void copyGroup(FieldGroup group, const PaletteFields &from, PaletteFields &to);
+
 // Writes the fields into the object in the window's fixed order: nbitems; left,
 // top, width, height; text; the selection and offset switches; the offsets; the
 // mask switches; the offsets table; the positions, the mode and their table;

@@ -1,3 +1,4 @@
+#include "common/ui/choicequestion.h"
 #include "common/ui/colorchooser.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
@@ -27,6 +28,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -77,8 +79,12 @@ private Q_SLOTS:
     void layerButtons();
     void defineImage();
     void defineImageRefusesNameOutsideWindows1252();
+    void pictureOfANameTheFolderHas_data();
+    void pictureOfANameTheFolderHas();
     void saveAndCleanAndSave();
     void propertiesDialog();
+    void propertiesTypedAndNotApplied_data();
+    void propertiesTypedAndNotApplied();
     void soundButtons();
     void previewWithoutFrontEnd();
     void helpShowsOneText();
@@ -86,6 +92,8 @@ private Q_SLOTS:
     void askBeforeLosingChanges_data();
     void askBeforeLosingChanges();
     void noQuestionOnceChangesAreUndone();
+    void twoWindowsSaveOneLayout_data();
+    void twoWindowsSaveOneLayout();
     void statusBarShowsPathAndModifiedMark();
     void editMenuNamesTheStep();
     void undoAndRedoDrawAsAFullRedraw_data();
@@ -151,6 +159,8 @@ void TestEditorMain::init()
 
     MessageBox::setAutoAnswer(true);
     MessageBox::clearShownTexts();
+    ChoiceQuestion::setAutoAnswer(true);
+    ChoiceQuestion::clearShownTexts();
     FileDialog::setAutoAnswer(true);
     ColorChooser::setAutoAnswer(true);
     m_window = std::make_unique<TEditorMain>(m_temp->path());
@@ -546,6 +556,112 @@ void TestEditorMain::defineImage()
     QVERIFY(MessageBox::shownTexts().isEmpty());
 }
 
+void TestEditorMain::pictureOfANameTheFolderHas_data()
+{
+    // A picture called background.png, not the layout's own, is chosen for the
+    // background; then the user undoes, closes without saving, or saves.
+    QTest::addColumn<int>("answer"); // Replace, Keep both or Cancel; -1: no question
+    QTest::addColumn<bool>("sameBytes");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<bool>("ownAfter");             // background.png holds the layout's own picture
+    QTest::addColumn<bool>("secondAfter");          // background-2.png is there
+    QTest::addColumn<QString>("pictureAfterwards"); // the background's picture in the layout
+    enum
+    {
+        Replace,
+        KeepBoth,
+        Cancel,
+    };
+    const QString own = QStringLiteral("background.png");
+    const QString second = QStringLiteral("background-2.png");
+    QTest::newRow("replace") << int(Replace) << false << QString() << false << false << own;
+    QTest::newRow("replace, undo") << int(Replace) << false << QStringLiteral("undo") << true << false << own;
+    QTest::newRow("replace, undo, redo")
+        << int(Replace) << false << QStringLiteral("redo") << false << false << own;
+    QTest::newRow("replace, close without saving")
+        << int(Replace) << false << QStringLiteral("discard") << true << false << own;
+    QTest::newRow("replace, load another without saving")
+        << int(Replace) << false << QStringLiteral("load") << true << false << own;
+    QTest::newRow("replace, save, close")
+        << int(Replace) << false << QStringLiteral("save") << false << false << own;
+    QTest::newRow("keep both") << int(KeepBoth) << false << QString() << true << true << second;
+    QTest::newRow("keep both, undo") << int(KeepBoth) << false << QStringLiteral("undo") << true << false
+                                     << own;
+    QTest::newRow("keep both, close without saving")
+        << int(KeepBoth) << false << QStringLiteral("discard") << true << false << own;
+    QTest::newRow("cancel") << int(Cancel) << false << QString() << true << false << own;
+    QTest::newRow("the same picture: nothing to ask") << -1 << true << QString() << true << false << own;
+}
+
+void TestEditorMain::pictureOfANameTheFolderHas()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, sameBytes);
+    QFETCH(QString, then);
+    QFETCH(bool, ownAfter);
+    QFETCH(bool, secondAfter);
+    QFETCH(QString, pictureAfterwards);
+    const QString own = layoutFolder() + QStringLiteral("/background.png");
+    const QString second = layoutFolder() + QStringLiteral("/background-2.png");
+    const QByteArray ownBytes = TestSupport::readBytes(own);
+    const QString chosen = m_temp->filePath(QStringLiteral("Pictures/background.png"));
+    QVERIFY(QDir().mkpath(m_temp->filePath(QStringLiteral("Pictures"))));
+    if (sameBytes) {
+        QVERIFY(QFile::copy(own, chosen));
+    } else {
+        QImage picture(10, 10, QImage::Format_RGB32);
+        picture.fill(qRgb(0, 200, 0));
+        QVERIFY(picture.save(chosen));
+    }
+    const QByteArray chosenBytes = TestSupport::readBytes(chosen);
+    const QString other = m_temp->filePath(QStringLiteral("Other"));
+    QVERIFY(TestSupport::copyFolder(layoutFolder(), other));
+    load(layoutFile());
+
+    objectList()->setCurrentRow(document().object(backgroundSlot).layer);
+    ChoiceQuestion::clearShownTexts();
+    if (answer >= 0)
+        ChoiceQuestion::setNextAnswer(answer);
+    FileDialog::setNextPath(chosen);
+    control<QToolButton>("btImage")->click();
+    QCOMPARE(ChoiceQuestion::shownTexts().size(), answer >= 0 ? 1 : 0);
+    if (answer >= 0) {
+        QVERIFY(ChoiceQuestion::shownTexts().value(0).contains(QLatin1String("background-2.png")));
+        QCOMPARE(ChoiceQuestion::lastDefault(), 1); // Enter keeps both: nothing is lost
+    }
+
+    MessageBox::clearShownTexts();
+    if (then == QLatin1String("undo") || then == QLatin1String("redo")) {
+        action("Undo1")->trigger();
+        if (then == QLatin1String("redo"))
+            action("Redo1")->trigger();
+    } else if (then == QLatin1String("discard")) {
+        MessageBox::setNextAnswer(MessageBox::Discard);
+        m_window->close();
+    } else if (then == QLatin1String("load")) {
+        MessageBox::setNextAnswer(MessageBox::Discard);
+        load(other + QStringLiteral("/layout.cfg"));
+    } else if (then == QLatin1String("save")) {
+        action("Save1")->trigger();
+        // Saved: the picture is the layout's own, and Undo now leaves it.
+        action("Undo1")->trigger();
+        m_window->close();
+    }
+    QCOMPARE(TestSupport::readBytes(own) == ownBytes, ownAfter);
+    QCOMPARE(TestSupport::readBytes(own) == chosenBytes, !ownAfter || sameBytes);
+    QCOMPARE(QFile::exists(second), secondAfter);
+    if (secondAfter)
+        QCOMPARE(TestSupport::readBytes(second), chosenBytes);
+    if (then != QLatin1String("load") && then != QLatin1String("discard") && then != QLatin1String("save"))
+        QCOMPARE(document().object(backgroundSlot).imagefilename, pictureAfterwards);
+    // The canvas shows the picture the folder holds now.
+    if ((answer == 0 || answer == 1) &&
+        (then.isEmpty() || then == QLatin1String("undo") || then == QLatin1String("redo")))
+        QCOMPARE(m_window->canvas()->image(), fullRedraw());
+    QVERIFY2(!MessageBox::shownTexts().join(QLatin1Char(' ')).contains(QLatin1String("not put back")),
+             qPrintable(MessageBox::shownTexts().join(QLatin1Char(' '))));
+}
+
 void TestEditorMain::defineImageRefusesNameOutsideWindows1252()
 {
     load(layoutFile());
@@ -636,8 +752,11 @@ void TestEditorMain::propertiesDialog()
             dialog.findChild<QRadioButton *>(QStringLiteral("RadioUpDown"))->setChecked(true);
             ColorChooser::setNextColor(QColor(0, 0, 255));
             dialog.findChild<QPushButton *>(QStringLiteral("ButtonColor"))->click();
-            // Closed without Apply: the colour changed at once, the rest did not.
+            // Closed without Apply, and the typed values discarded: the colour changed
+            // at once, the rest did not.
+            ChoiceQuestion::setNextAnswer(1);
             dialog.findChild<QPushButton *>(QStringLiteral("ButtonClose"))->click();
+            QCOMPARE(ChoiceQuestion::shownTexts().size(), 1);
         }
     });
     control<QToolButton>("btProperties")->click();
@@ -650,6 +769,57 @@ void TestEditorMain::propertiesDialog()
     QCOMPARE(document().controlType(), 2);
     for (int slot = 0; slot < LayoutSlots::Count; ++slot)
         QCOMPARE(document().object(slot).transparentcolor, 0xFF0000);
+}
+
+void TestEditorMain::propertiesTypedAndNotApplied_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<int>("answer"); // Apply, Discard or Cancel to the question on closing
+    QTest::addColumn<int>("resolutionX");
+    QTest::newRow("Enter applies") << QStringLiteral("enter") << -1 << 800;
+    QTest::newRow("Close, apply") << QStringLiteral("close") << 0 << 800;
+    QTest::newRow("Close, discard") << QStringLiteral("close") << 1 << 640;
+    QTest::newRow("Escape, apply") << QStringLiteral("escape") << 0 << 800;
+    QTest::newRow("Close, cancel, then close again") << QStringLiteral("close") << 2 << 640;
+}
+
+void TestEditorMain::propertiesTypedAndNotApplied()
+{
+    QFETCH(QString, then);
+    QFETCH(int, answer);
+    QFETCH(int, resolutionX);
+    makeNew(m_temp->filePath(QStringLiteral("Fresh")));
+    TPropertyDlg::setTestDriver([&](TPropertyDlg &dialog) {
+        auto *tabs = dialog.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        tabs->setCurrentIndex(0);
+        dialog.show();
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        auto *spin = dialog.findChild<QSpinBox *>(QStringLiteral("SpinEditResoX"));
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, QStringLiteral("800"));
+        QVERIFY(dialog.hasPendingValues());
+        if (answer >= 0)
+            ChoiceQuestion::setNextAnswer(answer);
+        if (then == QLatin1String("enter"))
+            QTest::keyClick(spin, Qt::Key_Return);
+        else if (then == QLatin1String("escape"))
+            QTest::keyClick(spin, Qt::Key_Escape);
+        else
+            dialog.findChild<QPushButton *>(QStringLiteral("ButtonClose"))->click();
+        QCOMPARE(ChoiceQuestion::shownTexts().size(), answer >= 0 ? 1 : 0);
+        // Cancel keeps the dialog open with what was typed.
+        QCOMPARE(finished.count(), answer == 2 || then == QLatin1String("enter") ? 0 : 1);
+        if (answer == 2) {
+            QCOMPARE(spin->value(), 800);
+            ChoiceQuestion::setNextAnswer(1);
+            dialog.findChild<QPushButton *>(QStringLiteral("ButtonClose"))->click();
+        }
+        dialog.hide();
+    });
+    control<QToolButton>("btProperties")->click();
+    QCOMPARE(document().resolutionX(), resolutionX);
+    QCOMPARE(m_window->session().isModified(), resolutionX != 640);
 }
 
 void TestEditorMain::soundButtons()
@@ -792,6 +962,58 @@ void TestEditorMain::askBeforeLosingChanges()
     }
     // Modified until saved, or replaced by another layout.
     QCOMPARE(m_window->session().isModified(), !saved && !(goesOn && gesture != QLatin1String("close")));
+}
+
+void TestEditorMain::twoWindowsSaveOneLayout_data()
+{
+    // The first window saves its change; the second then saves its own, and is asked.
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("firstInFile");  // the first window's change is in the file
+    QTest::addColumn<bool>("secondInFile"); // the second window's
+    QTest::addColumn<bool>("secondShowsFirst");
+    QTest::addColumn<bool>("secondModified");
+    QTest::newRow("overwrite") << int(MessageBox::Ok) << false << true << false << false;
+    QTest::newRow("reload") << int(MessageBox::Reload) << true << false << true << false;
+    QTest::newRow("cancel") << int(MessageBox::Cancel) << true << false << false << true;
+}
+
+void TestEditorMain::twoWindowsSaveOneLayout()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, firstInFile);
+    QFETCH(bool, secondInFile);
+    QFETCH(bool, secondShowsFirst);
+    QFETCH(bool, secondModified);
+    const int firstShown = image1Slot + 3; // both hidden in the demo
+    const int secondShown = image1Slot + 4;
+    load(layoutFile());
+    TEditorMain second(m_temp->path());
+    QVERIFY(second.openLayout(layoutFile()));
+
+    objectItem(firstShown)->trigger();
+    action("Save1")->trigger();
+    second.session().setShown(secondShown, true);
+    MessageBox::clearShownTexts();
+    MessageBox::setNextAnswer(MessageBox::Ok); // "Save ...?"
+    MessageBox::setNextAnswer(MessageBox::Answer(answer));
+    second.findChild<QAction *>(QStringLiteral("Save1"))->trigger();
+
+    const QStringList asked = MessageBox::shownTexts();
+    QCOMPARE(asked.value(1), MessageBox::changedOnDiskText(QDir::toNativeSeparators(layoutFile())));
+    QCOMPARE(MessageBox::lastDefaultButton(), MessageBox::Cancel);
+    QCOMPARE(asked.contains(QStringLiteral("Done!")), answer == MessageBox::Ok);
+    LayoutDocument inFile;
+    QString error;
+    QVERIFY(inFile.LoadLayout(layoutFile(), &error) && inFile.BuildObjectsFromLines(&error));
+    QCOMPARE(inFile.object(firstShown).visible, firstInFile);
+    QCOMPARE(inFile.object(secondShown).visible, secondInFile);
+    QCOMPARE(second.document().object(firstShown).visible, secondShowsFirst);
+    QCOMPARE(second.session().isModified(), secondModified);
+    // The second window closes without a word only when nothing of it is left unsaved.
+    MessageBox::clearShownTexts();
+    MessageBox::setNextAnswer(MessageBox::Discard);
+    second.close();
+    QCOMPARE(MessageBox::shownTexts().size(), secondModified ? 1 : 0);
 }
 
 void TestEditorMain::noQuestionOnceChangesAreUndone()

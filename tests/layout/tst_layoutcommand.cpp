@@ -91,6 +91,11 @@ void TestLayoutCommand::checkReports_data()
         << QByteArray("Generation: 1\nLines: 1\nWarning: You attempt to load a layout old "
                       "generation.(ZorbitFE 0.15 or below)\n")
         << QByteArray();
+    QTest::newRow("numbers beyond a layout")
+        << QByteArray("listtxt_font_sizey=-2147483648\r\n") << 0
+        << QByteArray("layout.cfg holds numbers beyond what a layout can hold (from -1048576 "
+                      "to 1048576): listtxt_font_sizey=-2147483648 (line 1).")
+        << QByteArray();
     QTest::newRow("bad value") << QByteArray("snap_top=1\r\nsnap_left=x1\r\n") << 2
                                << QByteArray("Loads: no\n")
                                << QByteArray("layout.cfg\", snap_left: \"x1\" is not a valid whole number.");

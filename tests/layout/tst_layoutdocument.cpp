@@ -2,6 +2,7 @@
 #include "common/safename.h"
 #include "common/textfile.h"
 #include "hostilenames.h"
+#include "layout/layoutattributes.h"
 #include "layout/layoutdocument.h"
 #include "layout/layoutfile.h"
 #include "layout/layoutfolders.h"
@@ -9,6 +10,7 @@
 #include "layout/layoutslots.h"
 #include "testsupport.h"
 
+#include <limits>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -61,6 +63,8 @@ private Q_SLOTS:
     void layersEndUpDistinct_data();
     void layersEndUpDistinct();
     void refusedValueWritesNothing();
+    void numbersBeyondTheLimit_data();
+    void numbersBeyondTheLimit();
     void capitalisedValuesSaveAgain();
     void cleanAndSaveAsksForUnusedFilesOnly();
     void failedCleanAndSaveDeletesNothing();
@@ -379,6 +383,64 @@ void TestLayoutDocument::refusedValueWritesNothing()
     QVERIFY(!document.Save(&error));
     QVERIFY2(error.contains(QLatin1String("info_fontname")), qPrintable(error));
     QVERIFY(!QFile::exists(document.layoutFilePath()));
+}
+
+void TestLayoutDocument::numbersBeyondTheLimit_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("written"); // the line a save writes for it
+    QTest::addColumn<bool>("named");      // the editor tells about it
+    const auto row = [](const char *tag, const char *line, const char *written, bool named) {
+        QTest::newRow(tag) << QString::fromLatin1(line) << QString::fromLatin1(written) << named;
+    };
+    row("font height, the lowest int", "listtxt_font_sizey=-2147483648", "listtxt_font_sizey=-1048576", true);
+    row("font size, the highest int", "info_font_sizex=2147483647", "info_font_sizex=1048576", true);
+    row("edge", "snap_left=2147483647", "snap_left=1048576", true);
+    row("selection position", "listtxt_selectionpos=-2000000", "listtxt_selectionpos=-1048576", true);
+    row("time", "image1_visibleblink=1048577", "image1_visibleblink=1048576", true);
+    row("at the limit", "snap_top=-1048576", "snap_top=-1048576", false);
+    row("resolution", "RESOLUTIONX=99999999", "RESOLUTIONX=1048576", true);
+    row("colour: a bit pattern", "snap_font_color=-2147483648", "snap_font_color=-2147483648", false);
+    row("transparent colour", "Transparent_color=-1", "Transparent_color=-1", false);
+    // A list keeps its text as the file holds it; only its table is bounded.
+    row("offsets", "list_dynamicoffset=2147483647,-2147483648,", "list_dynamicoffset=2147483647,-2147483648,",
+        false);
+    row("fonts", "listtxt_listfontdefinitions=-2147483648,-2147483648,-2147483648,arial;",
+        "listtxt_listfontdefinitions=-2147483648,-2147483648,-2147483648,arial;", false);
+}
+
+void TestLayoutDocument::numbersBeyondTheLimit()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, written);
+    QFETCH(bool, named);
+    LayoutDocument document;
+    document.takeLoadedLines({LayoutFile::tagLine(), line}, 2);
+    QString error;
+    QVERIFY2(document.BuildObjectsFromLines(&error), qPrintable(error));
+    const QStringList lines = document.layoutLines();
+    QVERIFY2(lines.contains(written), qPrintable(line));
+    QCOMPARE(!document.boundedValues().isEmpty(), named);
+    const QString message = document.boundedValuesMessage();
+    QCOMPARE(message.contains(line.section(QLatin1Char('='), 0, 0) + QLatin1Char('=')), named);
+
+    // Every table entry the canvas adds up is within the limit too.
+    constexpr int limit = LayoutAttributes::NumberLimit;
+    for (int slot = 0; slot < LayoutSlots::Count; ++slot) {
+        const TLayoutObject &object = document.object(slot);
+        QVERIFY(std::abs(object.offsets[0]) <= limit && std::abs(object.offsets[1]) <= limit);
+        QVERIFY(std::abs(object.itemfonts[0].size) <= limit && std::abs(object.itemfonts[0].height) <= limit);
+    }
+    QCOMPARE(document.object(1).itemfonts[0].color, line.contains(QLatin1String("listfontdefinitions"))
+                                                        ? std::numeric_limits<int>::min()
+                                                        : LayoutItemFont().color);
+
+    // What a save writes reads back as it is, with nothing more to tell.
+    LayoutDocument again;
+    again.takeLoadedLines(lines, 2);
+    QVERIFY2(again.BuildObjectsFromLines(&error), qPrintable(error));
+    QCOMPARE(again.layoutLines(), lines);
+    QVERIFY(again.boundedValues().isEmpty());
 }
 
 void TestLayoutDocument::capitalisedValuesSaveAgain()

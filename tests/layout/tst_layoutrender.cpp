@@ -1,3 +1,4 @@
+#include "layout/layoutattributes.h"
 #include "layout/layoutdocument.h"
 #include "layout/layoutfile.h"
 #include "layout/layoutobject.h"
@@ -115,6 +116,8 @@ private Q_SLOTS:
     void markerDrawnTwiceRestoresCanvas();
     void missingFaceFallsBack();
     void screenIsTheCanvasWithoutMarker();
+    void numbersAtTheEndsOfIntDraw_data();
+    void numbersAtTheEndsOfIntDraw();
 
 private:
     // A file of the layout folder.
@@ -519,6 +522,63 @@ void TestLayoutRender::screenIsTheCanvasWithoutMarker()
     // Around the screen: its shadow and the canvas colour.
     QCOMPARE(QColor(base.pixel(70, 55)), QColor(92, 128, 92));
     QCOMPARE(QColor(base.pixel(110, 90)), QColor(moneyGreen));
+}
+
+void TestLayoutRender::numbersAtTheEndsOfIntDraw_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::newRow("lowest") << QStringLiteral("-2147483648");
+    QTest::newRow("highest") << QStringLiteral("2147483647");
+    QTest::newRow("zero") << QStringLiteral("0");
+}
+
+void TestLayoutRender::numbersAtTheEndsOfIntDraw()
+{
+    // Every number of every kind of object at once, as a damaged or hostile file
+    // holds them: the layout opens and draws, whole and thumbnail, without one sum
+    // leaving 32 bits (the sanitizer build stops at the first that would).
+    QFETCH(QString, number);
+    QStringList lines{LayoutFile::tagLine()};
+    for (int slot = 0; slot < LayoutSlots::Count; ++slot) {
+        const QString name = QLatin1String(LayoutSlots::at(slot).name);
+        lines.append(name + QStringLiteral("_visible=-1"));
+        for (const LayoutAttribute &attribute : LayoutAttributes::all()) {
+            if (attribute.type == AttributeType::Int || attribute.type == AttributeType::Colour)
+                lines.append(name + QLatin1Char('_') + QLatin1String(attribute.key) + QLatin1Char('=') +
+                             number);
+        }
+        for (const char *line : {"_fixselection=-1", "_includeoffset=-1", "_listfontdef=-1",
+                                 "_listalphadef=-1", "_imagefilename=pic.png", "_selectionfilename=pic.png"})
+            lines.append(name + QLatin1String(line));
+        const QString n = number;
+        lines.append(name + QStringLiteral("_dynamicoffset=%1,%1,").arg(n));
+        lines.append(name + QStringLiteral("_listfontdefinitions=%1,%1,%1,arial;%1,%1,%1,x;").arg(n));
+        lines.append(name + QStringLiteral("_listalphadefinitions=%1,%1;%1,0;").arg(n));
+    }
+    QVERIFY(writePicture(path(QStringLiteral("pic.png")), filled(8, 8, green)));
+    m_document->takeLoadedLines(lines, 2);
+    QString error;
+    QVERIFY2(m_document->BuildObjectsFromLines(&error), qPrintable(error));
+    m_document->setResolutionX(64);
+    m_document->setResolutionY(48);
+    // The free-mode row: every item rectangle at the ends too.
+    for (int slot : {textListSlot, pictureListSlot}) {
+        TLayoutObject &list = m_document->object(slot);
+        list.listitemspositions = QStringLiteral("%1,%1,%1,%1;").arg(number);
+        QVERIFY(list.ParseListItemsPositions());
+    }
+    screen();
+    QImage thumbnail(50, 50, QImage::Format_RGB32);
+    QPainter painter(&thumbnail);
+    for (int slot = 0; slot < LayoutSlots::Count; ++slot) {
+        m_renderer.DrawInRect(painter, m_document->object(slot), QRect(0, 0, 50, 50));
+        LayoutRenderer::DrawMarker(painter, m_document->object(slot));
+    }
+    for (int slot : {textListSlot, pictureListSlot}) {
+        m_document->object(slot).listfreemode = true;
+        screen();
+    }
+    QCOMPARE(m_document->boundedValues().isEmpty(), number == QLatin1String("0"));
 }
 
 QTEST_MAIN(TestLayoutRender)

@@ -6,6 +6,9 @@
 #include "testsupport.h"
 
 #include <functional>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +53,9 @@ private Q_SLOTS:
     void historyKeepsManySteps();
     void layoutThatCannotBeDrawnIsRefused();
     void loadErrorShowsControlCharactersEscaped();
+    void saveOverAFileChangedOnDisk_data();
+    void undoLeavesAPictureSomeoneElseChanged();
+    void saveOverAFileChangedOnDisk();
 
 private:
     QString layoutFolder() const { return m_temp->filePath(QStringLiteral("Arcade")); }
@@ -375,6 +381,83 @@ void TestLayoutSession::loadErrorShowsControlCharactersEscaped()
     QVERIFY2(error.endsWith(QStringLiteral("snap_top: \"1\\x04\\x04\" is not a valid whole number.")),
              qPrintable(error));
     QCOMPARE(m_session->document().layoutFolder(), layoutFolder());
+}
+
+void TestLayoutSession::saveOverAFileChangedOnDisk_data()
+{
+    // What happens to layout.cfg between the read (or New) and the save.
+    QTest::addColumn<bool>("newLayout");
+    QTest::addColumn<QByteArray>("meanwhile"); // empty: the file is removed
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("another program saved it") << false << QByteArray("LQX=0119990101\r\n") << true;
+    QTest::newRow("removed") << false << QByteArray() << true;
+    QTest::newRow("written again with the same bytes") << false << QByteArray("same") << false;
+    QTest::newRow("appeared in a new layout's folder") << true << QByteArray("LQX=0119990101\r\n") << true;
+}
+
+void TestLayoutSession::saveOverAFileChangedOnDisk()
+{
+    QFETCH(bool, newLayout);
+    QFETCH(QByteArray, meanwhile);
+    QFETCH(bool, refused);
+    QString error;
+    if (newLayout) {
+        const QString folder = m_temp->filePath(QStringLiteral("New"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(m_session->newLayout(folder, 640, 480, &error));
+    }
+    const QString file = m_session->filePath();
+    const auto contents = [&] { return QFile::exists(file) ? TestSupport::readBytes(file) : QByteArray(); };
+    const QByteArray before = contents();
+    m_session->setShown(snapSlot, !object(snapSlot).visible);
+    if (meanwhile.isEmpty())
+        QVERIFY(QFile::remove(file));
+    else
+        QVERIFY(TestSupport::writeBytes(file, meanwhile == "same" ? before : meanwhile));
+    const QByteArray there = contents();
+
+    QCOMPARE(m_session->save(&error), !refused);
+    QCOMPARE(m_session->saveRefusal(),
+             refused ? FileRecord::Refusal::ChangedOnDisk : FileRecord::Refusal::None);
+    if (!refused)
+        return;
+    // Nothing was written, and the work is still to save.
+    QCOMPARE(contents(), there);
+    QCOMPARE(QFile::exists(file), !meanwhile.isEmpty());
+    QVERIFY(m_session->isModified());
+    // Clean and Save neither writes nor cleans.
+    const QStringList files = QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files);
+    QVERIFY(!m_session->cleanAndSave([](const QString &) { return true; }, &error));
+    QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files), files);
+    // The user chose to overwrite: the save goes through, and the next save needs no word.
+    QVERIFY2(m_session->save(&error, true), qPrintable(error));
+    QVERIFY(!m_session->isModified());
+    m_session->setShown(snapSlot, !object(snapSlot).visible);
+    QVERIFY2(m_session->save(&error), qPrintable(error));
+}
+
+void TestLayoutSession::undoLeavesAPictureSomeoneElseChanged()
+{
+    const QString own = layoutFolder() + QStringLiteral("/background.png");
+    const QString chosen = m_temp->filePath(QStringLiteral("background.png"));
+    QVERIFY(TestSupport::writeBytes(chosen, "the new picture"));
+    m_session->select(backgroundSlot);
+    QCOMPARE(m_session->fileThere(chosen, QStringLiteral("background.png")),
+             LayoutSession::FileThere::Different);
+    QCOMPARE(m_session->freeName(QStringLiteral("background.png")), QStringLiteral("background-2.png"));
+    QString error;
+    QVERIFY2(
+        m_session->bringFile(chosen, QStringLiteral("background.png"), &TLayoutObject::imagefilename, &error),
+        qPrintable(error));
+    QCOMPARE(TestSupport::readBytes(own), QByteArray("the new picture"));
+    // Another program paints over the picture: neither Undo nor a discard writes over its work.
+    QVERIFY(TestSupport::writeBytes(own, "painted since"));
+    QVERIFY(m_session->undo());
+    QCOMPARE(TestSupport::readBytes(own), QByteArray("painted since"));
+    QCOMPARE(m_session->takeFolderProblems().size(), 1);
+    m_session->discardFolderChanges();
+    QCOMPARE(TestSupport::readBytes(own), QByteArray("painted since"));
+    QVERIFY(m_session->takeFolderProblems().size() == 1);
 }
 
 QTEST_GUILESS_MAIN(TestLayoutSession)

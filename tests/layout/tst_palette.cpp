@@ -74,6 +74,8 @@ private Q_SLOTS:
     void fillShowsTheObject();
     void applyWritesInOrderAndStopsAtABadField();
     void immediateControlsChangeTheObjectAtOnce();
+    void typedValuesAreNeverDropped_data();
+    void typedValuesAreNeverDropped();
     void perItemAlpha();
     void perItemFontAndColour();
     void objectFont();
@@ -389,6 +391,119 @@ void TestPalette::applyWritesInOrderAndStopsAtABadField()
     button("ButtonApplyReflection")->click();
     QCOMPARE(object(reflection1Slot).srcleft, 7);
     QCOMPARE(MessageBox::shownTexts().value(0), QStringLiteral("\"y\" is not a valid whole number."));
+}
+
+void TestPalette::typedValuesAreNeverDropped_data()
+{
+    // A value typed into a field of an Apply button, then a way of leaving it.
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("field"); // a line edit, or a spin box
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<int>("answer"); // to the question "Save the changes...?", when one is asked
+    QTest::addColumn<bool>("applied");
+    QTest::addColumn<bool>("inFile");
+    const auto row = [](const char *tag, int slot, const char *field, const char *typed, const char *then,
+                        int answer, bool applied, bool inFile) {
+        QTest::newRow(tag) << slot << QString::fromLatin1(field) << QString::fromLatin1(typed)
+                           << QString::fromLatin1(then) << answer << applied << inFile;
+    };
+    const int none = -1;
+    row("X, Enter", snapSlot, "EditX", "123", "enter", none, true, false);
+    row("Alpha, Enter", snapSlot, "SpinEditAlpha", "100", "enter", none, true, false);
+    row("scroll text, Enter", scrollText1Slot, "EditScrollText", "Hello", "enter", none, true, false);
+    row("reflection source, Enter", reflection1Slot, "Editsrcx", "7", "enter", none, true, false);
+    row("X, another object chosen in the list", snapSlot, "EditX", "123", "list", none, true, false);
+    row("X, another object pressed on the canvas", snapSlot, "EditX", "123", "canvas", none, true, false);
+    row("X, the Objects menu", snapSlot, "EditX", "123", "menu", none, true, false);
+    row("X, Escape", snapSlot, "EditX", "123", "escape", none, false, false);
+    row("X not a number, another object chosen", snapSlot, "EditX", "1o", "list", none, false, false);
+    row("X, quit and save", snapSlot, "EditX", "123", "quit", int(MessageBox::Ok), true, true);
+    row("X, quit and discard", snapSlot, "EditX", "123", "quit", int(MessageBox::Discard), false, false);
+    row("X, quit and cancel", snapSlot, "EditX", "123", "quit", int(MessageBox::Cancel), false, false);
+}
+
+void TestPalette::typedValuesAreNeverDropped()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, then);
+    QFETCH(int, answer);
+    QFETCH(bool, applied);
+    QFETCH(bool, inFile);
+    select(slot);
+    m_window->session().release(); // a drag the selection above may have started
+    const TLayoutObject before = object(slot);
+    const QString layoutFile = layoutFolder() + QStringLiteral("/layout.cfg");
+    const QByteArray fileBefore = TestSupport::readBytes(layoutFile);
+    QWidget *edited = m_palette->findChild<QWidget *>(field);
+    QVERIFY(edited);
+    edited->setFocus();
+    if (auto *spin = qobject_cast<QSpinBox *>(edited))
+        spin->selectAll();
+    else
+        qobject_cast<QLineEdit *>(edited)->selectAll();
+    QTest::keyClicks(edited, typed);
+    QVERIFY(m_palette->hasPendingValues());
+    QVERIFY(MessageBox::shownTexts().isEmpty());
+
+    const auto valueOf = [&](const TLayoutObject &object) {
+        if (field == QLatin1String("EditX"))
+            return QString::number(object.left);
+        if (field == QLatin1String("SpinEditAlpha"))
+            return QString::number(object.alpha);
+        if (field == QLatin1String("EditScrollText"))
+            return object.defaultext;
+        return QString::number(object.srcleft);
+    };
+    const int other = slot == snapSlot ? textListSlot : snapSlot;
+    if (then == QLatin1String("enter")) {
+        QTest::keyClick(edited, Qt::Key_Return);
+    } else if (then == QLatin1String("escape")) {
+        QTest::keyClick(edited, Qt::Key_Escape);
+    } else if (then == QLatin1String("list")) {
+        m_window->ListObjectsClick(object(other).layer);
+    } else if (then == QLatin1String("canvas")) {
+        // A point of the layout screen where another object lies on top.
+        QPoint at;
+        for (int y = 5; y < document().resolutionY() && at.isNull(); y += 10) {
+            for (int x = 5; x < document().resolutionX() && at.isNull(); x += 10) {
+                const int there = m_window->session().topmostAt(QPoint(x, y));
+                if (there >= 0 && there != slot)
+                    at = QPoint(x, y);
+            }
+        }
+        QVERIFY(!at.isNull());
+        m_window->baseMouseDown(at, Qt::LeftButton);
+        m_window->baseMouseUp(at, Qt::LeftButton);
+        QVERIFY(m_window->session().currentSlot() != slot);
+    } else if (then == QLatin1String("menu")) {
+        m_window->ObjectMenuClick(image1Slot + 3, true);
+    } else if (then == QLatin1String("quit")) {
+        MessageBox::setNextAnswer(MessageBox::Answer(answer));
+        m_window->close();
+        QCOMPARE(MessageBox::shownTexts().size(), 1); // "Save the changes to ...?"
+        QCOMPARE(m_window->isVisible(), answer == MessageBox::Cancel);
+    }
+    if (typed == QLatin1String("1o")) {
+        // Nothing to apply: the user is told, and the object and its fields stay.
+        QCOMPARE(MessageBox::shownTexts(),
+                 QStringList{QStringLiteral("\"1o\" is not a valid whole number.")});
+        QCOMPARE(m_window->session().currentSlot(), slot);
+        QVERIFY(m_palette->hasPendingValues());
+        return;
+    }
+    QCOMPARE(valueOf(object(slot)), applied ? typed : valueOf(before));
+    if (applied && then != QLatin1String("quit") && then != QLatin1String("menu"))
+        QCOMPARE(m_window->session().undoText(), QStringLiteral("Apply ") + object(slot).name);
+    QCOMPARE(TestSupport::readBytes(layoutFile) != fileBefore, inFile);
+    if (then == QLatin1String("escape"))
+        QCOMPARE(qobject_cast<QLineEdit *>(edited)->text(), valueOf(before));
+    if (answer == MessageBox::Cancel) // still there, still typed
+        QCOMPARE(qobject_cast<QLineEdit *>(edited)->text(), typed);
+    if (then != QLatin1String("quit"))
+        QVERIFY(!m_palette->hasPendingValues());
 }
 
 void TestPalette::immediateControlsChangeTheObjectAtOnce()

@@ -14,6 +14,8 @@
 #include "hardware/gpwiz.h"
 #include "hardware/mamexml.h"
 #include "layout/layoutdocument.h"
+#include "layout/layoutobject.h"
+#include "layout/layoutsession.h"
 #include "layout/trajectory.h"
 #include "manager/creditfile.h"
 #include "manager/managersession.h"
@@ -244,6 +246,23 @@ inline const QList<Writer> &writers()
              TestSupport::writeBytes(folder + QStringLiteral("/plugnplay/Arcade.png"), "previous picture");
              return [=](QString *error) {
                  return ModuleFolder(folder).AddModule(config, picture, QStringLiteral("Arcade"), error);
+             };
+         }},
+        {"layout picture",
+         [](const QString &folder, bool large) -> Save {
+             // A picture brought into a layout over the layout's own of that name
+             // (Replace): the chosen file comes from outside the layout folder.
+             const QString picture = folder + QStringLiteral("-sources/background.png");
+             TestSupport::writeBytes(picture, QByteArray(sizeFor(large), 'P'));
+             previous(folder + QStringLiteral("/background.png"));
+             auto session = std::make_shared<LayoutSession>(folder);
+             QString why;
+             if (!session->newLayout(folder, 640, 480, &why))
+                 qFatal("layout picture: %s", qPrintable(why));
+             session->select(10); // the background
+             return [=](QString *error) {
+                 return session->bringFile(picture, QStringLiteral("background.png"),
+                                           &TLayoutObject::imagefilename, error);
              };
          }},
         {"trajectory",

@@ -45,7 +45,7 @@ EffectsPage::EffectsPage(TPalette &palette)
     m_mirrored = check("CheckBoxMirrored", "Mirrored");
     m_flipped = check("CheckBoxFlipped", "Flipped");
     QPushButton *apply = button("ButtonApplyEffect", "Apply Effect");
-    connect(apply, &QPushButton::clicked, &palette, &TPalette::Apply);
+    connect(apply, &QPushButton::clicked, &palette, [&palette] { palette.Apply(); });
     grid->addWidget(m_mirrored, 5, 0);
     grid->addWidget(m_flipped, 5, 1);
     grid->addWidget(apply, 5, 3);
@@ -111,6 +111,7 @@ void EffectsPage::showAlphaState()
         return;
     const int item = shownItem(m_perItem, m_item, m_refilling);
     m_alpha->setValue(item >= 0 ? object->itemalphas[size_t(item)] : object->alpha);
+    palette().settleAlpha();
 }
 
 void EffectsPage::speedChanged(int speed)

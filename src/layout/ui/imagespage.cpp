@@ -87,8 +87,9 @@ QString ImagesPage::videoName(bool selection) const
 void ImagesPage::importVideo(bool selection)
 {
     const QString name = videoName(selection);
-    if (!name.isEmpty())
-        LayoutFileChooser::copyIn(this, palette().folder(), QStringLiteral("AVI Video (*.avi *.AVI)"), name);
+    if (!name.isEmpty() && palette().session())
+        LayoutFileChooser::bringIn(this, *palette().session(), QStringLiteral("AVI Video (*.avi *.AVI)"),
+                                   nullptr, name);
 }
 
 void ImagesPage::deleteVideo(bool selection)

@@ -5,6 +5,7 @@
 #include "common/showntext.h"
 #include "common/suitetools.h"
 #include "common/textfile.h"
+#include "common/ui/choicequestion.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
 #include "layout/layoutdocument.h"
@@ -37,6 +38,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -506,6 +508,9 @@ void TEditorMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // Changes not saved leave the layout folder as the layout's file knows it.
+    m_session->discardFolderChanges();
+    showFolderProblems();
     // The front end had its time to read the preview copy.
     m_session->document().removePreviewFile();
     m_palette->close();
@@ -634,8 +639,11 @@ void TEditorMain::layoutChanged(const LayoutState &before)
     // an edit, its undo and its redo show within a frame on a layout of large
     // pictures.
     m_renderer.setLayoutFolder(m_session->document().layoutFolder());
-    const std::optional<QRegion> damage =
-        canvas == m_canvas->image().size() ? m_renderer.damage(before, m_session->document()) : std::nullopt;
+    // A file of the folder that changed under its name (a picture replaced, or put
+    // back) shows wherever it is used.
+    const std::optional<QRegion> damage = canvas == m_canvas->image().size() && before.files.empty()
+                                              ? m_renderer.damage(before, m_session->document())
+                                              : std::nullopt;
     if (!damage)
         RedrawDesign();
     else if (!damage->isEmpty())
@@ -683,6 +691,7 @@ void TEditorMain::btNewClick()
     QString error;
     if (!m_session->newLayout(folder, m_newLayoutDlg->resolutionX(), m_newLayoutDlg->resolutionY(), &error))
         MessageBox::error(this, error);
+    showFolderProblems();
 }
 
 void TEditorMain::btLoadClick()
@@ -702,6 +711,7 @@ bool TEditorMain::openLayout(const QString &path)
     QString error;
     QString warning;
     const bool loaded = m_session->load(path, &error, &warning);
+    showFolderProblems();
     if (!warning.isEmpty())
         MessageBox::warning(this, warning);
     if (!loaded) {
@@ -723,6 +733,60 @@ void TEditorMain::openFile(const QString &path)
     }
     if (maybeSave())
         openLayout(layout);
+}
+
+std::optional<RecoveryEntry> TEditorMain::unsavedWork()
+{
+    // Nobody is there to read a message: what does not convert stays out.
+    m_palette->applyPending(false);
+    return m_session->unsavedWork(SuiteTools::program(SuiteTools::Tool::Scenewright),
+                                  RecoveryStore::cabinetOf(m_startFolder));
+}
+
+bool TEditorMain::offerRecovery()
+{
+    const QList<RecoveryEntry> entries = RecoveryStore::entries(
+        SuiteTools::program(SuiteTools::Tool::Scenewright), RecoveryStore::cabinetOf(m_startFolder));
+    enum
+    {
+        Restore,
+        Discard,
+        Later,
+    };
+    for (const RecoveryEntry &entry : entries) {
+        const QString question =
+            LayoutMessages::text(LayoutMessages::recoveryOffer)
+                .arg(ShownText::cut(QDir::toNativeSeparators(entry.document), 120),
+                     QLocale().toString(entry.saved.toLocalTime(), QLocale::ShortFormat));
+        // Restoring loses nothing: it is what Enter answers; Escape leaves the copy for later.
+        const int answer = ChoiceQuestion::ask(this, question,
+                                               {LayoutMessages::text(LayoutMessages::buttonRestore),
+                                                LayoutMessages::text(LayoutMessages::buttonDiscard),
+                                                LayoutMessages::text(LayoutMessages::buttonLater)},
+                                               Restore, Later);
+        QString error;
+        if (answer == Discard) {
+            if (!RecoveryStore::discard(entry, &error))
+                MessageBox::error(this,
+                                  LayoutMessages::text(LayoutMessages::recoveryNotDiscarded).arg(error));
+            continue;
+        }
+        if (answer != Restore)
+            continue;
+        QString warning;
+        if (!m_session->restore(entry, &error, &warning)) {
+            MessageBox::error(this, error);
+            continue;
+        }
+        showFolderProblems();
+        if (!warning.isEmpty())
+            MessageBox::warning(this, warning);
+        showScript();
+        // The work is open again: a new logout makes a new copy.
+        RecoveryStore::remove(entry, &error);
+        return true;
+    }
+    return false;
 }
 
 void TEditorMain::openStartupLayout()
@@ -760,22 +824,52 @@ void TEditorMain::fillRecentMenu()
 
 bool TEditorMain::maybeSave()
 {
-    if (!m_session->isModified())
+    // Values typed in the Tools window and not applied are unsaved work too: Save
+    // applies them first.
+    const bool typed = m_palette->hasPendingValues();
+    if (!m_session->isModified() && !typed)
         return true;
     const QString question = LayoutMessages::text(LayoutMessages::saveChanges)
                                  .arg(ShownText::cut(QDir::toNativeSeparators(m_session->filePath()), 120));
-    return MessageBox::saveOrDiscard(this, question, [this] { return saveNow(); });
+    // A layout read again from its changed file leaves nothing unsaved either.
+    return MessageBox::saveOrDiscard(this, question, [this, typed] {
+        return (!typed || m_palette->applyPending()) && saveLayout() != SaveOutcome::NotSaved;
+    });
 }
 
-bool TEditorMain::saveNow()
+TEditorMain::SaveOutcome TEditorMain::saveLayout(bool clean)
 {
-    QString error;
-    if (!m_session->save(&error)) {
-        MessageBox::error(this, error);
-        return false;
+    // Enter never deletes: keeping the file is the default answer.
+    const auto confirmDelete = [this](const QString &question) {
+        return MessageBox::confirm(this, question, MessageBox::Cancel);
+    };
+    bool overwrite = false;
+    for (;;) {
+        QString error;
+        const bool saved = clean ? m_session->cleanAndSave(confirmDelete, &error, overwrite)
+                                 : m_session->save(&error, overwrite);
+        if (saved) {
+            RecentLayouts::add(m_session->filePath());
+            return SaveOutcome::Saved;
+        }
+        if (overwrite || m_session->saveRefusal() != FileRecord::Refusal::ChangedOnDisk) {
+            MessageBox::error(this, error);
+            return SaveOutcome::NotSaved;
+        }
+        // Another program (or another Scenewright) saved the layout since it was read.
+        const QString path = m_session->filePath();
+        switch (
+            MessageBox::askAboutChange(this, MessageBox::changedOnDiskText(QDir::toNativeSeparators(path)))) {
+        case MessageBox::Ok:
+            overwrite = true;
+            break;
+        case MessageBox::Reload:
+            return openLayout(path) ? SaveOutcome::Reloaded : SaveOutcome::NotSaved;
+        case MessageBox::Cancel:
+        case MessageBox::Discard:
+            return SaveOutcome::NotSaved;
+        }
     }
-    RecentLayouts::add(m_session->filePath());
-    return true;
 }
 
 void TEditorMain::showHistory()
@@ -797,11 +891,21 @@ void TEditorMain::showHistory()
 void TEditorMain::UndoClick()
 {
     m_session->undo();
+    showFolderProblems();
 }
 
 void TEditorMain::RedoClick()
 {
     m_session->redo();
+    showFolderProblems();
+}
+
+void TEditorMain::showFolderProblems()
+{
+    const QStringList problems = m_session->takeFolderProblems();
+    if (!problems.isEmpty())
+        MessageBox::warning(this, LayoutMessages::text(LayoutMessages::folderNotPutBack)
+                                      .arg(ShownText::cut(problems.join(QLatin1Char('\n')), 2000)));
 }
 
 void TEditorMain::HideSelectedClick()
@@ -850,7 +954,8 @@ void TEditorMain::showScript()
 
 void TEditorMain::btSaveClick()
 {
-    if (layoutOpen() && MessageBox::confirm(this, m_session->document().saveQuestion()) && saveNow())
+    if (layoutOpen() && MessageBox::confirm(this, m_session->document().saveQuestion()) &&
+        saveLayout() == SaveOutcome::Saved)
         MessageBox::information(this, QStringLiteral("Done!"));
 }
 
@@ -858,14 +963,7 @@ void TEditorMain::CleanAndSaveClick()
 {
     if (!MessageBox::confirm(this, m_session->document().cleanAndSaveQuestion()))
         return;
-    QString error;
-    // Enter never deletes: keeping the file is the default answer.
-    if (!m_session->cleanAndSave(
-            [this](const QString &question) {
-                return MessageBox::confirm(this, question, MessageBox::Cancel);
-            },
-            &error))
-        MessageBox::error(this, error);
+    saveLayout(true);
     repaintObjectList();
     RedrawDesign();
 }
@@ -896,10 +994,7 @@ void TEditorMain::defineImage(QString TLayoutObject::*member)
 {
     if (!m_session->current())
         return;
-    const QString name =
-        LayoutFileChooser::copyIn(this, m_session->document().layoutFolder(), pictureFilter());
-    if (!name.isEmpty())
-        m_session->setFile(member, name);
+    LayoutFileChooser::bringIn(this, *m_session, pictureFilter(), member);
 }
 
 void TEditorMain::PreviewClick(LayoutPreview::Orientation orientation)

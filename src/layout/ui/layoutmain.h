@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/recoverystore.h"
 #include "layout/layoutpreview.h"
 #include "layout/layoutsession.h"
 #include "layout/render/layoutrenderer.h"
@@ -107,6 +108,16 @@ public:
     // or for a trajectory the layout of its folder. Unsaved work is asked about first.
     void openFile(const QString &path);
 
+    // The unsaved work as a recovery copy (values typed in the Tools window are
+    // applied first, without a word); nothing when everything is saved. What a
+    // logout keeps (see RecoveryOnSignal).
+    std::optional<RecoveryEntry> unsavedWork();
+    // At start: the recovery copies of unsaved work on this cabinet, newest first.
+    // Restore opens the layout from the copy, as unsaved work; Discard removes the
+    // copy and puts back the files the work had replaced; Later keeps it for the
+    // next start. True when a copy was restored.
+    bool offerRecovery();
+
     // Edit menu and keys.
     void UndoClick();
     void RedoClick();
@@ -135,8 +146,21 @@ private:
     // Before unsaved changes are closed or replaced: Save, Discard or Cancel.
     // False when the user cancels or the save fails: nothing is replaced then.
     bool maybeSave();
-    bool saveNow();
+    // How a save ended: saved; or the file had changed on the disk and the user
+    // chose to read it again, dropping the changes; or not saved (refused, failed
+    // or cancelled; the window has said why).
+    enum class SaveOutcome
+    {
+        Saved,
+        Reloaded,
+        NotSaved,
+    };
+    // Save (or Clean and Save) of the open layout. When layout.cfg changed on the
+    // disk since it was read, asks Reload, Overwrite or Cancel first.
+    SaveOutcome saveLayout(bool clean = false);
     void showHistory();
+    // What an undo, a redo or a discard could not put back in the layout folder.
+    void showFolderProblems();
     void redrawWithin(const QRegion &damage);
     void fillRecentMenu();
     void enableLayoutControls();

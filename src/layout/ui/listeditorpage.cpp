@@ -92,7 +92,7 @@ ListEditorPage::ListEditorPage(TPalette &palette)
     connect(freeEditor, &QPushButton::clicked, this, [this] { openListEditor(ListEditorItems::Mode::Free); });
     connect(offsetEditor, &QPushButton::clicked, this,
             [this] { openListEditor(ListEditorItems::Mode::Offset); });
-    connect(apply, &QPushButton::clicked, &palette, &TPalette::Apply);
+    connect(apply, &QPushButton::clicked, &palette, [&palette] { palette.Apply(); });
 }
 
 void ListEditorPage::fill(const TLayoutObject &)

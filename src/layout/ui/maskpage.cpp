@@ -38,7 +38,7 @@ MaskPage::MaskPage(TPalette &palette) : PalettePage(palette, PaletteTab::Mask, "
     connect(change, &QPushButton::clicked, this, [mask] { mask(&TLayoutObject::imagemaskfilename); });
     connect(changeSelection, &QPushButton::clicked, this,
             [mask] { mask(&TLayoutObject::selectionmaskfilename); });
-    connect(apply, &QPushButton::clicked, &palette, &TPalette::Apply);
+    connect(apply, &QPushButton::clicked, &palette, [&palette] { palette.Apply(); });
     connect(help, &QPushButton::clicked, this, [this] { this->palette().showHelp(THelpBox::Topic::Mask); });
     // A scrolling picture cannot take a mask: the Speed of the Effects tab says so.
     connect(m_useImageMask, &QCheckBox::toggled, this, [this](bool on) {

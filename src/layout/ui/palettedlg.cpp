@@ -25,8 +25,8 @@
 #include "layout/ui/trajectorypage.h"
 
 #include <algorithm>
-#include <limits>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QTabWidget>
@@ -143,8 +143,9 @@ void TPalette::bind()
     QList<ControlBinder::Row> rows;
     for (const Binding &binding : PaletteBindings::all()) {
         ControlBinder::Row row{QString(binding.control), kindOf(binding.type), {}, binding.value};
+        // Every number a layout holds, and none beyond (see LayoutAttributes::NumberLimit).
         if (binding.type == Control::Number)
-            row.range = std::pair(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+            row.range = std::pair(-LayoutAttributes::NumberLimit, LayoutAttributes::NumberLimit);
         row.step = binding.step;
         if (!binding.key) {
             row.access = fieldAccess(&m_fields, binding.field);
@@ -196,6 +197,10 @@ QStringList TPalette::missingControls() const
 void TPalette::setSession(LayoutSession *session)
 {
     m_session = session;
+    // Another object, or none, is about to be selected: what was typed for this one
+    // is applied rather than dropped.
+    if (m_session)
+        m_session->setLeaveCheck([this] { return applyPending(); });
 }
 
 void TPalette::setListEditor(TListEditorDlg *listEditor)
@@ -275,10 +280,8 @@ void TPalette::chooseFile(QString TLayoutObject::*member, const QString &filter,
 {
     if (!object())
         return;
-    const QString name = LayoutFileChooser::copyIn(this, folder(), filter);
-    if (name.isEmpty())
+    if (LayoutFileChooser::bringIn(this, *m_session, filter, member).isEmpty())
         return;
-    m_session->setFile(member, name);
     FillPalette();
     showTab(tab);
 }
@@ -298,6 +301,7 @@ void TPalette::FillPalette()
     for (PalettePage *page : std::as_const(m_pages))
         page->fill(*selected);
     m_filling = false;
+    m_shown = m_fields;
     showFields();
 }
 
@@ -314,10 +318,10 @@ void TPalette::objectChanged()
     // group keep what the user typed.
     m_filling = true;
     const PaletteFields now = PaletteApply::fieldsOf(*selected);
-    m_fields.x = now.x;
-    m_fields.y = now.y;
-    m_fields.w = now.w;
-    m_fields.h = now.h;
+    m_fields.x = m_shown.x = now.x;
+    m_fields.y = m_shown.y = now.y;
+    m_fields.w = m_shown.w = now.w;
+    m_fields.h = m_shown.h = now.h;
     m_binder->refresh();
     for (PalettePage *page : std::as_const(m_pages))
         page->follow(*selected);
@@ -342,10 +346,10 @@ void TPalette::showFields()
 void TPalette::showGeometry(const TLayoutObject &shown)
 {
     const PaletteFields now = PaletteApply::fieldsOf(shown);
-    m_fields.x = now.x;
-    m_fields.y = now.y;
-    m_fields.w = now.w;
-    m_fields.h = now.h;
+    m_fields.x = m_shown.x = now.x;
+    m_fields.y = m_shown.y = now.y;
+    m_fields.w = m_shown.w = now.w;
+    m_fields.h = m_shown.h = now.h;
     const bool filling = m_filling;
     m_filling = true;
     m_binder->refresh();
@@ -413,10 +417,10 @@ QPoint TPalette::placeBeside(const QRect &mainFrame, QSize size, const QRect &av
     return {x, y};
 }
 
-void TPalette::Apply()
+bool TPalette::Apply(bool showErrors)
 {
     if (!object())
-        return;
+        return true;
     for (PalettePage *page : std::as_const(m_pages))
         page->beforeApply();
     QString error;
@@ -426,31 +430,88 @@ void TPalette::Apply()
     m_filling = true;
     const bool applied = m_session->apply(m_fields, &error);
     m_filling = filling;
-    if (!applied)
+    if (applied)
+        PaletteApply::copyGroup(PaletteApply::FieldGroup::General, m_fields, m_shown);
+    else if (showErrors)
         MessageBox::error(this, error);
+    return applied;
 }
 
-void TPalette::ApplyScrollText()
+bool TPalette::ApplyScrollText()
 {
     if (!object())
-        return;
+        return true;
     change(LayoutMessages::text(LayoutMessages::stepApply), [this](TLayoutObject &edited, QString *) {
         PaletteApply::applyScrollText(edited, m_fields);
         return true;
     });
+    PaletteApply::copyGroup(PaletteApply::FieldGroup::ScrollText, m_fields, m_shown);
+    return true;
 }
 
-void TPalette::ApplyReflection()
+bool TPalette::ApplyReflection(bool showErrors)
 {
     if (!object())
-        return;
+        return true;
     QString error;
-    if (!change(
-            LayoutMessages::text(LayoutMessages::stepApply),
-            [this](TLayoutObject &edited, QString *why) {
-                return PaletteApply::applySource(edited, m_fields.sourceX, m_fields.sourceY, m_fields.sourceW,
-                                                 m_fields.sourceH, why);
-            },
-            &error))
+    const bool applied = change(
+        LayoutMessages::text(LayoutMessages::stepApply),
+        [this](TLayoutObject &edited, QString *why) {
+            return PaletteApply::applySource(edited, m_fields.sourceX, m_fields.sourceY, m_fields.sourceW,
+                                             m_fields.sourceH, why);
+        },
+        &error);
+    if (applied)
+        PaletteApply::copyGroup(PaletteApply::FieldGroup::Source, m_fields, m_shown);
+    else if (showErrors)
         MessageBox::error(this, error);
+    return applied;
+}
+
+bool TPalette::hasPendingValues() const
+{
+    if (!object())
+        return false;
+    for (PaletteApply::FieldGroup group : PaletteApply::fieldGroups) {
+        if (PaletteApply::differ(group, m_fields, m_shown))
+            return true;
+    }
+    return false;
+}
+
+bool TPalette::applyPending(bool showErrors)
+{
+    if (!object())
+        return true;
+    bool applied = true;
+    if (PaletteApply::differ(PaletteApply::FieldGroup::General, m_fields, m_shown))
+        applied = Apply(showErrors) && applied;
+    if (PaletteApply::differ(PaletteApply::FieldGroup::ScrollText, m_fields, m_shown))
+        applied = ApplyScrollText() && applied;
+    if (PaletteApply::differ(PaletteApply::FieldGroup::Source, m_fields, m_shown))
+        applied = ApplyReflection(showErrors) && applied;
+    return applied;
+}
+
+void TPalette::settleAlpha()
+{
+    m_shown.alpha = m_fields.alpha;
+}
+
+void TPalette::keyPressEvent(QKeyEvent *event)
+{
+    // Keys that the field with the focus leaves alone (a memo keeps Enter for its lines).
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        applyPending();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        FillPalette();
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }

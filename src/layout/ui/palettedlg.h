@@ -60,10 +60,21 @@ public:
     // The bound controls that the window lacks (empty when the table is complete).
     QStringList missingControls() const;
 
-    // The Apply buttons: the Apply group, and the tabs' own.
-    void Apply();
-    void ApplyScrollText();
-    void ApplyReflection();
+    // The Apply buttons: the Apply group, and the tabs' own. False when a field did
+    // not convert (the message is shown when `showErrors` is set).
+    bool Apply(bool showErrors = true);
+    bool ApplyScrollText();
+    bool ApplyReflection(bool showErrors = true);
+
+    // Values typed in the fields of an Apply button and not applied yet.
+    bool hasPendingValues() const;
+    // Applies them, button by button (Enter does; so does leaving the object, and
+    // a save before quitting). False when a field did not convert: what came before
+    // it is applied, and the field keeps what was typed.
+    bool applyPending(bool showErrors = true);
+    // The Alpha field now shows another value of the object (the chosen item's):
+    // that is no typing of the user's.
+    void settleAlpha();
 
     // What the pages use.
     LayoutSession *session() const { return m_session; }
@@ -85,6 +96,10 @@ public:
     // the tab stays in front.
     void chooseFile(QString TLayoutObject::*member, const QString &filter, PaletteTab tab);
 
+protected:
+    // Enter applies what was typed; Escape puts the object's values back in the fields.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void bind();
     void showTabsFor(LayoutKind kind);
@@ -97,6 +112,8 @@ private:
     QList<PalettePage *> m_pages; // in tab order
     ControlBinder *m_binder = nullptr;
     PaletteFields m_fields;
+    // The fields as they were shown for the object: what differs is typed, not applied.
+    PaletteFields m_shown;
     QHash<QString, QPixmap> m_previews; // by file, stamp and size
     LayoutSession *m_session = nullptr;
     THelpBox *m_helpBox = nullptr;

@@ -44,7 +44,7 @@ PaletteGeneralPage::PaletteGeneralPage(TPalette &palette)
     QComboBox *align = combo("ComboBoxAlign", {"LEFT", "RIGHT", "CENTER"});
     m_align = align;
     QPushButton *apply = button("ButtonApplyGeneral", "Apply");
-    connect(apply, &QPushButton::clicked, &palette, &TPalette::Apply);
+    connect(apply, &QPushButton::clicked, &palette, [&palette] { palette.Apply(); });
     grid->addWidget(label("Alignment :", align), 7, 0, Qt::AlignRight);
     grid->addWidget(align, 7, 1);
     grid->addWidget(apply, 7, 3);

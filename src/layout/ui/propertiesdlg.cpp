@@ -1,10 +1,12 @@
 #include "layout/ui/propertiesdlg.h"
 
 #include "common/foldercopy.h"
+#include "common/ui/choicequestion.h"
 #include "common/ui/colorchooser.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
 #include "layout/fixedfiles.h"
+#include "layout/layoutmessages.h"
 #include "layout/layoutsession.h"
 #include "layout/render/canvasfonts.h"
 
@@ -89,6 +91,8 @@ TPropertyDlg::TPropertyDlg(QWidget *parent)
 
     auto *apply = new QPushButton(QStringLiteral("Apply"), general);
     apply->setObjectName(QStringLiteral("ButtonApply"));
+    // Enter in a field of the tab applies it.
+    apply->setDefault(true);
     connect(apply, &QPushButton::clicked, this, &TPropertyDlg::ButtonApplyClick);
     generalLayout->addWidget(apply, 0, Qt::AlignRight);
     generalLayout->addStretch();
@@ -149,6 +153,41 @@ void TPropertyDlg::ButtonApplyClick()
     m_settings.resolutionY = m_resolutionY->value();
     m_settings.controlType = m_upDown->isChecked() ? 1 : 2;
     Q_EMIT applied(m_settings);
+}
+
+bool TPropertyDlg::hasPendingValues() const
+{
+    // A control type other than 1 (a damaged file) shows as the second: only
+    // another radio chosen is a change.
+    return m_resolutionX->value() != m_settings.resolutionX ||
+           m_resolutionY->value() != m_settings.resolutionY ||
+           m_upDown->isChecked() != (m_settings.controlType == 1);
+}
+
+void TPropertyDlg::done(int result)
+{
+    if (hasPendingValues()) {
+        enum
+        {
+            Apply,
+            Discard,
+            Cancel,
+        };
+        switch (ChoiceQuestion::ask(this, LayoutMessages::text(LayoutMessages::propertiesNotApplied),
+                                    {LayoutMessages::text(LayoutMessages::buttonApply),
+                                     LayoutMessages::text(LayoutMessages::buttonDiscard),
+                                     LayoutMessages::text(LayoutMessages::buttonCancel)},
+                                    Apply, Cancel)) {
+        case Apply:
+            ButtonApplyClick();
+            break;
+        case Discard:
+            break;
+        default:
+            return;
+        }
+    }
+    QDialog::done(result);
 }
 
 void TPropertyDlg::ButtonColorClick()

@@ -30,6 +30,14 @@ public:
     // controls filled; it may press buttons and close the dialog.
     static void setTestDriver(std::function<void(TPropertyDlg &)> driver);
 
+    // The resolution or the control type shown differs from the layout's: typed,
+    // not applied.
+    bool hasPendingValues() const;
+
+    // Closing (Close, Escape, the window's own button) with values not applied asks
+    // Apply, Discard or Cancel; Cancel keeps the dialog open.
+    void done(int result) override;
+
 Q_SIGNALS:
     // The settings changed (the colour, or Apply): the layout takes them at once.
     void applied(const LayoutSettings &settings);

@@ -21,7 +21,7 @@ ReflectionPage::ReflectionPage(TPalette &palette)
               },
               70);
     QPushButton *apply = button("ButtonApplyReflection", "Apply");
-    connect(apply, &QPushButton::clicked, &palette, &TPalette::ApplyReflection);
+    connect(apply, &QPushButton::clicked, &palette, [&palette] { palette.ApplyReflection(); });
     grid->addWidget(apply, 3, 3);
     grid->setColumnStretch(4, 1);
     grid->setRowStretch(4, 1);

@@ -33,7 +33,7 @@ ScrollTextPage::ScrollTextPage(TPalette &palette)
     grid->addWidget(text, line++, 1, 1, 2);
     QSpinBox *delay = spin("SpinEditTextScrollDelay");
     QPushButton *apply = button("ButtonApplyScrollText", "Apply");
-    connect(apply, &QPushButton::clicked, &palette, &TPalette::ApplyScrollText);
+    connect(apply, &QPushButton::clicked, &palette, [&palette] { palette.ApplyScrollText(); });
     grid->addWidget(label("Delay :", delay), line, 0, Qt::AlignRight);
     grid->addLayout(row({delay, label("ms")}), line, 1);
     grid->addWidget(apply, line++, 2);
