@@ -565,7 +565,7 @@ bool SaveBatch::stage(const QString &path, const QByteArray &bytes, QString *err
         staged->temporary.clear();
         return refuse(FileRecord::Refusal::Other, systemReason(code));
     }
-    auto abandon = [&](int code) { return refuse(FileRecord::Refusal::Other, systemReason(code)); };
+    auto abandon = [&](int failure) { return refuse(FileRecord::Refusal::Other, systemReason(failure)); };
     const int fd = staged->file.fd();
     if (exists) {
         // The new file is the old one's: same owner, group and rights. When the owner
