@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -78,7 +77,7 @@ struct MameList
 // LED file would have no place in the LED-Wiz folder.
 //
 // Whether what is read is MAME's list at all is decided from its first kilobytes
-// (see ListStart), so that a device, a binary file or a text file of hundreds of
+// (MameListStart), so that a device, a binary file or a text file of hundreds of
 // megabytes is refused at once instead of after its last byte.
 namespace MameXml {
 
@@ -120,38 +119,6 @@ Outcome read(QIODevice &device, const QString &path, MameList *list, QString *er
 // link to nothing or a loop of links, a folder, a device or a socket.
 bool open(const QString &path, QFile *file, QString *error);
 
-// The start of a stream, which decides whether it is MAME's list. MAME writes the
-// XML declaration, its document type (some kilobytes of element declarations) and
-// then `<mame>`; older and hand-made lists start with `<mame>`, `<machine>` or
-// `<game>` at once. Blanks, comments and declarations may come before, within the
-// first HeadBytes; anything else is not the list: text that does not start with a
-// tag, NUL bytes (binary data, UTF-16 text), or no such element soon enough.
-class ListStart
-{
-public:
-    static constexpr qsizetype HeadBytes = 64 * 1024;
-
-    enum class Verdict
-    {
-        Undecided,
-        List,
-        NotList,
-    };
-
-    // Takes the next bytes of the stream; decides as soon as it can.
-    Verdict take(const char *data, qsizetype size);
-    Verdict verdict() const { return m_verdict; }
-    // Why it is not the list, to follow "is not MAME's XML list: ".
-    QString reason() const { return m_reason; }
-
-private:
-    Verdict decide();
-
-    QByteArray m_head;
-    Verdict m_verdict = Verdict::Undecided;
-    QString m_reason;
-};
-
 // How reading a list piece by piece ended.
 enum class LinesEnd
 {
@@ -159,7 +126,7 @@ enum class LinesEnd
     LineTooLong, // a line longer than MaxLineBytes
     ReadFailed,  // the device said why: errorString()
     Stopped,     // `piece` said stop
-    NotList,     // its start is not MAME's list (ListStart): *notList says why
+    NotList,     // its start is not MAME's list (MameListStart): *notList says why
 };
 
 // Reads `device` in pieces, never whole, and hands `line` each line without its
