@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/configfile.h"
+#include "common/diskfile.h"
 
 #include <memory>
 #include <QByteArray>
@@ -46,14 +47,59 @@ public:
 
     // The path an action reads for the argument `given`: `given` itself, or for `-`
     // a private copy of standard input (at most TextFile::maxFileBytes, as for any
-    // file), which messages name "standard input". False after saying why.
+    // file), which messages name "standard input"; a pipe named as a file (a FIFO,
+    // the `/dev/fd/63` of a `<(...)`) is read the same way. False after saying why.
     bool input(const QString &given, QString *path);
-    // The path an action writes for the argument `given`: `given` itself, or for `-`
-    // a private file whose bytes finish() sends to standard output when the run
-    // succeeded, so that a failed run prints nothing of a half-made file.
+
+    // Outputs the user names
+    // ----------------------
+    // The path an action writes for the output `given` (a value the command table
+    // declares CliValue::Out; the parser passes each through here before the action
+    // runs, and an action passes `-` itself). Most names come back as they are, for
+    // the file layer to replace the file. Some are written into a private file first,
+    // which deliver() sends on once the run has succeeded, so that a failed run
+    // writes nothing of a half-made file:
+    // - `-`, and a name that is standard output itself (`/dev/stdout`): standard output;
+    // - a device or a FIFO (`/dev/null`, a pipe to another program): written through
+    //   as a stream, never replaced by a file nor removed;
+    // - with --force, a file that is there: replaced whatever its mode (a read-only
+    //   one stays read-only), for writers that take no rules of their own.
     QString output(const QString &given);
-    // Whether `given` stands for a standard stream.
+    // Whether `given` stands for standard input or output.
     static bool isStandard(const QString &given) { return given == QLatin1String("-"); }
+    // Whether the output `path` (as output() gave it, or `-`) goes out as a stream,
+    // standard output or a device: not a file of the cabinet, so that a writer that
+    // makes more than one file (a configuration and its plug-in list) writes the one.
+    bool isStream(const QString &path) const;
+    // The file the output `path` (as output() gave it) stands for, for a writer that
+    // names other files after it; `path` itself when it was not written privately.
+    QString outputName(const QString &path) const;
+    // Sends what the outputs written into private files hold to where they go: the
+    // devices and FIFOs first, then the files all together or not at all, then
+    // standard output. A command that
+    // says what it wrote says it after this, so that nothing is called written that
+    // a full disk or a closed reader refused. False after saying why; finish()
+    // delivers what is left when the run succeeded.
+    bool deliver();
+
+    // How a save of this run may replace a file: with --force, a read-only one too.
+    DiskFile::SaveRules saveRules() const;
+    void setForce(bool force) { m_force = force; }
+    // A standard stream was closed when the program started (`<&-`, `>&-`): reading
+    // standard input fails with "standard input is closed", and whatever is written
+    // to standard output with "standard output is closed".
+    void setClosedStreams(bool input, bool output)
+    {
+        m_stdinClosed = input;
+        m_stdoutClosed = output;
+    }
+    bool standardInputClosed() const { return m_stdinClosed; }
+
+    // Whether `path` is a folder, whatever bytes its name holds.
+    static bool isFolder(const QString &path);
+    // Whether something other than a folder is at `path`: a file, or what a reader
+    // then names (a FIFO, a link to nothing).
+    static bool isThere(const QString &path);
 
     // One line of progress on stderr, on a terminal only and unless --quiet:
     // "done/total (percent%) current". endProgress() clears it.
@@ -81,13 +127,28 @@ public:
     static constexpr int Failure = 2;
 
 private:
+    // An output written into a private file first, and where it goes.
+    struct Spooled
+    {
+        QString copy;   // the private file
+        QString given;  // the name the user gave; empty for standard output
+        QString target; // the file or device it names, found from the front-end folder
+        DiskFile::SaveRules rules;
+        bool sent = false;
+    };
+
     void outputFailed(int error);
     bool makeSpool();
+    bool copyInput(int fd, const QString &name, const QString &copyName, QString *copy);
+    QString spool(const QString &given, const QString &target, const DiskFile::SaveRules &rules);
     QString shown(QString text) const;
     QString relativePath(const QString &path) const;
 
     QString m_frontEndFolder;
     int m_outputError = 0; // errno of the first failed write to stdout
+    bool m_stdinClosed = false;
+    bool m_stdoutClosed = false;
+    bool m_force = false;
     bool m_json = false;
     bool m_quiet = false;
     bool m_progressShown = false;
@@ -96,6 +157,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_spool; // copies of standard input and output
     QString m_stdinCopy;
     QString m_stdoutCopy;
+    QList<std::pair<QString, QString>> m_inputCopies; // pipes named as files: copy, name
+    QList<Spooled> m_spooled;                         // waiting for deliver(), in the order made
 };
 
 // How a command is declared
@@ -119,7 +182,9 @@ private:
 // writer that prints the files it wrote takes `--json` too and gives
 // `{"written": [...]}` (Cli::printWritten collects them). An action that works long
 // declares `CliAction::Progress`: it takes `--quiet`, and reports through
-// Cli::progress(), which shows a line on stderr only on a terminal.
+// Cli::progress(), which shows a line on stderr only on a terminal. An action that
+// writes files takes `--force`, which replaces a read-only file (Cli::saveRules):
+// every action with an `Out` value, and those that declare `CliAction::Writes`.
 
 // What a value of the command line names.
 enum class CliValue
@@ -168,6 +233,7 @@ struct CliAction
         Json = 1,     // takes --json
         Progress = 2, // takes --quiet
         Draws = 4,    // draws pictures: the run gets QtGui, on the offscreen platform
+        Writes = 8,   // writes files other than its `Out` values: takes --force
     };
     const char *name; // "" for a command without actions
     QList<CliArgument> arguments;
@@ -210,6 +276,10 @@ QString metadataFromMameHelp();
 
 // The whole table, in the order `zorbitctl --help` lists it.
 const QList<CliCommand> &cliCommands();
+
+// The options an action takes: its own, then --json, --quiet and --force as its
+// flags and values make it take them. The parser and the completion scripts read it.
+QList<CliOption> cliOptionsOf(const CliAction &action);
 
 // The usage line of one action: "zorbitctl layout render LAYOUT --out FILE.png".
 QString cliUsage(const CliCommand &command, const CliAction &action);

@@ -47,11 +47,7 @@ struct Options
 
 Options optionsOf(const CliAction &action)
 {
-    QList<CliOption> options = action.options;
-    if (action.flags & CliAction::Json)
-        options.append({"json"});
-    if (action.flags & CliAction::Progress)
-        options.append({"quiet"});
+    const QList<CliOption> options = cliOptionsOf(action);
     Options found;
     for (const CliOption &option : std::as_const(options)) {
         const QString name = QStringLiteral("--") + QLatin1String(option.name);
@@ -246,7 +242,7 @@ QString fish()
                 quoted(*action.name ? inCommand + QStringLiteral("; and __fish_seen_subcommand_from ") +
                                           QLatin1String(action.name)
                                     : inCommand);
-            for (const CliOption &option : action.options) {
+            for (const CliOption &option : cliOptionsOf(action)) {
                 QString line = QStringLiteral("complete -c zorbitctl -n %1 -l %2")
                                    .arg(condition, QLatin1String(option.name));
                 if (option.valueName) {
@@ -259,10 +255,6 @@ QString fish()
                 }
                 text += line + QLatin1Char('\n');
             }
-            if (action.flags & CliAction::Json)
-                text += QStringLiteral("complete -c zorbitctl -n %1 -l json\n").arg(condition);
-            if (action.flags & CliAction::Progress)
-                text += QStringLiteral("complete -c zorbitctl -n %1 -l quiet\n").arg(condition);
             if (takesFiles(action))
                 text += QStringLiteral("complete -c zorbitctl -n %1 -F\n").arg(condition);
             else if (takesFolders(action))

@@ -1,5 +1,6 @@
 #include "cli.h"
 #include "common/configfile.h"
+#include "common/textfile.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -28,16 +29,25 @@ QJsonObject linesObject(const QStringList &lines)
     return {{QStringLiteral("settings"), settings}};
 }
 
-int printConfig(Cli &cli, const QString &given)
+// The configuration `given` as ZorbitManager would save it under the name `path`.
+bool readLines(Cli &cli, const QString &given, QString *path, QStringList *lines)
+{
+    if (!cli.input(given, path))
+        return false;
+    ConfigSettings settings(cli.frontEndFolder());
+    if (!readOverDefaults(cli, *path, &settings))
+        return false;
+    prepareForWrite(*path, settings);
+    *lines = configLines(settings);
+    return true;
+}
+
+int show(Cli &cli, const CliCall &call)
 {
     QString path;
-    if (!cli.input(given, &path))
+    QStringList lines;
+    if (!readLines(cli, call.arguments.at(0), &path, &lines))
         return Cli::Failure;
-    ConfigSettings settings(cli.frontEndFolder());
-    if (!readOverDefaults(cli, path, &settings))
-        return Cli::Failure;
-    prepareForWrite(path, settings);
-    const QStringList lines = configLines(settings);
     if (cli.json()) {
         cli.printJson(linesObject(lines));
         return Cli::Success;
@@ -45,17 +55,23 @@ int printConfig(Cli &cli, const QString &given)
     return cli.printLines(lines, path) ? Cli::Success : Cli::Failure;
 }
 
-int show(Cli &cli, const CliCall &call)
-{
-    return printConfig(cli, call.arguments.at(0));
-}
-
 int rewrite(Cli &cli, const CliCall &call)
 {
     const QString &out = call.arguments.at(1);
-    // Printed, the configuration has no folder beside it for a plug-in list.
-    if (Cli::isStandard(out))
-        return printConfig(cli, call.arguments.at(0));
+    // Sent out as a stream (standard output, a device), the configuration has no
+    // folder beside it for a plug-in list.
+    if (cli.isStream(out)) {
+        QString path;
+        QStringList lines;
+        QString error;
+        if (!readLines(cli, call.arguments.at(0), &path, &lines))
+            return Cli::Failure;
+        if (!TextFile::write(cli.output(out), lines, &error)) {
+            cli.error(error);
+            return Cli::Failure;
+        }
+        return Cli::Success;
+    }
     QString in;
     if (!cli.input(call.arguments.at(0), &in))
         return Cli::Failure;
@@ -64,7 +80,7 @@ int rewrite(Cli &cli, const CliCall &call)
         return Cli::Failure;
     QString error;
     QStringList written;
-    const bool saved = WriteConfigFile(out, settings, &error, &written);
+    const bool saved = WriteConfigFile(cli.outputName(out), settings, &error, &written);
     // Also after a failure: the configuration may be written when its plug-in list is not.
     for (const QString &file : std::as_const(written))
         cli.printWritten(file);
@@ -92,8 +108,9 @@ QString configHelp()
         "    names; the game and metadata lists are not touched). Prints the path of every file\n"
         "    written, one a line. OUT may be a Windows path (TEMPLATE\\Arcade\\x.cfg): folders\n"
         "    are found without regard to case.\n"
-        "FILE or IN \"-\" reads standard input; OUT \"-\" prints the configuration and writes no\n"
-        "plug-in list. With --json, show prints {\"settings\": [{\"key\", \"value\", \"line\"}...]}\n"
+        "FILE or IN \"-\" reads standard input; OUT \"-\" prints the configuration, and OUT a\n"
+        "device or a FIFO takes it the same way: no plug-in list is written then. With --json, show prints "
+        "{\"settings\": [{\"key\", \"value\", \"line\"}...]}\n"
         "and rewrite {\"written\": [...]}.\n"
         "A missing file, or a value that is not a whole number where one is expected, is an\n"
         "error (status 2) and nothing is written.\n");

@@ -1,11 +1,10 @@
 #include "cli.h"
 #include "common/categoryfile.h"
 #include "common/frontendpath.h"
-#include "common/textfile.h"
+#include "fileedit.h"
 #include "manager/gamelistbuilder.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -23,8 +22,8 @@ bool readCategories(Cli &cli, const ConfigSettings &settings, const QString &giv
         return false;
     const QString inMetadata =
         CategoryFile::managerPath(settings.text(ConfigKey::METADATADIR), given, cli.frontEndFolder());
-    const QString path = QFileInfo(asGiven).isFile() ? asGiven : inMetadata;
-    if (!QFileInfo(path).isFile()) {
+    const QString path = Cli::isThere(asGiven) ? asGiven : inMetadata;
+    if (!Cli::isThere(path)) {
         cli.error(QStringLiteral("no category file \"%1\" (looked for \"%2\" and \"%3\")")
                       .arg(given, native(asGiven), native(inMetadata)));
         return false;
@@ -62,6 +61,12 @@ int moveCategory(Cli &cli, const QStringList &args, bool adding, bool ownedOnly)
         cli.error(QStringLiteral("\"%1\" names no game list file (GAMELIST)").arg(native(config)));
         return Cli::Failure;
     }
+    // The list is read again under the lock, with what a save needs to know of it;
+    // the categories come after, and may take their time (standard input).
+    FileEdit edit(cli);
+    QStringList &gameList = settings.gameList;
+    if (!edit.read(settings.resolve(listFile), &gameList))
+        return Cli::Failure;
     CategoryFile categories;
     if (!readCategories(cli, settings, args.at(1), &categories))
         return Cli::Failure;
@@ -75,7 +80,6 @@ int moveCategory(Cli &cli, const QStringList &args, bool adding, bool ownedOnly)
     GameListBuilder builder;
     builder.setRomFiles(
         GameListBuilder::listRomFiles(settings.resolve(settings.text(ConfigKey::ROMDIR)), extension));
-    QStringList &gameList = settings.gameList;
     GameListBuilder::CategoryCount count;
     if (adding)
         count = builder.addCategory(gameList, categories.lines, category, extension, ownedOnly);
@@ -83,10 +87,8 @@ int moveCategory(Cli &cli, const QStringList &args, bool adding, bool ownedOnly)
         count = builder.removeCategory(gameList, categories.lines, category, extension);
 
     GameListBuilder::markEmpty(gameList);
-    if (!TextFile::write(settings.resolve(listFile), gameList, &error)) {
-        cli.error(error);
+    if (!edit.write(gameList))
         return Cli::Failure;
-    }
     // What the tab says after the same move.
     if (!adding)
         cli.print(GameListBuilder::removedMessage(category, count));
@@ -109,7 +111,8 @@ QString gamelistHelp()
         "    and prints the count (\"Maze Enlevée ->Total:12 Trouvé:3\").\n"
         "CATEGORYFILE is a category file (*.ini), or the name of one in the configuration's\n"
         "metadata folder. The game list file (GAMELIST) is written whole, \"<NO FILE>\" when it\n"
-        "ends up empty; the configuration itself is not changed. A configuration with a\n"
+        "ends up empty, under the lock of its folder (see 'metadata'), a read-only one only\n"
+        "with --force; the configuration itself is not changed. A configuration with a\n"
         "multi-emulator list, a missing file or an unknown category is an error (status 2) and\n"
         "nothing is written.\n");
     return text + gamelistFromMameHelp();
@@ -129,10 +132,12 @@ CliCommand gamelistCommand()
               {{"owned-only"}},
               [](Cli &cli, const CliCall &call) {
                   return moveCategory(cli, call.arguments, true, call.isSet("owned-only"));
-              }},
+              },
+              CliAction::Writes},
              {"remove-category",
               arguments,
               {},
-              [](Cli &cli, const CliCall &call) { return moveCategory(cli, call.arguments, false, false); }},
+              [](Cli &cli, const CliCall &call) { return moveCategory(cli, call.arguments, false, false); },
+              CliAction::Writes},
              gamelistFromMameAction()}};
 }

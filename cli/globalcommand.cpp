@@ -30,14 +30,18 @@ int rewrite(Cli &cli, const CliCall &call)
         return Cli::Failure;
     QString error;
     const QString &out = call.arguments.at(1);
-    const QString file =
-        Cli::isStandard(out) ? cli.output(out) : FrontEndPath::resolve(out, cli.frontEndFolder());
+    // A file the layer replaces itself is found from the front-end folder.
+    const QString spooled = cli.output(out);
+    const QString file = spooled == out ? FrontEndPath::resolve(out, cli.frontEndFolder()) : spooled;
     if (!SaveConfig(file, settings, &error)) {
         cli.error(error);
         return Cli::Failure;
     }
-    if (!Cli::isStandard(out))
+    if (!cli.isStream(file)) {
+        if (!cli.deliver())
+            return Cli::Failure;
         cli.printWritten(file);
+    }
     return Cli::Success;
 }
 

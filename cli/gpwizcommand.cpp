@@ -17,30 +17,35 @@ int generate(Cli &cli, const CliCall &call)
     if (!readMameList(cli, call.value("xml"), call.isSet("allow-truncated"), &list))
         return Cli::Failure;
     const QString given = call.value("out");
-    const QString out = !call.isSet("out")       ? GpWiz::pathIn(cli.frontEndFolder())
-                        : Cli::isStandard(given) ? cli.output(given)
-                                                 : FrontEndPath::resolve(given, cli.frontEndFolder());
+    const QString spooled = cli.output(given);
+    const QString out = !call.isSet("out") ? GpWiz::pathIn(cli.frontEndFolder())
+                        : spooled != given ? spooled
+                                           : FrontEndPath::resolve(given, cli.frontEndFolder());
     const QStringList lines = GpWiz::lines(list.inputs, call.isSet("williams"));
     QString error;
-    if (!GpWiz::write(out, lines, &error)) {
+    if (!GpWiz::write(out, lines, &error, cli.saveRules())) {
         cli.error(error);
         return Cli::Failure;
     }
-    // Printed, the file is the whole output; the count then goes with the notes.
-    const QString count =
-        QStringLiteral("%1 game(s) written to %2").arg(lines.size()).arg(QDir::toNativeSeparators(out));
-    if (Cli::isStandard(given))
+    // Only what reached its place is called written.
+    if (!cli.deliver())
+        return Cli::Failure;
+    // Sent out as a stream, the file is the whole output; the count then goes with the notes.
+    const bool stream = cli.isStream(out);
+    if (stream)
         cli.error(QStringLiteral("%1 game(s) written").arg(lines.size()));
     else if (cli.json())
         cli.printWritten(out);
     else
-        cli.print(count);
+        cli.print(QStringLiteral("%1 game(s) written to %2")
+                      .arg(lines.size())
+                      .arg(Cli::escaped(QDir::toNativeSeparators(cli.outputName(out)))));
     // The games left out are refusals: on stderr, beside the other warnings.
     if (!list.skippedNames.isEmpty())
         cli.error(GameList::skippedNote(list.skippedNames));
     const QString notGames = MameXml::notGamesNote(list.notGames);
     if (!notGames.isEmpty()) {
-        if (Cli::isStandard(given) || cli.json())
+        if (stream || cli.json())
             cli.error(notGames);
         else
             cli.print(notGames);
@@ -61,8 +66,10 @@ QString gpwizHelp()
         "    list, holds no game with an input line or was cut short is refused with\n"
         "    status 2 and control.gpwiz is left as it was; --allow-truncated uses a list\n"
         "    cut short all the same. --xml - reads the list from standard input (a pipe from\n"
-        "    \"mame -listxml\"), --out - writes control.gpwiz to standard output; --json prints\n"
-        "    {\"written\": [...]}.\n");
+        "    \"mame -listxml\"), --out - writes control.gpwiz to standard output, and --out a\n"
+        "    device or a FIFO writes it there; --force replaces a read-only control.gpwiz;\n"
+        "    --json prints {\"written\": [...]}. The count of games is printed once the\n"
+        "    file is written.\n");
 }
 
 } // namespace

@@ -15,7 +15,6 @@
 #include "hardware/wiringmap.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QThread>
@@ -126,6 +125,10 @@ bool readMameList(Cli &cli, const QString &given, bool allowTruncated, MameList 
     QString error;
     MameXml::Outcome outcome;
     if (Cli::isStandard(given)) {
+        if (cli.standardInputClosed()) {
+            cli.error(QStringLiteral("standard input is closed: there is no MAME list to read"));
+            return false;
+        }
         QFile input;
         if (!input.open(stdin, QIODevice::ReadOnly)) {
             cli.error(QStringLiteral("cannot read standard input: %1").arg(input.errorString()));
@@ -133,12 +136,7 @@ bool readMameList(Cli &cli, const QString &given, bool allowTruncated, MameList 
         }
         outcome = MameXml::read(input, QStringLiteral("standard input"), list, &error, progress);
     } else {
-        const QString path = FrontEndPath::resolve(given, cli.frontEndFolder());
-        if (!QFileInfo(path).isFile()) {
-            cli.error(MameXml::notFound(path));
-            return false;
-        }
-        outcome = MameXml::read(path, list, &error, progress);
+        outcome = MameXml::read(FrontEndPath::resolve(given, cli.frontEndFolder()), list, &error, progress);
     }
     cli.endProgress();
     if (outcome == MameXml::Outcome::Truncated && allowTruncated) {
@@ -175,7 +173,7 @@ int gameList(Cli &cli, const CliCall &call)
 int autogen(Cli &cli, const CliCall &call)
 {
     const QString folder = FrontEndPath::resolve(call.value("folder"), cli.frontEndFolder());
-    if (!QFileInfo(folder).isDir()) {
+    if (!Cli::isFolder(folder)) {
         cli.error(QStringLiteral("no LED-Wiz folder \"%1\"").arg(QDir::toNativeSeparators(folder)));
         return Cli::Failure;
     }
@@ -195,11 +193,13 @@ int autogen(Cli &cli, const CliCall &call)
         cli.error(LedAutogen::noBoardFileMessage());
 
     LedAutogen::Result result;
-    const bool ok = LedAutogen::run(list, wiring, folder, call.isSet("new-only"), path, &result,
-                                    [&cli](int done, int total) {
-                                        cli.progress(done, total, QString());
-                                        return true;
-                                    });
+    const bool ok = LedAutogen::run(
+        list, wiring, folder, call.isSet("new-only"), path, &result,
+        [&cli](int done, int total) {
+            cli.progress(done, total, QString());
+            return true;
+        },
+        cli.saveRules());
     cli.endProgress();
     if (!ok) {
         cli.error(LedAutogen::summary(result));
@@ -209,8 +209,14 @@ int autogen(Cli &cli, const CliCall &call)
     // each name on one line whatever it holds.
     const QStringList skipped = std::exchange(result.skipped, {});
     cli.print(LedAutogen::summary(result));
-    if (!skipped.isEmpty())
+    if (!skipped.isEmpty()) {
         cli.error(GameList::skippedNote(skipped));
+        constexpr qsizetype named = 100;
+        for (const QString &name : skipped.mid(0, named))
+            cli.error(QStringLiteral("left out: ") + name);
+        if (skipped.size() > named)
+            cli.error(QStringLiteral("and %1 more").arg(skipped.size() - named));
+    }
     cli.print(QStringLiteral("%1 game file(s) written, %2 kept.").arg(result.written).arg(result.kept));
     return Cli::Success;
 }
@@ -253,20 +259,23 @@ QString ledHelp()
         "    Writes the game file <game>.led of every game of MAME's XML list FILE into\n"
         "    LEDWIZFOLDER, lit through the board files LedWiz<N>.conf of that folder, as\n"
         "    Lampwright's \"Autogenerate from MAME\" does; --new-only leaves the games that\n"
-        "    have a file alone. Prints the final message and the number of files written.\n"
+        "    have a file alone, --force writes over read-only ones. A game whose name, with\n"
+        "    \".led\", cannot be a file name (too long, a character Windows refuses) is left\n"
+        "    out and named on stderr, and the others are written. Prints the final message\n"
+        "    and the number of files written.\n"
         "zorbitctl led gamelist --xml FILE [--allow-truncated]\n"
         "    Prints the game names of MAME's XML list FILE, one a line, \"_Default\" first,\n"
         "    as \"Game List from MAME\" lists them.\n"
-        "    A FILE that is not MAME's list, holds no game with an input line or has a\n"
-        "    line over 16 MB is refused with status 2, and so is a list cut short (its\n"
-        "    last element not closed) unless --allow-truncated is given.\n"
+        "    A FILE that is not MAME's list (its first 64 KB tell), holds no game with an\n"
+        "    input line or has a line over 16 MB is refused with status 2, and so is a list\n"
+        "    cut short (its last element not closed) unless --allow-truncated is given.\n"
         "zorbitctl led show --folder LEDWIZFOLDER GAME\n"
         "    Prints the controls that GAME's file <game>.led in LEDWIZFOLDER lights, one\n"
         "    a line, as the Game Settings tab ticks them.\n"
         "FILE \"-\" reads standard input: \"mame -listxml | zorbitctl led autogen --xml - --folder\n"
-        "LEDWIZ\" reads the list as MAME writes it, without keeping it whole. boards and\n"
-        "gamelist take --json: {\"boards\": [{\"unit\", \"productId\", \"path\", \"ready\",\n"
-        "\"problem\"}...]} and {\"games\": [...]}.\n");
+        "LEDWIZ\" reads the list as MAME writes it, without keeping it whole; so does a FIFO\n"
+        "(<(mame -listxml)). boards and gamelist take --json: {\"boards\": [{\"unit\",\n"
+        "\"productId\", \"path\", \"ready\", \"problem\"}...]} and {\"games\": [...]}.\n");
 }
 
 } // namespace
@@ -280,7 +289,11 @@ CliCommand ledCommand()
             ledHelp,
             {{"boards", {}, {}, listBoards, CliAction::Json},
              {"play", {{"FILE.seq", CliValue::In, "no script given"}}, {{"dry-run"}}, play},
-             {"autogen", {}, {xml, folder, {"new-only"}, {"allow-truncated"}}, autogen, CliAction::Progress},
+             {"autogen",
+              {},
+              {xml, folder, {"new-only"}, {"allow-truncated"}},
+              autogen,
+              CliAction::Progress | CliAction::Writes},
              {"gamelist", {}, {xml, {"allow-truncated"}}, gameList, CliAction::Json | CliAction::Progress},
              {"show", {{"GAME"}}, {folder}, show}}};
 }

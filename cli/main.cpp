@@ -1,12 +1,16 @@
 #include "cli.h"
+#include "common/nativename.h"
 #include "common/suitetools.h"
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <memory>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <unistd.h>
 
 const QList<CliCommand> &cliCommands()
 {
@@ -30,17 +34,6 @@ QString optionUsage(const CliOption &option)
     return option.required ? text : QLatin1Char('[') + text + QLatin1Char(']');
 }
 
-// The options an action takes: its own, and --json and --quiet by its flags.
-QList<CliOption> optionsOf(const CliAction &action)
-{
-    QList<CliOption> options = action.options;
-    if (action.flags & CliAction::Json)
-        options.append({"json"});
-    if (action.flags & CliAction::Progress)
-        options.append({"quiet"});
-    return options;
-}
-
 QStringList actionNames(const CliCommand &command)
 {
     QStringList names;
@@ -55,6 +48,14 @@ QStringList commandNames()
     for (const CliCommand &command : cliCommands())
         names.append(QLatin1String(command.name));
     return names;
+}
+
+bool takesOutput(const CliAction &action)
+{
+    return std::any_of(action.arguments.cbegin(), action.arguments.cend(),
+                       [](const CliArgument &argument) { return argument.value == CliValue::Out; }) ||
+           std::any_of(action.options.cbegin(), action.options.cend(),
+                       [](const CliOption &option) { return option.value == CliValue::Out; });
 }
 
 const CliCommand *commandNamed(const QString &name)
@@ -137,7 +138,7 @@ int runAction(Cli &cli, const CliCommand &command, const CliAction &action, cons
     QString name = QLatin1String(command.name);
     if (*action.name)
         name += QLatin1Char(' ') + QLatin1String(action.name);
-    const QList<CliOption> options = optionsOf(action);
+    const QList<CliOption> options = cliOptionsOf(action);
     auto usage = [&](const QString &problem) { return usageError(cli, command, {&action}, name + problem); };
 
     QCommandLineParser parser;
@@ -204,6 +205,24 @@ int runAction(Cli &cli, const CliCommand &command, const CliAction &action, cons
     }
     cli.setJson(call.json());
     cli.setQuiet(call.isSet("quiet"));
+    cli.setForce(call.isSet("force"));
+    // Where each output the user named goes is decided here, once for every command
+    // (Cli::output): a device or a FIFO takes the bytes as a stream, never replaced.
+    for (qsizetype i = 0; i < call.arguments.size(); ++i) {
+        QString &value = call.arguments[i];
+        if (action.arguments.at(i).value == CliValue::Out && !Cli::isStandard(value))
+            value = cli.output(value);
+    }
+    for (const CliOption &option : options) {
+        const QString key = QLatin1String(option.name);
+        if (option.value != CliValue::Out || !call.values.contains(key))
+            continue;
+        for (QString &value : call.allValues[key]) {
+            if (!Cli::isStandard(value))
+                value = cli.output(value);
+        }
+        call.values[key] = call.allValues[key].last();
+    }
     return action.run(cli, call);
 }
 
@@ -222,7 +241,16 @@ QString shortHelp()
         "'zorbitctl --version' shows the version of the suite. A file name \"-\" is standard\n"
         "input where a file is read and standard output where one is written; \"--\" ends the\n"
         "options. Exit status: 0 on success, 1 for a usage error, 2 when the work could not\n"
-        "be done (nothing is written then) or when the output could not be written whole.\n");
+        "be done (nothing is written then) or when the output could not be written whole.\n"
+        "\n"
+        "An output named as a device or a FIFO (/dev/null, the >(...) of a shell) is written\n"
+        "through as standard output is, never replaced by a file; a pipe named as an input\n"
+        "(<(...)) is read as standard input is. A read-only file is not written over unless\n"
+        "the command is given --force, and it stays read-only. A command that changes a file\n"
+        "it reads (metadata set, gamelist add-category...) holds its folder's lock from the\n"
+        "read to the save, so that two at once both keep their change, and leaves a file that\n"
+        "another program changed meanwhile as it is (status 2). File names are taken as the\n"
+        "bytes they are; a byte that is no UTF-8 is shown \\xe9 in messages.\n");
     return text;
 }
 
@@ -314,6 +342,18 @@ bool drawsPictures(QStringList args)
 
 } // namespace
 
+QList<CliOption> cliOptionsOf(const CliAction &action)
+{
+    QList<CliOption> options = action.options;
+    if (action.flags & CliAction::Json)
+        options.append({"json"});
+    if (action.flags & CliAction::Progress)
+        options.append({"quiet"});
+    if ((action.flags & CliAction::Writes) || takesOutput(action))
+        options.append({"force"});
+    return options;
+}
+
 QString cliUsage(const CliCommand &command, const CliAction &action)
 {
     QStringList words{QStringLiteral("zorbitctl"), QLatin1String(command.name)};
@@ -325,7 +365,7 @@ QString cliUsage(const CliCommand &command, const CliAction &action)
                          ? QLatin1Char('[') + argument + QLatin1Char(']')
                          : argument);
     }
-    for (const CliOption &option : optionsOf(action))
+    for (const CliOption &option : cliOptionsOf(action))
         words.append(optionUsage(option));
     return words.join(QLatin1Char(' '));
 }
@@ -360,17 +400,38 @@ QString closestName(const QString &given, const QStringList &known)
     return best;
 }
 
+namespace {
+
+// A standard stream the caller closed (`>&-`) would give its number to the next
+// file the program opens, and what is printed would go into that file: it is
+// opened on /dev/null instead, and the run told. True when `fd` was closed.
+bool reopenWhenClosed(int fd)
+{
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+        return false;
+    const int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (opened >= 0 && opened != fd) {
+        ::dup2(opened, fd);
+        ::close(opened);
+    }
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    const bool inputClosed = reopenWhenClosed(STDIN_FILENO);
+    const bool outputClosed = reopenWhenClosed(STDOUT_FILENO);
+    reopenWhenClosed(STDERR_FILENO);
 #ifdef SIGPIPE
     // A reader that goes away (`| head`) makes the next write fail with EPIPE, which
     // is reported like any lost output, instead of ending the run without a word.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
     // Drawing text needs QtGui; every other command runs on QtCore alone.
-    QStringList given;
-    for (int i = 1; i < argc; ++i)
-        given.append(QString::fromLocal8Bit(argv[i]));
+    // File names are bytes: one that is no UTF-8 keeps them (NativeName).
+    const QStringList given = NativeName::arguments(argc, argv);
     const bool draws = drawsPictures(given);
     if (draws)
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -379,5 +440,6 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("zorbitctl"));
     QCoreApplication::setApplicationVersion(SuiteTools::version());
     Cli cli(QDir::currentPath());
-    return cli.finish(runCommandLine(cli, QCoreApplication::arguments().mid(1)));
+    cli.setClosedStreams(inputClosed, outputClosed);
+    return cli.finish(runCommandLine(cli, given));
 }

@@ -1,7 +1,7 @@
 #include "cli.h"
 #include "common/configfile.h"
 #include "common/frontendpath.h"
-#include "common/textfile.h"
+#include "fileedit.h"
 #include "hardware/mamefilter.h"
 #include "hardware/mamemachines.h"
 #include "hardware/mamexml.h"
@@ -9,7 +9,6 @@
 #include "manager/metadatalist.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -73,8 +72,8 @@ int prepare(Cli &cli, const QString &command, const CliCall &call, FromMame *run
     }
     const QString xml = call.value("xml");
     const QString path = Cli::isStandard(xml) ? xml : FrontEndPath::resolve(xml, cli.frontEndFolder());
-    if (!Cli::isStandard(xml) && !QFileInfo(path).isFile()) {
-        cli.error(MameXml::notFound(path));
+    if (Cli::isStandard(xml) && cli.standardInputClosed()) {
+        cli.error(QStringLiteral("standard input is closed: there is no MAME list to read"));
         return Cli::Failure;
     }
     const MameMachines::Outcome outcome =
@@ -145,19 +144,19 @@ int gamelistFromMame(Cli &cli, const CliCall &call)
     const QStringList lines = MameLists::gameListLines(
         run.machines, run.kept, settings.text(ConfigKey::ROMEXTENSION),
         sort == QLatin1String("title") ? MameLists::Sort::Title : MameLists::Sort::Name);
-    QStringList gameList = settings.gameList;
+    // MAME's list is read: the game list is read again for the change, under the lock.
+    FileEdit edit(cli);
+    QStringList gameList;
+    if (!edit.read(settings.resolve(listFile), &gameList))
+        return Cli::Failure;
     const MameLists::GameListChange change = MameLists::putInGameList(gameList, lines, !call.isSet("add"));
     printSteps(
         cli, run,
         {{QStringLiteral("added"), change.added}, {QStringLiteral("alreadyThere"), change.alreadyThere}});
     if (dryRun)
-        return cli.printLines(gameList, QFileInfo(listFile).fileName()) ? Cli::Success : Cli::Failure;
-    QString error;
-    const QString path = settings.resolve(listFile);
-    if (!TextFile::write(path, gameList, &error)) {
-        cli.error(error);
+        return cli.printLines(gameList, FrontEndPath::fileNamePart(listFile)) ? Cli::Success : Cli::Failure;
+    if (!edit.write(gameList))
         return Cli::Failure;
-    }
     if (!run.json)
         cli.error(
             QStringLiteral("%1 games added, %2 there already").arg(change.added).arg(change.alreadyThere));
@@ -172,17 +171,14 @@ int metadataFromMame(Cli &cli, const CliCall &call)
         return status;
     const QString metadataDir = run.settings.text(ConfigKey::METADATADIR);
     const QString folder = run.settings.resolve(metadataDir);
-    if (metadataDir.trimmed().isEmpty() || !QFileInfo(folder).isDir()) {
+    if (metadataDir.trimmed().isEmpty() || !Cli::isFolder(folder)) {
         cli.error(QStringLiteral("no metadata folder \"%1\"").arg(QDir::toNativeSeparators(folder)));
         return Cli::Failure;
     }
-    const QString path = metadataListPath(metadataDir, cli.frontEndFolder());
+    FileEdit edit(cli);
     QStringList lines;
-    QString error;
-    if (QFileInfo(path).isFile() && !TextFile::read(path, &lines, &error)) {
-        cli.error(error);
+    if (!edit.read(metadataListPath(metadataDir, cli.frontEndFolder()), &lines))
         return Cli::Failure;
-    }
     const MameLists::TitlesChange change =
         MameLists::putTitles(lines, run.machines, run.kept, call.isSet("replace"));
     printSteps(cli, run,
@@ -190,10 +186,8 @@ int metadataFromMame(Cli &cli, const CliCall &call)
                 {QStringLiteral("kept"), change.kept},
                 {QStringLiteral("replaced"), change.replaced},
                 {QStringLiteral("leftOut"), QJsonArray::fromStringList(change.leftOut)}});
-    if (!TextFile::write(path, lines, &error)) {
-        cli.error(error);
+    if (!edit.write(lines))
         return Cli::Failure;
-    }
     if (!run.json) {
         for (const QString &line : MameLists::titlesSummary(change).split(QLatin1Char('\n')))
             cli.error(line);
@@ -218,7 +212,7 @@ CliAction gamelistFromMameAction()
             {{"CONFIG", CliValue::In}},
             fromMameOptions({{"add"}, {"dry-run"}, {"sort", "name|title"}}),
             gamelistFromMame,
-            CliAction::Json | CliAction::Progress};
+            CliAction::Json | CliAction::Progress | CliAction::Writes};
 }
 
 CliAction metadataFromMameAction()
@@ -227,7 +221,7 @@ CliAction metadataFromMameAction()
             {{"CONFIG", CliValue::In}},
             fromMameOptions({{"replace"}}),
             metadataFromMame,
-            CliAction::Json | CliAction::Progress};
+            CliAction::Json | CliAction::Progress | CliAction::Writes};
 }
 
 QString gamelistFromMameHelp()

@@ -2,55 +2,57 @@
 #include "common/configfile.h"
 #include "common/frontendpath.h"
 #include "common/metadatalines.h"
+#include "common/showntext.h"
 #include "common/textfile.h"
+#include "fileedit.h"
 #include "manager/metadatalist.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 
 namespace {
 
-// The lines of FullList.txt of METADATADIR in the order the Meta Data tab shows
-// them; an empty list when the folder has none yet.
-bool readList(Cli &cli, const QString &metadataDir, QString *path, QStringList *lines)
+// FullList.txt of METADATADIR, in whatever case its name has; false after saying
+// why when there is no such folder.
+bool listPath(Cli &cli, const QString &metadataDir, QString *path)
 {
     const QString folder = FrontEndPath::resolve(metadataDir, cli.frontEndFolder());
-    if (!QFileInfo(folder).isDir()) {
+    if (!Cli::isFolder(folder)) {
         cli.error(QStringLiteral("no metadata folder \"%1\"").arg(QDir::toNativeSeparators(folder)));
         return false;
     }
     *path = metadataListPath(metadataDir, cli.frontEndFolder());
-    QString error;
-    if (QFileInfo(*path).isFile() && !TextFile::read(*path, lines, &error)) {
-        cli.error(error);
+    return true;
+}
+
+// Reads the list for a change, in the order the Meta Data tab shows it; an empty
+// list when the folder has none yet.
+bool readList(Cli &cli, FileEdit &edit, const QString &metadataDir, QStringList *lines)
+{
+    QString path;
+    if (!listPath(cli, metadataDir, &path) || !edit.read(path, lines))
         return false;
-    }
     MetadataList::sort(*lines);
     return true;
 }
 
-bool writeList(Cli &cli, const QString &path, QStringList &lines)
+bool writeList(FileEdit &edit, QStringList &lines)
 {
     MetadataList::markEmpty(lines);
-    QString error;
-    if (TextFile::write(path, lines, &error))
-        return true;
-    cli.error(error);
-    return false;
+    return edit.write(lines);
 }
 
 int set(Cli &cli, const QString &metadataDir, const QString &code, const QString &title)
 {
     if (code.trimmed().isEmpty() || !MetadataList::isValidCode(code)) {
         cli.error(QStringLiteral("\"%1\" cannot be a code: a code is not empty and holds no double quote")
-                      .arg(code));
+                      .arg(ShownText::cut(code)));
         return Cli::Failure;
     }
-    QString path;
+    FileEdit edit(cli);
     QStringList lines;
-    if (!readList(cli, metadataDir, &path, &lines))
+    if (!readList(cli, edit, metadataDir, &lines))
         return Cli::Failure;
     const QString line = MetadataList::make(code.trimmed(), title.trimmed());
     const qsizetype at = MetadataList::find(lines, code.trimmed());
@@ -59,24 +61,24 @@ int set(Cli &cli, const QString &metadataDir, const QString &code, const QString
         lines[at] = line;
     else
         MetadataList::insertSorted(lines, line);
-    return writeList(cli, path, lines) ? Cli::Success : Cli::Failure;
+    return writeList(edit, lines) ? Cli::Success : Cli::Failure;
 }
 
 int remove(Cli &cli, const QString &metadataDir, const QString &code)
 {
-    QString path;
+    FileEdit edit(cli);
     QStringList lines;
-    if (!readList(cli, metadataDir, &path, &lines))
+    if (!readList(cli, edit, metadataDir, &lines))
         return Cli::Failure;
     const qsizetype before = lines.size();
     lines.removeIf(
         [&](const QString &line) { return MetadataLines::editorEntry(line).code == code.trimmed(); });
     if (lines.size() == before) {
         cli.error(QStringLiteral("no title for the code \"%1\" in \"%2\"")
-                      .arg(code, QDir::toNativeSeparators(path)));
+                      .arg(ShownText::cut(code), QDir::toNativeSeparators(edit.path())));
         return Cli::Failure;
     }
-    return writeList(cli, path, lines) ? Cli::Success : Cli::Failure;
+    return writeList(edit, lines) ? Cli::Success : Cli::Failure;
 }
 
 // The titles of the list, in the order the tab shows them.
@@ -84,8 +86,15 @@ int list(Cli &cli, const QString &metadataDir)
 {
     QString path;
     QStringList lines;
-    if (!readList(cli, metadataDir, &path, &lines))
+    QString error;
+    FileRecord record;
+    if (!listPath(cli, metadataDir, &path))
         return Cli::Failure;
+    if (!TextFile::read(path, &lines, &error, nullptr, &record) && !record.missing()) {
+        cli.error(error);
+        return Cli::Failure;
+    }
+    MetadataList::sort(lines);
     QJsonArray titles;
     for (const QString &line : std::as_const(lines)) {
         const MetadataLines::Translation entry = MetadataLines::editorEntry(line);
@@ -113,6 +122,9 @@ QString metadataHelp()
         "zorbitctl metadata remove METADATADIR CODE\n"
         "    Deletes the lines of CODE. A list left empty is saved as the one line \"Metadata\".\n"
         "Codes are compared exactly, case included, as the front end's titles are looked up.\n"
+        "set and remove hold the folder's lock from reading the list to saving it; a list\n"
+        "another program changed meanwhile is left as it is (status 2), and a read-only one\n"
+        "is written only with --force.\n"
         "The file is written sorted, as the tab shows it. A missing folder, a code that is\n"
         "empty or holds a double quote, or a code to remove that is not there, is an error\n"
         "(status 2) and nothing is written.\n");
@@ -137,12 +149,14 @@ CliCommand metadataCommand()
               {},
               [](Cli &cli, const CliCall &call) {
                   return set(cli, call.arguments.at(0), call.arguments.at(1), call.arguments.at(2));
-              }},
+              },
+              CliAction::Writes},
              {"remove",
               {{"METADATADIR", CliValue::Folder}, {"CODE"}},
               {},
               [](Cli &cli, const CliCall &call) {
                   return remove(cli, call.arguments.at(0), call.arguments.at(1));
-              }},
+              },
+              CliAction::Writes},
              metadataFromMameAction()}};
 }

@@ -26,7 +26,8 @@ public:
     static bool readControls(const QString &path, QStringList *controls, QString *error);
 
     // The file of a game in the LED-Wiz folder: `<game>.led`.
-    static QString fileName(const QString &game) { return game + QStringLiteral(".led"); }
+    static QString extension() { return QStringLiteral(".led"); }
+    static QString fileName(const QString &game) { return game + extension(); }
 
 private:
     QStringList m_lines;

@@ -3,6 +3,7 @@
 #include "common/frontendpath.h"
 #include "common/safename.h"
 #include "common/showntext.h"
+#include "hardware/gamelines.h"
 
 #include <algorithm>
 #include <QSet>
@@ -20,7 +21,7 @@ Names arrange(const QStringList &names)
     QSet<QString> seen{defaultGame().toLower()};
     for (const QString &name : names) {
         QString reason;
-        if (!SafeName::isSafe(name, &reason)) {
+        if (!SafeName::isSafeWithExtension(name, GameLines::extension(), &reason)) {
             result.skipped.append(QStringLiteral("%1: %2").arg(ShownText::cut(name), reason));
             continue;
         }

@@ -19,7 +19,7 @@ struct Names
 };
 
 // "_Default" and `names`, sorted and each once (case ignored), without the names
-// that cannot be file names.
+// that cannot be the names of game files (`<name>.led`).
 Names arrange(const QStringList &names);
 
 // The games that have a file in `folder`: each `*.led` file's name cut before the

@@ -105,9 +105,9 @@ QStringList linesOfText(const QString &text)
     return result;
 }
 
-bool write(const QString &path, const QStringList &lines, QString *error)
+bool write(const QString &path, const QStringList &lines, QString *error, const DiskFile::SaveRules &rules)
 {
-    return TextFile::write(path, lines, error);
+    return TextFile::write(path, lines, error, nullptr, rules);
 }
 
 QStringList helpLines()

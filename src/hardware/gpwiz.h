@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/diskfile.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -35,7 +37,8 @@ QStringList lines(const QList<MameInput> &inputs, bool williams);
 QStringList linesOfText(const QString &text);
 // Writes `lines` to `path`, replacing the file whole: a generation and a text
 // edited by hand alike. False with the reason in *error.
-bool write(const QString &path, const QStringList &lines, QString *error);
+bool write(const QString &path, const QStringList &lines, QString *error,
+           const DiskFile::SaveRules &rules = {});
 
 // The help list of the tab: both families of modes.
 QStringList helpLines();

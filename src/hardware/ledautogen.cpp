@@ -98,7 +98,8 @@ QStringList controls(const MameInput &input)
 namespace {
 
 bool writeGames(const QList<MameInput> &inputs, const WiringMap &wiring, GameFolder &files, bool newOnly,
-                const QString &xmlPath, Result *result, const Progress &progress)
+                const QString &xmlPath, Result *result, const Progress &progress,
+                const DiskFile::SaveRules &rules)
 {
     GameLines lines;
     for (qsizetype i = 0; i < inputs.size(); ++i) {
@@ -113,7 +114,7 @@ bool writeGames(const QList<MameInput> &inputs, const WiringMap &wiring, GameFol
             return false;
         }
         QString reason;
-        if (!SafeName::isSafe(input.game, &reason)) {
+        if (!SafeName::isSafeWithExtension(input.game, GameLines::extension(), &reason)) {
             const QString skipped = QStringLiteral("%1: %2").arg(ShownText::cut(input.game), reason);
             if (!result->skipped.contains(skipped))
                 result->skipped.append(skipped);
@@ -127,7 +128,7 @@ bool writeGames(const QList<MameInput> &inputs, const WiringMap &wiring, GameFol
         for (const QString &name : controls(input))
             lines.add(name, wiring);
         QString error;
-        if (!files.write(input.game, lines.lines(), &error)) {
+        if (!files.write(input.game, lines.lines(), &error, rules)) {
             result->error = error;
             return false;
         }
@@ -139,7 +140,7 @@ bool writeGames(const QList<MameInput> &inputs, const WiringMap &wiring, GameFol
 } // namespace
 
 bool run(const MameList &list, const WiringMap &wiring, const QString &folder, bool newOnly,
-         const QString &xmlPath, Result *result, const Progress &progress)
+         const QString &xmlPath, Result *result, const Progress &progress, const DiskFile::SaveRules &rules)
 {
     result->skipped = list.skippedNames;
     result->notGames = list.notGames;
@@ -149,7 +150,7 @@ bool run(const MameList &list, const WiringMap &wiring, const QString &folder, b
             QStringLiteral("Ledwiz folder is not specified or does not exist: no game file was written.");
         return false;
     }
-    const bool ok = writeGames(list.inputs, wiring, files, newOnly, xmlPath, result, progress);
+    const bool ok = writeGames(list.inputs, wiring, files, newOnly, xmlPath, result, progress, rules);
     // Finished, stopped or cancelled, what was written must reach the disk.
     QString error;
     if (!files.flush(&error)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/diskfile.h"
+
 #include <functional>
 #include <QString>
 #include <QStringList>
@@ -37,13 +39,16 @@ struct Result
 using Progress = std::function<bool(int done, int total)>;
 
 // Writes `<game>.led` into `folder` for each input line of the list, in order;
-// with `newOnly` a game that has a file keeps it. A players, coins or buttons count
-// that is not a whole number stops the run at that game, and so does a file that
-// cannot be written: false, with the reason in result->error (`xmlPath` names the
-// list); the files written before stay. The games the list left out are counted
-// in *result.
+// with `newOnly` a game that has a file keeps it. A game whose name with ".led"
+// cannot be a file name (SafeName: too long, a character Windows refuses) is left
+// out, named in result->skipped, and the run goes on. A players, coins or buttons
+// count that is not a whole number stops the run at that game, and so does a file
+// that cannot be written (under `rules`: a read-only one unless forced): false,
+// with the reason in result->error (`xmlPath` names the list); the files written
+// before stay. The games the list left out are counted in *result.
 bool run(const MameList &list, const WiringMap &wiring, const QString &folder, bool newOnly,
-         const QString &xmlPath, Result *result, const Progress &progress = {});
+         const QString &xmlPath, Result *result, const Progress &progress = {},
+         const DiskFile::SaveRules &rules = {});
 
 // "All Settings for game have been done! ..."
 QString doneMessage();

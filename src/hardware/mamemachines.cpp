@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstring>
-#include <QDir>
 #include <QFile>
 
 namespace MameControl {
@@ -139,54 +138,11 @@ MameStatus statusOf(QByteArrayView text)
     return MameStatus::Preliminary;
 }
 
-// Element text as MAME writes it: UTF-8 with the five XML entities and numeric
-// character references.
+// Element text and attribute values as MAME writes them: UTF-8 with the five XML
+// entities and numeric character references.
 QString elementText(QByteArrayView raw)
 {
-    QString text = QString::fromUtf8(raw);
-    if (!text.contains(QLatin1Char('&')))
-        return text;
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        const qsizetype semicolon = c == QLatin1Char('&') ? text.indexOf(QLatin1Char(';'), i) : -1;
-        if (semicolon < 0 || semicolon - i > 10) {
-            out.append(c);
-            continue;
-        }
-        const QStringView entity = QStringView(text).mid(i + 1, semicolon - i - 1);
-        static const std::array<std::pair<const char *, char>, 5> named{{
-            {"amp", '&'},
-            {"lt", '<'},
-            {"gt", '>'},
-            {"quot", '"'},
-            {"apos", '\''},
-        }};
-        bool done = false;
-        for (const auto &[name, value] : named) {
-            if (entity == QLatin1String(name)) {
-                out.append(QLatin1Char(value));
-                done = true;
-            }
-        }
-        if (!done && entity.startsWith(QLatin1Char('#'))) {
-            bool ok = false;
-            const bool hex = entity.size() > 1 && (entity.at(1) == QLatin1Char('x'));
-            const uint code = entity.mid(hex ? 2 : 1).toUInt(&ok, hex ? 16 : 10);
-            if (ok && code > 0 && code <= 0x10FFFF) {
-                const char32_t point = code;
-                out.append(QString::fromUcs4(&point, 1));
-                done = true;
-            }
-        }
-        if (!done) {
-            out.append(c);
-            continue;
-        }
-        i = semicolon;
-    }
-    return out;
+    return MameXml::decodeEntities(QString::fromUtf8(raw));
 }
 
 // The text between `<name>` and `</name>` on one line.
@@ -310,8 +266,8 @@ private:
         m_open = true;
         m_startedLine = m_line;
         m_record = MameMachines::Record();
-        m_name = QString::fromUtf8(attribute(text, "name")).toLower();
-        m_cloneOf = QString::fromUtf8(attribute(text, "cloneof")).toLower();
+        m_name = elementText(attribute(text, "name")).toLower();
+        m_cloneOf = elementText(attribute(text, "cloneof")).toLower();
         m_description.clear();
         m_year.clear();
         m_manufacturer.clear();
@@ -436,12 +392,17 @@ MameMachines::Outcome MameMachines::read(QIODevice *device, QString *error, cons
     *this = MameMachines();
     MameMachinesReader reader(this);
     const qint64 size = device->isSequential() ? 0 : device->size();
+    QString notList;
     const MameXml::LinesEnd end = MameXml::readLines(
         *device, [&reader](const char *begin, const char *lineEnd) { reader.line(begin, lineEnd); },
-        [&](qint64 done) { return !progress || progress(done, size); });
+        [&](qint64 done) { return !progress || progress(done, size); }, &notList);
     switch (end) {
     case MameXml::LinesEnd::Done:
         break;
+    case MameXml::LinesEnd::NotList:
+        *error = QStringLiteral("This is not MAME's XML list: %1.").arg(notList);
+        *this = MameMachines();
+        return Outcome::Failed;
     case MameXml::LinesEnd::LineTooLong:
         *error = QStringLiteral("Line %1 of MAME's list is longer than %2 MB: it is not a line MAME writes.")
                      .arg(reader.lineCount() + 1)
@@ -479,11 +440,12 @@ MameMachines::Outcome MameMachines::read(QIODevice *device, QString *error, cons
 MameMachines::Outcome MameMachines::readFile(const QString &path, QString *error, const Progress &progress)
 {
     QFile file;
-    const bool opened = path == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
-                                                   : (file.setFileName(path), file.open(QIODevice::ReadOnly));
-    if (!opened) {
-        *error = QStringLiteral("Cannot open MAME's list \"%1\": %2")
-                     .arg(QDir::toNativeSeparators(path), file.errorString());
+    if (path == QLatin1String("-")) {
+        if (!file.open(stdin, QIODevice::ReadOnly)) {
+            *error = QStringLiteral("Cannot read standard input: %1").arg(file.errorString());
+            return Outcome::Failed;
+        }
+    } else if (!MameXml::open(path, &file, error)) {
         return Outcome::Failed;
     }
     return read(&file, error, progress);

@@ -98,11 +98,14 @@ public:
     using Progress = std::function<bool(qint64 done, qint64 size)>;
 
     // Reads the whole list from `device` (open for reading). Failed, with the reason
-    // in *error, when it holds no machine, when a line is longer than any MAME
-    // writes, or when it stops inside a machine (MAME stopped, a file cut short):
-    // a list read in part would give a game list with games missing.
+    // in *error, when its start is not MAME's list (MameXml::ListStart), when it
+    // holds no machine, when a line is longer than any MAME writes, or when it stops
+    // inside a machine (MAME stopped, a file cut short): a list read in part would
+    // give a game list with games missing. Names and texts are read with their
+    // entities decoded.
     Outcome read(QIODevice *device, QString *error, const Progress &progress = {});
-    // The same for the file at `path`; "-" is standard input.
+    // The same for the file at `path` (opened as MameXml::open opens it: a FIFO is
+    // read as it comes); "-" is standard input.
     Outcome readFile(const QString &path, QString *error, const Progress &progress = {});
 
     qsizetype size() const { return qsizetype(m_records.size()); }

@@ -1,16 +1,23 @@
 #include "hardware/mamexml.h"
 
+#include "common/commonmessages.h"
+#include "common/nativename.h"
 #include "common/safename.h"
 #include "common/showntext.h"
 #include "common/wholenumber.h"
 #include "hardware/gamelist.h"
+#include "hardware/mameliststart.h"
 
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <sys/stat.h>
+#include <unistd.h>
 
 int MameInput::buttonsOf(int player) const
 {
@@ -299,7 +306,8 @@ private:
         const qsizetype at = text.indexOf(key);
         const qsizetype start = at + key.size();
         const qsizetype quote = at < 0 ? -1 : text.indexOf(QLatin1Char('"'), start);
-        m_game = at < 0 ? QString() : text.mid(start, quote < 0 ? -1 : quote - start);
+        m_game =
+            at < 0 ? QString() : decodeEntities(text.mid(start, quote < 0 ? -1 : quote - start)).toLower();
         m_machine = machine;
         m_sawGame = true;
         m_fortyNineWay = false;
@@ -432,14 +440,68 @@ Outcome check(const Reader &reader, const MameList &list, const QString &path, Q
 
 } // namespace
 
+bool open(const QString &path, QFile *file, QString *error)
+{
+    const QByteArray native = NativeName::encode(path);
+    auto refuse = [&](const QString &reason) {
+        *error = CommonMessages::text(CommonMessages::cannotOpen).arg(QDir::toNativeSeparators(path), reason);
+        return false;
+    };
+    auto refuseCode = [&](int code) {
+        if (code != ENOENT)
+            return refuse(QString::fromLocal8Bit(std::strerror(code)));
+        // A link to nothing is no missing file: the user named something.
+        struct stat link
+        {
+        };
+        if (::lstat(native.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            QByteArray target(4096, Qt::Uninitialized);
+            const ssize_t length = ::readlink(native.constData(), target.data(), size_t(target.size()));
+            target.truncate(qMax<ssize_t>(length, 0));
+            return refuse(CommonMessages::text(CommonMessages::linkToNothing)
+                              .arg(QDir::toNativeSeparators(NativeName::decode(target))));
+        }
+        *error = notFound(path);
+        return false;
+    };
+    struct stat named
+    {
+    };
+    if (::stat(native.constData(), &named) != 0)
+        return refuseCode(errno);
+    // A FIFO is opened as its reader waits for MAME; anything else without waiting,
+    // and looked at once open, so that nothing is swapped in between.
+    const bool fifo = S_ISFIFO(named.st_mode);
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | (fifo ? 0 : O_NONBLOCK));
+    if (fd < 0)
+        return refuseCode(errno);
+    struct stat opened
+    {
+    };
+    QString reason;
+    if (::fstat(fd, &opened) != 0)
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    else if (S_ISDIR(opened.st_mode))
+        reason = CommonMessages::text(CommonMessages::isFolder);
+    else if (!S_ISREG(opened.st_mode) && !(fifo && S_ISFIFO(opened.st_mode)))
+        reason = CommonMessages::text(CommonMessages::notPlainFile);
+    if (!reason.isEmpty()) {
+        ::close(fd);
+        return refuse(reason);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return refuse(file->errorString());
+    }
+    return true;
+}
+
 Outcome read(const QString &path, MameList *list, QString *error, const Progress &progress)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Cannot open file \"%1\": %2")
-                     .arg(QDir::toNativeSeparators(path), file.errorString());
+    QFile file;
+    if (!open(path, &file, error))
         return Outcome::Failed;
-    }
     return read(file, path, list, error, progress);
 }
 
@@ -447,12 +509,16 @@ Outcome read(QIODevice &file, const QString &path, MameList *list, QString *erro
 {
     const qint64 size = file.isSequential() ? 0 : file.size();
     Reader reader(list);
+    QString notList;
     const LinesEnd end = readLines(
         file, [&reader](const char *begin, const char *lineEnd) { reader.line(begin, lineEnd); },
-        [&](qint64 done) { return !progress || progress(done, size, reader.game()); });
+        [&](qint64 done) { return !progress || progress(done, size, reader.game()); }, &notList);
     switch (end) {
     case LinesEnd::Done:
         break;
+    case LinesEnd::NotList:
+        *error = QStringLiteral("%1 is not MAME's XML list: %2.").arg(shownPath(path), notList);
+        return Outcome::Failed;
     case LinesEnd::LineTooLong:
         *error = QStringLiteral("Line %1 of %2 is longer than %3 MB: it is not a line MAME writes.")
                      .arg(reader.lineCount() + 1)
@@ -472,8 +538,9 @@ Outcome read(QIODevice &file, const QString &path, MameList *list, QString *erro
 }
 
 LinesEnd readLines(QIODevice &device, const std::function<void(const char *begin, const char *end)> &line,
-                   const std::function<bool(qint64 done)> &piece)
+                   const std::function<bool(qint64 done)> &piece, QString *notList)
 {
+    MameListStart head;
     QByteArray buffer(ChunkSize, Qt::Uninitialized);
     // A line and its CR LF.
     const qsizetype longest = MaxLineBytes + 2;
@@ -491,6 +558,12 @@ LinesEnd readLines(QIODevice &device, const std::function<void(const char *begin
         // A pipe or socket with nothing yet is not its end.
         if (got == 0 && !device.atEnd() && device.waitForReadyRead(-1))
             continue;
+        if (head.verdict() == MameListStart::Verdict::Undecided &&
+            head.take(buffer.constData() + kept, qsizetype(got)) == MameListStart::Verdict::NotList) {
+            if (notList)
+                *notList = head.reason();
+            return LinesEnd::NotList;
+        }
         done += got;
         const char *data = buffer.constData();
         const char *end = data + kept + got;
@@ -513,6 +586,55 @@ LinesEnd readLines(QIODevice &device, const std::function<void(const char *begin
         if (!piece(done))
             return LinesEnd::Stopped;
     }
+}
+
+QString decodeEntities(const QString &text)
+{
+    if (!text.contains(QLatin1Char('&')))
+        return text;
+    static const std::array<std::pair<const char *, char>, 5> named{{
+        {"amp", '&'},
+        {"lt", '<'},
+        {"gt", '>'},
+        {"quot", '"'},
+        {"apos", '\''},
+    }};
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const qsizetype semicolon = c == QLatin1Char('&') ? text.indexOf(QLatin1Char(';'), i) : -1;
+        if (semicolon < 0 || semicolon - i > 10) {
+            out.append(c);
+            continue;
+        }
+        const QStringView entity = QStringView(text).mid(i + 1, semicolon - i - 1);
+        bool done = false;
+        for (const auto &[name, value] : named) {
+            if (entity == QLatin1String(name)) {
+                out.append(QLatin1Char(value));
+                done = true;
+            }
+        }
+        if (!done && entity.startsWith(QLatin1Char('#'))) {
+            bool ok = false;
+            const bool hex =
+                entity.size() > 1 && (entity.at(1) == QLatin1Char('x') || entity.at(1) == QLatin1Char('X'));
+            const uint code = entity.mid(hex ? 2 : 1).toUInt(&ok, hex ? 16 : 10);
+            // A surrogate stands for no character (and would stand for a raw byte of a name).
+            if (ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)) {
+                const char32_t point = code;
+                out.append(QString::fromUcs4(&point, 1));
+                done = true;
+            }
+        }
+        if (!done) {
+            out.append(c);
+            continue;
+        }
+        i = semicolon;
+    }
+    return out;
 }
 
 QString notFound(const QString &path)

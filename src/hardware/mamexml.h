@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QStringView>
 
+class QFile;
 class QIODevice;
 
 // One `<input>` line of MAME's XML game list, with what the LED and GP49-Wiz
@@ -70,8 +71,14 @@ struct MameList
 // lights eight directions and takes the 16-way mode; an analog stick without that
 // tag takes the raw 49 mode.
 //
-// On every list, a game whose name cannot be a file name (SafeName) is left out
-// and named, for its LED file would have no place in the LED-Wiz folder.
+// A game's name is read as MAME writes it, with the five XML entities and numeric
+// character references (`&lt;`, `&#9;`) decoded, as titles are. On every list, a
+// game whose name cannot be a file name (SafeName) is left out and named, for its
+// LED file would have no place in the LED-Wiz folder.
+//
+// Whether what is read is MAME's list at all is decided from its first kilobytes
+// (MameListStart), so that a device, a binary file or a text file of hundreds of
+// megabytes is refused at once instead of after its last byte.
 namespace MameXml {
 
 enum class Outcome
@@ -92,10 +99,11 @@ constexpr qsizetype MaxLineBytes = qsizetype(16) << 20;
 // which game it reads; false stops the reading.
 using Progress = std::function<bool(qint64 done, qint64 size, const QString &game)>;
 
-// Reads the file at `path` into *list. Failed, with the reason in *error, when it
-// cannot be read or is no list to use: empty, without any `<game>` or `<machine>`
-// element, without one game that has an input line, or with a line longer than
-// MaxLineBytes; each message names the last line read. Truncated when the list's
+// Reads the file at `path` into *list (see open). Failed, with the reason in *error,
+// when it cannot be read or is no list to use: empty, not starting as MAME's list
+// does, without any `<game>` or `<machine>` element, without one game that has an
+// input line, or with a line longer than MaxLineBytes; each message names the last
+// line read. Truncated when the list's
 // last element is not closed (see Outcome). Cancelled when `progress` said stop
 // (*list then holds what was read so far).
 Outcome read(const QString &path, MameList *list, QString *error, const Progress &progress = {});
@@ -105,6 +113,12 @@ Outcome read(const QString &path, MameList *list, QString *error, const Progress
 Outcome read(QIODevice &device, const QString &path, MameList *list, QString *error,
              const Progress &progress = {});
 
+// Opens MAME's list at `path` into `file`, whatever bytes its name holds: a plain
+// file, or a FIFO (a pipe from MAME, `<(mame -listxml)`), read as it comes as
+// standard input is. False with the reason in *error: no such file (notFound), a
+// link to nothing or a loop of links, a folder, a device or a socket.
+bool open(const QString &path, QFile *file, QString *error);
+
 // How reading a list piece by piece ended.
 enum class LinesEnd
 {
@@ -112,15 +126,21 @@ enum class LinesEnd
     LineTooLong, // a line longer than MaxLineBytes
     ReadFailed,  // the device said why: errorString()
     Stopped,     // `piece` said stop
+    NotList,     // its start is not MAME's list (MameListStart): *notList says why
 };
 
 // Reads `device` in pieces, never whole, and hands `line` each line without its
 // CR LF (the last one needs no line end); after each piece `piece` is told the bytes
-// read so far and says whether to go on. Both readers of MAME's list (the LED and
+// read so far and says whether to go on. The reading stops as soon as the start
+// shows that this is not MAME's list. Both readers of MAME's list (the LED and
 // GP49-Wiz generations', and the game lists' machines) read through here, so that
-// they split the list alike.
+// they split and refuse the list alike.
 LinesEnd readLines(QIODevice &device, const std::function<void(const char *begin, const char *end)> &line,
-                   const std::function<bool(qint64 done)> &piece);
+                   const std::function<bool(qint64 done)> &piece, QString *notList = nullptr);
+
+// Text as MAME writes it in its list: the five XML entities and numeric character
+// references decoded (`&lt;` is "<", `&#9;` a TAB); anything else as it stands.
+QString decodeEntities(const QString &text);
 
 // XML path + " not found!": the list to read is not there.
 QString notFound(const QString &path);

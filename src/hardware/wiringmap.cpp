@@ -8,7 +8,6 @@
 #include "hardware/ledwizdevice.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 void WiringMap::load(const QString &folder, QStringList *problems)
 {
@@ -20,12 +19,14 @@ void WiringMap::load(const QString &folder, QStringList *problems)
     for (int board = 1; board <= LedWiz::Boards; ++board) {
         const QString path =
             FrontEndPath::findCaseInsensitive(QDir(folder).filePath(BoardWiring::fileName(board)));
-        if (!QFileInfo(path).isFile())
-            continue;
-        ++m_files;
         QStringList lines;
         QString error;
-        if (!TextFile::read(path, &lines, &error)) {
+        FileRecord record;
+        const bool read = TextFile::read(path, &lines, &error, nullptr, &record);
+        if (record.missing())
+            continue;
+        ++m_files;
+        if (!read) {
             problems->append(error);
             continue;
         }

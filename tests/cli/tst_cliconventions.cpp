@@ -132,6 +132,12 @@ void TestCliConventions::usage_data()
     QTest::newRow("one argument too many")
         << "config show mame.cfg neogeo.cfg" << 1 << QByteArray()
         << QByteArray("unexpected argument \"neogeo.cfg\"") << QByteArray();
+    QTest::newRow("a writer takes --force")
+        << "metadata set METADATA ab" << 1 << QByteArray()
+        << QByteArray("usage: zorbitctl metadata set METADATADIR CODE TITLE [--force]") << QByteArray();
+    QTest::newRow("so does an action with an output")
+        << "layout encode plain.txt" << 1 << QByteArray()
+        << QByteArray("usage: zorbitctl layout encode PLAIN OUT [--force]") << QByteArray();
     QTest::newRow("required option") << "led gamelist" << 1 << QByteArray() << QByteArray("needs --xml FILE")
                                      << QByteArray();
     QTest::newRow("missing file named")

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void init();
     void ledAutogenLeavesOutHostileGames_data();
     void ledAutogenLeavesOutHostileGames();
+    void ledAutogenDecodesNamesAndGoesOn();
     void multiconfGenerateRefusesHostileNames_data();
     void multiconfGenerateRefusesHostileNames();
     void categoryNamesWithControlCharactersAreLeftOut();
@@ -78,15 +79,49 @@ void TestCliNames::ledAutogenLeavesOutHostileGames()
     QCOMPARE(run.status, 0);
     QVERIFY2(run.err.contains("1 game name(s) were left out because they cannot be file names"),
              run.err.constData());
-    // The name is shown escaped: the refusal stays one line.
-    QVERIFY2(run.err.endsWith('\n') &&
-                 !SafeName::holdsControlCharacter(QString::fromUtf8(run.err.chopped(1))),
-             run.err.constData());
+    // The name is shown escaped: each refusal stays one line, and the name is named.
+    QVERIFY2(run.err.endsWith('\n') && run.err.contains("\nzorbitctl: left out: "), run.err.constData());
+    for (const QByteArray &line : run.err.chopped(1).split('\n'))
+        QVERIFY2(!SafeName::holdsControlCharacter(QString::fromUtf8(line)), run.err.constData());
     QVERIFY(run.out.endsWith("\n1 game file(s) written, 0 kept.\n"));
     // The other game is written; nothing else, anywhere.
     expected.insert(QStringLiteral("cabinet/LEDWIZ/pacman.led"),
                     "PLAYER 1 COIN/PB:1,1;48\r\nPLAYER 1 COIN/SB:1,1\r\n");
     QCOMPARE(snapshot(), expected);
+}
+
+// A name is read as MAME writes it, its entities decoded, and measured with the
+// ".led" of its file: what cannot be a file is left out, named and counted, and
+// the games after it are written all the same.
+void TestCliNames::ledAutogenDecodesNamesAndGoesOn()
+{
+    QVERIFY(writeBytes(m_cabinet + QStringLiteral("/LEDWIZ/LedWiz1.conf"), "1/1:PLAYER 1 COIN,48;2\r\n"));
+    const QByteArray longest(252, 'l'); // a name MAME may write, 256 bytes with ".led"
+    QByteArray xml = "<mame>\n";
+    const QByteArrayList names{"lt&lt;", "tab&#9;x", longest, "amp&amp;ok", "hex&#x41;"};
+    for (int i = 0; i < 12; ++i)
+        xml += "<game name=\"game" + QByteArray::number(i) +
+               "\">\n<input players=\"1\" coins=\"1\"/>\n</game>\n";
+    for (const QByteArray &name : names)
+        xml += "<game name=\"" + name + "\">\n<input players=\"1\" coins=\"1\"/>\n</game>\n";
+    xml += "<game name=\"last\">\n<input players=\"1\" coins=\"1\"/>\n</game>\n</mame>\n";
+    QVERIFY(writeBytes(m_temp->filePath(QStringLiteral("list.xml")), xml));
+
+    const TestSupport::ProgramRun run = zorbitctl(
+        {QStringLiteral("led"), QStringLiteral("autogen"), QStringLiteral("--xml"),
+         m_temp->filePath(QStringLiteral("list.xml")), QStringLiteral("--folder"), QStringLiteral("LEDWIZ")});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.endsWith("\n15 game file(s) written, 0 kept.\n"), run.out.constData());
+    QVERIFY2(run.err.contains("3 game name(s) were left out"), run.err.constData());
+    for (const QByteArray &leftOut :
+         {QByteArray("left out: lt<: "), QByteArray("left out: tab\\tx: "), "left out: " + longest.left(80)})
+        QVERIFY2(run.err.contains(leftOut), run.err.constData());
+    QStringList expected{QStringLiteral("LedWiz1.conf"), QStringLiteral("amp&ok.led"),
+                         QStringLiteral("hexa.led"), QStringLiteral("last.led")};
+    for (int i = 0; i < 12; ++i)
+        expected.append(QStringLiteral("game%1.led").arg(i));
+    expected.sort();
+    QCOMPARE(TestSupport::filesBelow(m_cabinet + QStringLiteral("/LEDWIZ")), expected);
 }
 
 // Selector and category names come from the saved tree, a Windows-1252 file; the

@@ -530,10 +530,21 @@ void TestGameSettings::unusableListsAreRefused_data()
                            << QStringList{QStringLiteral("is empty")};
     QTest::newRow("blank lines") << QByteArray("\r\n  \t\r\n") << MameXml::Outcome::Failed
                                  << QStringList{QStringLiteral("is empty")};
+    // What is no list is told from its first bytes, before the rest is read.
     QTest::newRow("a configuration file")
         << QByteArray("ROMDIR=roms\r\nEMULATOR=<mame>\r\n") << MameXml::Outcome::Failed
-        << QStringList{QStringLiteral("is not MAME's XML list"),
-                       QStringLiteral("The last line read is line 2: EMULATOR=<mame>")};
+        << QStringList{QStringLiteral("is not MAME's XML list: it starts with \"ROMDIR=roms\", where MAME's "
+                                      "list starts with an XML tag.")};
+    QTest::newRow("binary data") << QByteArray("<mame>\n\0\0\x7f", 10) << MameXml::Outcome::Failed
+                                 << QStringList{QStringLiteral("is not MAME's XML list: it holds NUL bytes")};
+    QTest::newRow("declarations and nothing of MAME's")
+        << "<?xml version=\"1.0\"?>\n" + QByteArray(70 * 1024, '\n') + "<mame>\n"
+        << MameXml::Outcome::Failed
+        << QStringList{QStringLiteral("its first 64 KB hold no <mame>, <machine> or <game> element")};
+    QTest::newRow("MAME's element alone")
+        << QByteArray("<mame build=\"0.251\">\n</mame>\n") << MameXml::Outcome::Failed
+        << QStringList{QStringLiteral("holds no <game> or <machine> element. The last line read is line 2: "
+                                      "</mame>")};
     QTest::newRow("no input line") << QByteArray("<mame>\n<machine name=\"a\">\n</machine>\n</mame>\n")
                                    << MameXml::Outcome::Failed
                                    << QStringList{QStringLiteral("holds no game with an input line"),
@@ -559,6 +570,11 @@ void TestGameSettings::unusableListsAreRefused_data()
         << QStringList{QStringLiteral("line 5: <machine name=\"") + QString(65, QLatin1Char('x')) +
                        QChar(0x2026)};
     QTest::newRow("whole") << machine + "</mame>\r\n" << MameXml::Outcome::Read << QStringList();
+    QTest::newRow("whole, as MAME starts it")
+        << "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- made by hand -->\n<!DOCTYPE mame [\n"
+           "<!ELEMENT mame (machine+)>\n\t<!ATTLIST mame build CDATA #IMPLIED>\n" +
+               QByteArray(8 * 1024, ' ') + "\n]>\n\n" + machine + "</mame>\n"
+        << MameXml::Outcome::Read << QStringList();
     QTest::newRow("whole, a derived emulator's list")
         << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE hbmame [\n<!ELEMENT hbmame (machine+)>\n]>\n"
                       "<HBMAME>\n<machine name=\"a\">\n<input players=\"1\"/>\n</machine>\n</HBMAME>\n")

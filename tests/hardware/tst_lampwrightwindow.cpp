@@ -562,7 +562,7 @@ void TestLampwrightWindow::cancelStaysPutWhileTheLabelBlinks()
 }
 
 // MAME's configuration picked in place of its list: every run over it is refused,
-// naming the reason and the last line read, and nothing is replaced.
+// naming the reason (its first line is no XML), and nothing is replaced.
 void TestLampwrightWindow::unusableListReplacesNothing()
 {
     setUpMame();
@@ -571,9 +571,8 @@ void TestLampwrightWindow::unusableListReplacesNothing()
     QVERIFY(TestSupport::writeBytes(m_folder + QStringLiteral("/control.gpwiz"), "pacman=4\r\n"));
     createWindow();
     showTab(2);
-    const QString reason =
-        QStringLiteral("is not MAME's XML list: it holds no <game> or <machine> element. The "
-                       "last line read is line 2: EMULATOR=mame64.exe");
+    const QString reason = QStringLiteral(
+        "is not MAME's XML list: it starts with \"ROMDIR=roms\", where MAME's list starts with an XML tag.");
     for (const char *button : {"BtGameListFromXML", "BtMameXml"}) {
         MessageBox::clearShownTexts();
         find<QPushButton>(button)->click();

@@ -1,9 +1,13 @@
 #include "hostilenames.h"
 #include "testsupport.h"
 
+#include <fcntl.h>
 #include <memory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using Run = TestSupport::ProgramRun;
 
@@ -27,6 +31,11 @@ private Q_SLOTS:
     void showPrintsTheControlsLit();
     void mameCommandStatuses_data();
     void mameCommandStatuses();
+    void listsThatAreNoFilesAreNamed_data();
+    void listsThatAreNoFilesAreNamed();
+    void listFromAPipeIsRead();
+    void endlessInputEndsAtOnce_data();
+    void endlessInputEndsAtOnce();
 
 private:
     Run zorbitctl(const QStringList &arguments);
@@ -259,8 +268,13 @@ QList<UnusableList> unusableLists()
 {
     return {
         {"a configuration file", "ROMDIR=roms\r\nEMULATOR=mame64.exe\r\n",
-         "is not MAME's XML list: it holds no <game> or <machine> element. The last line read is line 2: "
-         "EMULATOR=mame64.exe"},
+         "is not MAME's XML list: it starts with \"ROMDIR=roms\", where MAME's list starts with an XML tag."},
+        {"a tag, and nothing of MAME's soon",
+         "<?xml version=\"1.0\"?>\n<!-- " + QByteArray(70 * 1024, '-') + " -->\n<mame>\n",
+         "is not MAME's XML list: its first 64 KB hold no <mame>, <machine> or <game> element."},
+        {"binary data", QByteArray("<mame>\0\x01\x02", 9), "is not MAME's XML list: it holds NUL bytes"},
+        {"UTF-16 text", QByteArray("\xff\xfe<\0m\0a\0m\0e\0>\0", 14),
+         "is not MAME's XML list: it is UTF-16 or UTF-32 text"},
         {"empty", "", "is empty"},
         {"no input line", "<mame>\n<machine name=\"a\">\n</machine>\n</mame>\n",
          "holds no game with an input line"},
@@ -398,6 +412,108 @@ void TestLedCommand::mameCommandStatuses()
     QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(err), run.err.constData());
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("control.gpwiz"))));
+}
+
+// What the list named is, when it is not a file to read: said in the system's or the
+// file layer's words, not "not found!", and nothing is written.
+void TestLedCommand::listsThatAreNoFilesAreNamed_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QByteArray>("said");
+    QTest::newRow("a device") << QStringLiteral("/dev/zero")
+                              << QByteArray("Cannot open file \"/dev/zero\": it is not a plain file");
+    QTest::newRow("a loop of links") << QStringLiteral("loop.xml")
+                                     << QByteArray("loop.xml\": " + qt_error_string(ELOOP).toUtf8());
+    QTest::newRow("a link to nothing")
+        << QStringLiteral("dangling.xml") << QByteArray("dangling.xml\": it is a link to \"");
+    QTest::newRow("a folder") << QStringLiteral("LEDWIZ") << QByteArray("LEDWIZ\": it is a folder");
+    QTest::newRow("nothing") << QStringLiteral("none.xml") << QByteArray("none.xml not found!");
+}
+
+void TestLedCommand::listsThatAreNoFilesAreNamed()
+{
+    QFETCH(QString, xml);
+    QFETCH(QByteArray, said);
+    writeScript("LEDWIZ/LedWiz1.conf", "1/1:PLAYER 1 COIN,48;2\r\n");
+    writeScript("control.gpwiz", "pacman=4\r\n");
+    QVERIFY(QFile::link(QStringLiteral("loop2.xml"), m_dir->filePath(QStringLiteral("loop.xml"))));
+    QVERIFY(QFile::link(QStringLiteral("loop.xml"), m_dir->filePath(QStringLiteral("loop2.xml"))));
+    QVERIFY(QFile::link(QStringLiteral("gone.xml"), m_dir->filePath(QStringLiteral("dangling.xml"))));
+    const Run run = TestSupport::runProgram(
+        QStringLiteral(ZORBITCTL),
+        {QStringLiteral("gpwiz"), QStringLiteral("generate"), QStringLiteral("--xml"), xml}, m_dir->path());
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(said) && !run.err.contains("written"), run.err.constData());
+    QCOMPARE(TestSupport::readBytes(m_dir->filePath(QStringLiteral("control.gpwiz"))),
+             QByteArray("pacman=4\r\n"));
+}
+
+// A list named as a file that is a pipe (`<(mame -listxml)`, a FIFO) is read as it
+// comes, as standard input is.
+void TestLedCommand::listFromAPipeIsRead()
+{
+    const QByteArray fifo = QFile::encodeName(m_dir->filePath(QStringLiteral("list.fifo")));
+    QVERIFY(::mkfifo(fifo.constData(), 0644) == 0);
+    std::thread mame([&fifo] {
+        const int fd = ::open(fifo.constData(), O_WRONLY);
+        const QByteArray list =
+            "<mame>\n<machine name=\"pacman\">\n<input players=\"1\" coins=\"1\">\n"
+            "<control type=\"joy\" player=\"1\" ways=\"4\"/>\n</input>\n</machine>\n</mame>\n";
+        if (fd >= 0) {
+            [[maybe_unused]] const ssize_t written = ::write(fd, list.constData(), size_t(list.size()));
+            ::close(fd);
+        }
+    });
+    const Run run = TestSupport::runProgram(QStringLiteral(ZORBITCTL),
+                                            {QStringLiteral("gpwiz"), QStringLiteral("generate"),
+                                             QStringLiteral("--xml"), QStringLiteral("list.fifo")},
+                                            m_dir->path());
+    // A reader that never opened leaves the writer waiting: it is let go.
+    const int unblock = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
+    mame.join();
+    if (unblock >= 0)
+        ::close(unblock);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(TestSupport::readBytes(m_dir->filePath(QStringLiteral("control.gpwiz"))),
+             QByteArray("pacman=4\r\n"));
+}
+
+// Standard input that never ends, or a device, and nothing like MAME's list in its
+// first bytes: the reading stops there, with status 2.
+void TestLedCommand::endlessInputEndsAtOnce_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("input");
+    const QList<std::pair<const char *, QStringList>> commands{
+        {"led gamelist", {QStringLiteral("led"), QStringLiteral("gamelist")}},
+        {"gpwiz generate", {QStringLiteral("gpwiz"), QStringLiteral("generate")}},
+        {"gamelist from-mame",
+         {QStringLiteral("gamelist"), QStringLiteral("from-mame"), QStringLiteral("cab.cfg")}},
+    };
+    for (const auto &[command, arguments] : commands) {
+        for (const char *input : {"/dev/urandom", "/dev/zero"})
+            QTest::addRow("%s, %s", command, input)
+                << arguments + QStringList{QStringLiteral("--xml"), QStringLiteral("-")}
+                << QString::fromLatin1(input);
+    }
+}
+
+void TestLedCommand::endlessInputEndsAtOnce()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, input);
+    writeScript("cab.cfg", "GAMELIST=cab.txt\r\nUseGameList=YES\r\n");
+    writeScript("cab.txt", "pacman.zip\r\n");
+    QProcess process;
+    process.setWorkingDirectory(m_dir->path());
+    process.setStandardInputFile(input);
+    process.start(QStringLiteral(ZORBITCTL), arguments);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 2);
+    const QByteArray err = process.readAllStandardError();
+    QVERIFY2(err.contains("is not MAME's XML list: it holds NUL bytes"), err.constData());
+    QCOMPARE(TestSupport::readBytes(m_dir->filePath(QStringLiteral("cab.txt"))),
+             QByteArray("pacman.zip\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestLedCommand)

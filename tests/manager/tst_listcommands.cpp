@@ -147,6 +147,38 @@ private Q_SLOTS:
         QVERIFY(run.out.isEmpty());
         QCOMPARE(snapshot(), before);
     }
+
+    // A list saved as UTF-16 by an editor is refused as it is read, and nothing is
+    // written: rewritten as Windows-1252 it would become NUL bytes and letters.
+    void wideTextIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("metadata set")
+            << args({"metadata", "set", "METADATA", "zz", "Zed"}) << QStringLiteral("METADATA/FullList.txt");
+        QTest::newRow("gamelist add-category")
+            << args({"gamelist", "add-category", "cab.cfg", "Genre.ini", "Maze"})
+            << QStringLiteral("LISTS/cab.txt");
+        QTest::newRow("metadata list")
+            << args({"metadata", "list", "METADATA"}) << QStringLiteral("METADATA/FullList.txt");
+    }
+
+    void wideTextIsRefused()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, file);
+        const QString text = QString::fromLatin1(readBytes(path(file)));
+        QByteArray wide("\xff\xfe");
+        for (const QChar c : text)
+            wide += char(c.unicode()) + QByteArray(1, '\0');
+        QVERIFY(writeBytes(path(file), wide));
+        const QByteArray before = snapshot();
+        const TestSupport::ProgramRun run = zorbitctl(arguments);
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains("it is UTF-16 or UTF-32 text"), run.err.constData());
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(snapshot(), before);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestListCommands)
